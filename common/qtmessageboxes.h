@@ -1,0 +1,14 @@
+#pragma once
+#include "common/messageboxes.h"
+
+namespace veluna {
+
+// The boxes an operator sees, parented to the window that is active.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void error(const QString &text, const QString &title = QStringLiteral("错误")) override;
+    void plain(const QString &text, const QString &title) override;
+    bool confirm(const QString &text, const QString &title) override;
+};
+
+} // namespace veluna

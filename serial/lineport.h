@@ -1,0 +1,32 @@
+#pragma once
+// The serial line as the exchange uses it: 9600 baud, 8 data bits, no
+// parity, 1 stop bit, raw bytes, polled (no receive events).
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace veluna {
+
+// A failure of the line: the port cannot be opened, or fails while open.
+struct PortError : std::runtime_error {
+    explicit PortError(const QString &reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+class LinePort {
+public:
+    virtual ~LinePort() = default;
+    // Opens COM<portNumber>. Throws PortError with the system's reason.
+    virtual void open(int portNumber) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // RTS as wanted from now on; applied where the device has the line.
+    virtual void setRts(bool high) = 0;
+    // Queues the bytes after those already queued and hands them to the
+    // line. Throws PortError when the port is closed or failing.
+    virtual void write(const QByteArray &bytes) = 0;
+    // Every byte received and not yet taken, in arrival order. Throws
+    // PortError when the port is closed or failing.
+    virtual QByteArray takeReceived() = 0;
+};
+
+} // namespace veluna

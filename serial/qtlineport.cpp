@@ -1,0 +1,118 @@
+#include "qtlineport.h"
+
+#include "portnames.h"
+
+#include <QDebug>
+
+namespace veluna {
+
+namespace {
+constexpr int kWriteTimeoutMs = 2000;
+
+bool isFatal(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::NotOpenError:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QtLinePort::QtLinePort()
+{
+    QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
+        if (isFatal(error) && port_.isOpen())
+            failed_ = true;
+    });
+}
+
+void QtLinePort::open(int portNumber)
+{
+    if (port_.isOpen())
+        close();
+    const QString device = deviceForPort(portNumber);
+    if (device.isEmpty()) {
+        const QString reason = QStringLiteral("COM%1: no such serial port on this machine").arg(portNumber);
+        qWarning().noquote() << reason;
+        throw PortError(reason);
+    }
+    port_.setPortName(device);
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    failed_ = false;
+    if (!port_.open(QIODevice::ReadWrite)) {
+        QString reason = QStringLiteral("COM%1 (%2): %3").arg(portNumber).arg(device, port_.errorString());
+        if (port_.error() == QSerialPort::PermissionError)
+            reason += QStringLiteral(" (the user must be in the dialout group)");
+        qWarning().noquote() << reason;
+        throw PortError(reason);
+    }
+    qInfo().noquote() << QStringLiteral("COM%1 opened on %2").arg(portNumber).arg(device);
+    applyRts();
+}
+
+void QtLinePort::close()
+{
+    if (port_.isOpen())
+        port_.close();
+    failed_ = false;
+}
+
+bool QtLinePort::isOpen() const
+{
+    return port_.isOpen();
+}
+
+void QtLinePort::setRts(bool high)
+{
+    rtsHigh_ = high;
+    applyRts();
+}
+
+void QtLinePort::applyRts()
+{
+    // A pseudo-terminal has no RTS line; opening goes on without it.
+    if (port_.isOpen() && !port_.setRequestToSend(rtsHigh_))
+        port_.clearError();
+}
+
+void QtLinePort::throwIfFailed(const char *what)
+{
+    if (!port_.isOpen() || failed_) {
+        const QString reason = QStringLiteral("%1 failed: %2").arg(QLatin1String(what), port_.errorString());
+        qWarning().noquote() << reason;
+        throw PortError(reason);
+    }
+}
+
+void QtLinePort::write(const QByteArray &bytes)
+{
+    throwIfFailed("write");
+    if (port_.write(bytes) != bytes.size())
+        failed_ = true;
+    while (!failed_ && port_.bytesToWrite() > 0)
+        if (!port_.waitForBytesWritten(kWriteTimeoutMs))
+            failed_ = true;
+    throwIfFailed("write");
+}
+
+QByteArray QtLinePort::takeReceived()
+{
+    throwIfFailed("read");
+    while (port_.waitForReadyRead(0)) {
+    }
+    throwIfFailed("read");
+    return port_.readAll();
+}
+
+} // namespace veluna

@@ -1,0 +1,45 @@
+#pragma once
+// Message boxes that record what would have been shown, and answer
+// confirmations from a script.
+#include "common/messageboxes.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace veluna::test {
+
+enum class BoxKind { Error, Plain, Confirm };
+
+struct ShownBox {
+    BoxKind kind;
+    QString title;
+    QString text;
+    bool operator==(const ShownBox &) const = default;
+};
+
+class RecordingBoxes : public MessageBoxes {
+public:
+    QList<ShownBox> shown;
+    QList<bool> confirmAnswers; // taken in order; OK when the list runs out
+    std::function<void(const ShownBox &)> onShow;
+
+    void error(const QString &text, const QString &title) override { record({BoxKind::Error, title, text}); }
+    void plain(const QString &text, const QString &title) override { record({BoxKind::Plain, title, text}); }
+    bool confirm(const QString &text, const QString &title) override
+    {
+        record({BoxKind::Confirm, title, text});
+        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    void clear() { shown.clear(); }
+
+private:
+    void record(const ShownBox &box)
+    {
+        shown.append(box);
+        if (onShow)
+            onShow(box);
+    }
+};
+
+} // namespace veluna::test

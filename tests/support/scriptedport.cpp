@@ -1,0 +1,61 @@
+#include "scriptedport.h"
+
+namespace veluna::test {
+
+void ScriptedPort::arriveAfter(Clock::Duration delay, const QByteArray &bytes)
+{
+    arrivals_.emplace(clock_.now() + delay, bytes);
+}
+
+void ScriptedPort::open(int portNumber)
+{
+    if (refuseOpen)
+        throw PortError(QStringLiteral("scripted: port refused"));
+    open_ = true;
+    openedPort = portNumber;
+    rtsAtOpen = rts;
+    ++openings;
+}
+
+void ScriptedPort::write(const QByteArray &bytes)
+{
+    if (!open_ || failWrites)
+        throw PortError(QStringLiteral("scripted: write failed"));
+    ++writeCalls;
+    written += bytes;
+    partialRequest_ += bytes;
+    // A request is 55 55 AA 01 command N payload checksum.
+    while (partialRequest_.size() >= 6) {
+        const int whole = 7 + std::uint8_t(partialRequest_[5]);
+        if (partialRequest_.size() < whole)
+            break;
+        const QByteArray request = partialRequest_.left(whole);
+        partialRequest_.remove(0, whole);
+        requests.append(request);
+        if (onRequest)
+            onRequest(request);
+    }
+}
+
+QByteArray ScriptedPort::takeReceived()
+{
+    if (!open_ || failReads)
+        throw PortError(QStringLiteral("scripted: read failed"));
+    QByteArray out;
+    const auto now = clock_.now();
+    while (!arrivals_.empty() && arrivals_.begin()->first <= now) {
+        out += arrivals_.begin()->second;
+        arrivals_.erase(arrivals_.begin());
+    }
+    return out;
+}
+
+int ScriptedPort::pendingBytes() const
+{
+    int total = 0;
+    for (const auto &[at, bytes] : arrivals_)
+        total += bytes.size();
+    return total;
+}
+
+} // namespace veluna::test

@@ -1,0 +1,57 @@
+#pragma once
+// A line whose received bytes arrive at given moments of a (virtual) clock,
+// and which records every byte written. A responder may answer each
+// complete request frame as it is written.
+#include "serial/clock.h"
+#include "serial/lineport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <functional>
+#include <map>
+
+namespace veluna::test {
+
+class ScriptedPort : public LinePort {
+public:
+    explicit ScriptedPort(Clock &clock) : clock_(clock) {}
+
+    // Bytes that reach the receive buffer `delay` after the clock's now.
+    void arriveAfter(Clock::Duration delay, const QByteArray &bytes);
+    // Bytes already waiting in the receive buffer.
+    void arriveNow(const QByteArray &bytes) { arriveAfter(Clock::Duration{0}, bytes); }
+    // Called with each complete request frame (lead-in included) once written.
+    std::function<void(const QByteArray &request)> onRequest;
+
+    // Every byte written since the start, and the request frames among them.
+    QByteArray written;
+    QList<QByteArray> requests;
+    int writeCalls = 0;
+
+    // Faults and state.
+    bool refuseOpen = false;     // open() fails
+    bool failWrites = false;     // write() fails
+    bool failReads = false;      // takeReceived() fails
+    int openedPort = 0;          // COM number of the last opening
+    int openings = 0;
+    bool rts = false;
+    bool rtsAtOpen = false;
+
+    void open(int portNumber) override;
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    void setRts(bool high) override { rts = high; }
+    void write(const QByteArray &bytes) override;
+    QByteArray takeReceived() override;
+
+    // Bytes scheduled but not yet taken.
+    int pendingBytes() const;
+
+private:
+    Clock &clock_;
+    bool open_ = false;
+    std::multimap<Clock::Duration, QByteArray> arrivals_;
+    QByteArray partialRequest_;
+};
+
+} // namespace veluna::test
