@@ -1,0 +1,383 @@
+#include "form1.h"
+
+#include "fieldrules.h"
+#include "fonts.h"
+#include "noticewindow.h"
+
+#include "common/codetables.h"
+#include "common/listcombo.h"
+#include "common/twips.h"
+#include "serial/seriallink.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// The icon lives in this library's resources.
+static void initResources()
+{
+    Q_INIT_RESOURCE(veluna);
+}
+
+namespace veluna {
+
+namespace {
+
+constexpr int kWidthTwips = 8450;
+constexpr int kHeightTwips = 6100;
+const QColor kWritingCaption(0x00, 0x00, 0xFF);
+const QColor kDeletingCaption(0xC0, 0x00, 0x00);
+
+QStringList textsOf(const auto &table)
+{
+    QStringList texts;
+    for (const char *text : table)
+        texts.append(QString::fromUtf8(text));
+    return texts;
+}
+
+QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit *makeBox(const QString &name, QWidget *parent, QLabel *buddy)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (buddy)
+        buddy->setBuddy(box);
+    return box;
+}
+
+QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+ListCombo *makeList(const QString &name, const QStringList &items, QWidget *parent, QLabel *buddy)
+{
+    auto *list = new ListCombo(items, parent);
+    list->setObjectName(name);
+    if (buddy)
+        buddy->setBuddy(list);
+    return list;
+}
+
+QGroupBox *makeGroup(const QString &name, const QString &caption, const QColor &captionColour, QWidget *parent)
+{
+    auto *group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    group->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }").arg(name, captionColour.name()));
+    return group;
+}
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      link_(link), boxes_(boxes), images_(images)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Veluna"));
+    initResources();
+    setWindowIcon(QIcon(QStringLiteral(":/veluna.svg")));
+    buildWindow();
+    Form2 = makeServiceKeyNotice(this);
+    Form4 = makeUrgeDishNotice(this);
+    connectHandlers();
+    wireFieldRules();
+    Form1_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildWindow()
+{
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 6, 8, 6);
+    rows->setSpacing(4);
+    rows->addLayout(buildPortRow());
+    rows->addLayout(buildSettingRows());
+    rows->addWidget(buildPagerGroup());
+
+    auto *groups = new QGridLayout;
+    groups->setHorizontalSpacing(8);
+    groups->setVerticalSpacing(4);
+    groups->addWidget(buildPagerDeleteGroup(), 0, 0);
+    groups->addWidget(buildTableCallerGroup(), 0, 1);
+    groups->addWidget(buildTableCallerDeleteGroup(), 1, 0);
+    groups->addWidget(buildPromptGroup(), 1, 1);
+    groups->setColumnStretch(1, 1);
+    rows->addLayout(groups);
+    rows->addStretch(1);
+    rows->addLayout(buildButtonRow());
+    buildHiddenGroups();
+}
+
+QLayout *Form1::buildPortRow()
+{
+    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("通讯端口"), this);
+    Combo5 = makeList(QStringLiteral("Combo5"),
+                      {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
+                       QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8")},
+                      this, Label9);
+    Command15 = makeButton(QStringLiteral("Command15"), QStringLiteral("打开"), this);
+    Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("端口状态："), this);
+    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("串口关闭"), this);
+    for (QLabel *label : {Label9, Label10, Label11})
+        label->setFont(kaitiFont(12));
+    Label9->installEventFilter(this);
+    Label11->setAccessibleName(QStringLiteral("端口状态"));
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(Label9);
+    row->addWidget(Combo5);
+    row->addWidget(Command15);
+    row->addSpacing(24);
+    row->addWidget(Label10);
+    row->addWidget(Label11, 1);
+    return row;
+}
+
+QLayout *Form1::buildSettingRows()
+{
+    Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("接收器频率   （MHZ）"), this);
+    Combo2 = makeList(QStringLiteral("Combo2"), textsOf(codes::kRxFreqTexts), this, Label8);
+    Command13 = makeButton(QStringLiteral("Command13"), QStringLiteral("写入"), this);
+    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("发射机频率  （MHZ）"), this);
+    Label12->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    Text7 = makeBox(QStringLiteral("Text7"), this, Label12);
+    Command14 = makeButton(QStringLiteral("Command14"), QStringLiteral("写入"), this);
+
+    Frame10 = makeGroup(QStringLiteral("Frame10"), QStringLiteral("增强器内容"), kWritingCaption, this);
+    Command16 = makeButton(QStringLiteral("Command16"), QStringLiteral("写入"), Frame10);
+    Command17 = makeButton(QStringLiteral("Command17"), QStringLiteral("删除"), Frame10);
+    auto *repeater = new QHBoxLayout(Frame10);
+    repeater->addWidget(Command16);
+    repeater->addWidget(Command17);
+
+    Frame9 = makeGroup(QStringLiteral("Frame9"), QStringLiteral("信息机类型"), kWritingCaption, this);
+    Combo3 = makeList(QStringLiteral("Combo3"), {QStringLiteral("数字"), QStringLiteral("语音")}, Frame9, nullptr);
+    Combo3->setAccessibleName(QStringLiteral("信息机类型"));
+    Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9);
+    auto *unit = new QHBoxLayout(Frame9);
+    unit->addWidget(Combo3);
+    unit->addWidget(Command20);
+
+    auto *fields = new QGridLayout;
+    fields->addWidget(Label8, 0, 0);
+    fields->addWidget(Combo2, 0, 1);
+    fields->addWidget(Command13, 0, 2);
+    fields->addWidget(Label12, 1, 0);
+    fields->addWidget(Text7, 1, 1);
+    fields->addWidget(Command14, 1, 2);
+
+    Label18 = makeLabel(QStringLiteral("Label18"), QStringLiteral("接收器号码"), this);
+    Text10 = makeBox(QStringLiteral("Text10"), this, Label18);
+    Label18->hide();
+    Text10->hide();
+
+    auto *rows = new QHBoxLayout;
+    rows->addLayout(fields);
+    rows->addWidget(Frame10);
+    rows->addWidget(Frame9);
+    return rows;
+}
+
+QGroupBox *Form1::buildPagerGroup()
+{
+    Frame1 = makeGroup(QStringLiteral("Frame1"), QStringLiteral("设置传呼机"), kWritingCaption, this);
+    const QStringList captions = {QStringLiteral("传呼号"), QStringLiteral("地址码"), QStringLiteral("机型"),
+                                  QStringLiteral("极性"),   QStringLiteral("速率"),   QStringLiteral("音调")};
+    const std::array<QStringList, 4> lists = {textsOf(codes::kPagerModels), textsOf(codes::kPolarities),
+                                              textsOf(codes::kPagerRates), textsOf(codes::kTones)};
+    auto *grid = new QGridLayout(Frame1);
+    for (int i = 0; i < 6; ++i) {
+        Label1[i] = makeLabel(indexed("Label1", i), captions[i], Frame1);
+        grid->addWidget(Label1[i], 0, i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Text1[i] = makeBox(indexed("Text1", i), Frame1, Label1[i]);
+        grid->addWidget(Text1[i], 1, i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Combo1[i] = makeList(indexed("Combo1", i), lists[i], Frame1, Label1[2 + i]);
+        grid->addWidget(Combo1[i], 1, 2 + i);
+    }
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("写入"), Frame1);
+    grid->addWidget(Command1, 1, 6);
+    return Frame1;
+}
+
+QGroupBox *Form1::buildPagerDeleteGroup()
+{
+    Frame4 = makeGroup(QStringLiteral("Frame4"), QStringLiteral("删除传呼机"), kDeletingCaption, this);
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("传呼号"), Frame4);
+    Text4 = makeBox(QStringLiteral("Text4"), Frame4, Label4);
+    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("删除"), Frame4);
+    auto *row = new QHBoxLayout(Frame4);
+    row->addWidget(Label4);
+    row->addWidget(Text4);
+    row->addWidget(Command4);
+    return Frame4;
+}
+
+QGroupBox *Form1::buildTableCallerGroup()
+{
+    Frame3 = makeGroup(QStringLiteral("Frame3"), QStringLiteral("设置餐桌呼叫器"), kWritingCaption, this);
+    const QStringList captions = {QStringLiteral("餐桌号"), QStringLiteral("接收器号码"), QStringLiteral("传呼号1"),
+                                  QStringLiteral("传呼号2"), QStringLiteral("传呼号3")};
+    auto *grid = new QGridLayout(Frame3);
+    int column = 0;
+    for (int i = 0; i < 5; ++i) {
+        Label3[i] = makeLabel(indexed("Label3", i), captions[i], Frame3);
+        Text3[i] = makeBox(indexed("Text3", i), Frame3, Label3[i]);
+        if (i == 1) { // the receiver number is never shown
+            Label3[i]->hide();
+            Text3[i]->hide();
+            continue;
+        }
+        grid->addWidget(Label3[i], 0, column);
+        grid->addWidget(Text3[i], 1, column);
+        ++column;
+    }
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("写入"), Frame3);
+    grid->addWidget(Command3, 1, column);
+    return Frame3;
+}
+
+QGroupBox *Form1::buildTableCallerDeleteGroup()
+{
+    Frame6 = makeGroup(QStringLiteral("Frame6"), QStringLiteral("删除餐桌呼叫器"), kDeletingCaption, this);
+    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("餐桌号"), Frame6);
+    Text6 = makeBox(QStringLiteral("Text6"), Frame6, Label6);
+    Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("删除"), Frame6);
+    auto *row = new QHBoxLayout(Frame6);
+    row->addWidget(Label6);
+    row->addWidget(Text6);
+    row->addWidget(Command5);
+    return Frame6;
+}
+
+QGroupBox *Form1::buildPromptGroup()
+{
+    Frame8 = makeGroup(QStringLiteral("Frame8"), QStringLiteral("语音提示类型设置"), kWritingCaption, this);
+    Command21 = makeButton(QStringLiteral("Command21"), QStringLiteral("Pellora呼叫器"), Frame8);
+    Command22 = makeButton(QStringLiteral("Command22"), QStringLiteral("手持呼叫器"), Frame8);
+    auto *row = new QHBoxLayout(Frame8);
+    row->addWidget(Command21);
+    row->addWidget(Command22);
+    return Frame8;
+}
+
+QLayout *Form1::buildButtonRow()
+{
+    Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("初始化接收器"), this);
+    Command6->setStyleSheet(QStringLiteral("QPushButton#Command6 { background-color: #C0C0C0; }"));
+    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("初始化主机"), this);
+    Command12 = makeButton(QStringLiteral("Command12"), QStringLiteral("读取内容"), this);
+    Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("退出(&x)"), this);
+    Command9->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X)); // also where mnemonics are off
+    auto *row = new QHBoxLayout;
+    for (QPushButton *button : {Command6, Command7, Command12, Command9})
+        row->addWidget(button);
+    return row;
+}
+
+void Form1::buildHiddenGroups()
+{
+    // Groups of the window that nothing ever shows; they take no input.
+    Frame2 = makeGroup(QStringLiteral("Frame2"), QStringLiteral("设置接收器号码"), kWritingCaption, this);
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("接收器号码"), Frame2);
+    Text2 = makeBox(QStringLiteral("Text2"), Frame2, Label2);
+    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("写入"), Frame2);
+
+    Frame5 = makeGroup(QStringLiteral("Frame5"), QStringLiteral("删除催菜器"), kDeletingCaption, this);
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("催菜器号码"), Frame5);
+    Text5 = makeBox(QStringLiteral("Text5"), Frame5, Label5);
+    Command10 = makeButton(QStringLiteral("Command10"), QStringLiteral("删除"), Frame5);
+
+    Frame7 = makeGroup(QStringLiteral("Frame7"), QStringLiteral("设置催菜器"), kWritingCaption, this);
+    Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("催菜器号码"), Frame7);
+    Text11 = makeBox(QStringLiteral("Text11"), Frame7, Label13);
+    Command19 = makeButton(QStringLiteral("Command19"), QStringLiteral("写入"), Frame7);
+
+    for (QGroupBox *group : {Frame2, Frame5, Frame7}) {
+        auto *row = new QHBoxLayout(group);
+        for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            row->addWidget(child);
+        group->hide();
+    }
+}
+
+void Form1::placeOnScreen()
+{
+    const double dpi = logicalDpiOf(this);
+    const QSize designed = twipsSize(kWidthTwips, kHeightTwips, dpi);
+    setFixedSize(designed.expandedTo(minimumSizeHint()));
+    const QScreen *screen = this->screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : designed.width();
+    const int left = screen ? screen->availableGeometry().left() : 0;
+    const int top = screen ? screen->availableGeometry().top() : 0;
+    move(left + screenWidth / 2 - width() / 2, top);
+}
+
+void Form1::Form1_Load()
+{
+    link_.portopen = false;
+    placeOnScreen();
+    for (QLineEdit *box : {Text2, Text4, Text5, Text6, Text7, Text10, Text11})
+        box->clear();
+    link_.setRts(false);
+    link_.waitsecs = 1;
+    link_.tries = 0;
+    link_.replyok = false;
+    for (QLineEdit *box : Text1)
+        box->clear();
+    for (QLineEdit *box : Text3)
+        box->clear();
+    Combo1[0]->setCurrentIndex(0);
+    Combo1[1]->setCurrentIndex(0);
+    Combo1[2]->setCurrentIndex(1);
+    Combo1[3]->setCurrentIndex(0);
+    Combo5->setCurrentIndex(0);
+    Combo2->setCurrentIndex(7);
+    Combo3->setCurrentIndex(0);
+}
+
+void Form1::mousePressEvent(QMouseEvent *event)
+{
+    if (!childAt(event->position().toPoint()))
+        Form1_Click();
+    QWidget::mousePressEvent(event);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label9 && event->type() == QEvent::MouseButtonDblClick) {
+        Label9_DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace veluna

@@ -1,0 +1,49 @@
+#pragma once
+// A main window on a scripted line, a virtual clock and recording boxes.
+#include "recordingboxes.h"
+#include "scriptedport.h"
+#include "virtualclock.h"
+
+#include "mainwin/form1.h"
+#include "memread/memoryimages.h"
+#include "serial/frame.h"
+#include "serial/seriallink.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace veluna::test {
+
+class Form1Fixture : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    ScriptedPort port{clock};
+    RecordingBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<Form1> window;
+
+    void SetUp() override
+    {
+        window = std::make_unique<Form1>(link, boxes, images);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // The host answers the next request with `payload` after `delay`.
+    void replyWith(std::uint8_t command, const QByteArray &payload,
+                   Clock::Duration delay = std::chrono::milliseconds(100))
+    {
+        port.onRequest = [this, command, payload, delay](const QByteArray &) {
+            port.arriveAfter(delay, frame::reply(command, payload));
+        };
+    }
+
+    // Runs pending events (focus selection, deferred work).
+    static void settle() { QApplication::processEvents(); }
+};
+
+} // namespace veluna::test

@@ -1,0 +1,179 @@
+// The main window as it starts, its port controls and its general buttons.
+#include "support/form1fixture.h"
+
+#include "common/codetables.h"
+#include "common/listcombo.h"
+#include "mainwin/noticewindow.h"
+#include "memread/form3.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace veluna::test {
+namespace {
+
+using Form1Window = Form1Fixture;
+
+TEST_F(Form1Window, StartsWithTheFixedDefaults)
+{
+    EXPECT_EQ(window->windowTitle(), "Veluna");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->Combo1[0]->currentText(), "数字标准");
+    EXPECT_EQ(window->Combo1[1]->currentText(), "反");
+    EXPECT_EQ(window->Combo1[2]->currentText(), "1200");
+    EXPECT_EQ(window->Combo1[3]->currentText(), "音调1");
+    EXPECT_EQ(window->Combo2->currentText(), "315.6");
+    EXPECT_EQ(window->Combo3->currentText(), "数字");
+    EXPECT_EQ(window->Combo5->currentText(), "COM1");
+    EXPECT_EQ(window->Label11->text(), "串口关闭");
+    EXPECT_EQ(window->Command15->text(), "打开");
+    EXPECT_FALSE(link.portopen);
+    EXPECT_FALSE(link.replyok);
+    EXPECT_EQ(link.tries, 0);
+    EXPECT_EQ(link.waitsecs, 1);
+    EXPECT_FALSE(port.rts);
+    EXPECT_EQ(port.openings, 0);
+    EXPECT_EQ(window->y(), window->screen()->availableGeometry().top());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(Form1Window, ListsHoldTheirItemsInOrder)
+{
+    const auto items = [](const QComboBox *list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items(window->Combo5), QStringList({"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8"}));
+    EXPECT_EQ(items(window->Combo2),
+              QStringList({"314.2", "314.4", "314.6", "314.8", "315.0", "315.2", "315.4", "315.6"}));
+    EXPECT_EQ(items(window->Combo3), QStringList({"数字", "语音"}));
+    EXPECT_EQ(items(window->Combo1[0]), QStringList({"数字标准", "数字新型", "中文字符", "英文"}));
+    EXPECT_EQ(items(window->Combo1[1]), QStringList({"反", "正"}));
+    EXPECT_EQ(items(window->Combo1[2]), QStringList({"512", "1200", "2400"}));
+    EXPECT_EQ(items(window->Combo1[3]), QStringList({"音调1", "音调2", "音调3", "音调4"}));
+    EXPECT_EQ(codes::kPagerTypes[6], 0x31);
+    EXPECT_DOUBLE_EQ(codes::kRxFreqs[0], 314.2);
+}
+
+TEST_F(Form1Window, GroupsAreVisibleOrHiddenWithTheirCaptions)
+{
+    struct Group {
+        const char *name;
+        const char *caption;
+        bool visible;
+    };
+    const Group groups[] = {
+        {"Frame1", "设置传呼机", true},       {"Frame4", "删除传呼机", true},
+        {"Frame3", "设置餐桌呼叫器", true},   {"Frame6", "删除餐桌呼叫器", true},
+        {"Frame8", "语音提示类型设置", true}, {"Frame9", "信息机类型", true},
+        {"Frame10", "增强器内容", true},      {"Frame2", "设置接收器号码", false},
+        {"Frame5", "删除催菜器", false},      {"Frame7", "设置催菜器", false},
+    };
+    for (const auto &group : groups) {
+        auto *box = window->findChild<QGroupBox *>(group.name);
+        ASSERT_NE(box, nullptr) << group.name;
+        EXPECT_EQ(box->title(), QString::fromUtf8(group.caption)) << group.name;
+        EXPECT_EQ(box->isVisible(), group.visible) << group.name;
+    }
+    EXPECT_FALSE(window->Text3[1]->isVisible());
+    EXPECT_FALSE(window->Label3[1]->isVisible());
+    EXPECT_FALSE(window->Text10->isVisible());
+    EXPECT_FALSE(window->Label18->isVisible());
+}
+
+TEST_F(Form1Window, EveryVisibleInputHasAnAccessibleName)
+{
+    for (QWidget *input : window->findChildren<QWidget *>()) {
+        if (!input->isVisible() || !(qobject_cast<QLineEdit *>(input) || qobject_cast<QComboBox *>(input)))
+            continue;
+        if (qobject_cast<QLineEdit *>(input) && qobject_cast<QComboBox *>(input->parentWidget()))
+            continue; // the edit line inside a list
+        const bool hasBuddy = [&] {
+            for (QLabel *label : window->findChildren<QLabel *>())
+                if (label->buddy() == input)
+                    return true;
+            return false;
+        }();
+        EXPECT_TRUE(hasBuddy || !input->accessibleName().isEmpty()) << input->objectName().toStdString();
+    }
+}
+
+TEST_F(Form1Window, EveryFifteenthBackgroundClickShowsOneGreeting)
+{
+    int draws = 0;
+    window->setGreetingDraw([&draws] { return draws++ % 5; });
+    const QPoint background(window->width() - 3, window->height() - 3);
+    ASSERT_EQ(window->childAt(background), nullptr);
+    for (int i = 0; i < 14; ++i)
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, background);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, background);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0], (ShownBox{BoxKind::Plain, "提示", "注意，如果通讯不成功，请换个串口试试！"}));
+    for (int i = 0; i < 15; ++i)
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, background);
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown[1].title, "欢迎使用");
+}
+
+TEST_F(Form1Window, ClickingAControlIsNoBackgroundClick)
+{
+    window->setGreetingDraw([] { return 4; });
+    for (int i = 0; i < 15; ++i)
+        QTest::mouseClick(window->Label10, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(Form1Window, ExitReleasesThePortAndEndsTheProgram)
+{
+    QTest::mouseClick(window->Command15, Qt::LeftButton);
+    ASSERT_TRUE(port.isOpen());
+    QSignalSpy ended(window.get(), &Form1::endRequested);
+    EXPECT_EQ(window->Command9->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QTest::mouseClick(window->Command9, Qt::LeftButton);
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << "no question asked";
+}
+
+TEST_F(Form1Window, NoticesArePaintedBeforeTheWaitAndHiddenAfter)
+{
+    struct Notice {
+        NoticeWindow *window;
+        const char *text;
+    };
+    for (const Notice &notice : {Notice{window->Form2, "   请按呼叫器的服务键!     ……4秒钟后自动返回……"},
+                                 Notice{window->Form4, " 请按催菜器的任意键加#键     ……4秒钟后自动返回……"}}) {
+        EXPECT_FALSE(notice.window->isVisible());
+        EXPECT_EQ(notice.window->text(), QString::fromUtf8(notice.text));
+        EXPECT_TRUE(notice.window->windowFlags() & Qt::FramelessWindowHint);
+        {
+            ShownNotice shown(notice.window);
+            EXPECT_TRUE(notice.window->isVisible());
+        }
+        EXPECT_FALSE(notice.window->isVisible());
+    }
+}
+
+TEST_F(Form1Window, ReadButtonShowsTheSameReadWindowAgain)
+{
+    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    QWidget *first = window->readWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    first->close();
+    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    EXPECT_EQ(window->readWindow(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), "读取");
+}
+
+} // namespace
+} // namespace veluna::test
