@@ -1,14 +1,257 @@
+// The read window: its controls, places, sizes and load.
 #include "form3.h"
+
+#include "hexlisting.h"
+#include "memoryreads.h"
+#include "memoryimages.h"
+#include "notice.h"
+
+#include "common/listcombo.h"
+#include "common/messageboxes.h"
+#include "common/twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
 
 namespace veluna {
 
+namespace {
+
+// Outer sizes of the window as designed; the inner area leaves room for a
+// title bar and a thin border.
+constexpr int kWidthTwips = 5985;
+constexpr int kCompactHeightTwips = 2750;
+constexpr int kExpandedHeightTwips = 6800;
+constexpr int kFrameWidthTwips = 90;
+constexpr int kFrameHeightTwips = 450;
+
+const QColor kStatusColour(192, 0, 0);
+constexpr int kClicksToShowListing = 5;
+
+QPushButton *makeButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *makeLabel(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// Listing and tables line up in columns: a font whose Latin letters have one width.
+QFont columnFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono CJK SC"),
+                      QStringLiteral("AR PL UMing CN")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSize(9);
+    return font;
+}
+
+} // namespace
+
 form3::form3(SerialLink &link, MemoryImages &images, MessageBoxes &boxes,
              std::function<void()> openport, QWidget *mainWindow, QWidget *parent)
-    : QWidget(parent, Qt::Window), link_(link), images_(images), boxes_(boxes),
-      openport_(std::move(openport)), mainWindow_(mainWindow)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      link_(link), images_(images), boxes_(boxes), openport_(std::move(openport)), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(QStringLiteral("读取"));
+    buildWindow();
+    takeSize(false);
+}
+
+void form3::buildWindow()
+{
+    const double dpi = logicalDpiOf(this);
+    const auto place = [dpi](QWidget *widget, int left, int top, int width, int height) {
+        widget->setGeometry(twipsRect(left, top, width, height, dpi));
+    };
+    const auto placeLabel = [dpi](QLabel *label, int left, int top) {
+        label->adjustSize();
+        label->move(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
+    };
+
+    Command1 = makeButton("Command1", QStringLiteral("读取主机"), this);
+    Command2 = makeButton("Command2", QStringLiteral("读取内置接收机"), this);
+    Command3 = makeButton("Command3", QStringLiteral("读取外置接收机"), this);
+    place(Command1, 360, 240, 1455, 495);
+    place(Command2, 2160, 240, 1455, 495);
+    place(Command3, 3960, 240, 1455, 495);
+
+    Label5 = makeLabel("Label5", QStringLiteral("请选择显示的项目"), this);
+    placeLabel(Label5, 2040, 1080);
+    Label5->installEventFilter(this);
+    Command4 = makeButton("Command4", QStringLiteral("内存排列"), this);
+    place(Command4, 5400, 1080, 495, 615);
+    Command4->hide();
+
+    Label6 = makeLabel("Label6", QStringLiteral("主机未读取"), this);
+    Label7 = makeLabel("Label7", QStringLiteral("分机未读取"), this);
+    for (QLabel *status : {Label6, Label7}) {
+        QPalette palette = status->palette();
+        palette.setColor(QPalette::WindowText, kStatusColour);
+        status->setPalette(palette);
+    }
+    Label6->setAccessibleName(QStringLiteral("主机状态"));
+    Label7->setAccessibleName(QStringLiteral("分机状态"));
+    placeLabel(Label6, 480, 1200);
+    placeLabel(Label7, 480, 1440);
+
+    Command5 = makeButton("Command5", QStringLiteral("按类型显示"), this);
+    place(Command5, 4200, 1200, 1095, 495);
+    Combo1 = new ListCombo(display::itemNames(), this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Label5->setBuddy(Combo1);
+    place(Combo1, 1920, 1320, 1815, 300);
+
+    Label1 = makeLabel("Label1", QString::fromUtf8(reads::kIdleCaption), this);
+    placeLabel(Label1, 240, 1750);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    Label1->setBuddy(ProgressBar1);
+    place(ProgressBar1, 600, 1950, 4695, 255);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("读取的内容"));
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setFont(columnFont());
+    place(Text1, 120, 2640, 5655, 3495);
+
+    Label4 = makeLabel("Label4", display::kTableHeading, this);
+    Label3 = makeLabel("Label3", display::kPagerHeading, this);
+    Label2 = makeLabel("Label2", listing::kByteHeading, this);
+    for (QLabel *heading : {Label4, Label3, Label2}) {
+        heading->setFont(columnFont());
+        heading->hide();
+    }
+    placeLabel(Label4, 120, 2400);
+    placeLabel(Label3, 240, 2400);
+    placeHeadings();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+}
+
+// The byte heading stands above the byte columns: behind the width of an
+// address label from where the text box writes its first letter.
+void form3::placeHeadings()
+{
+    const int textLeft = Text1->x() + Text1->frameWidth() + int(Text1->document()->documentMargin())
+                         + Text1->contentsMargins().left();
+    const int labelWidth = QFontMetrics(Text1->font()).horizontalAdvance(listing::addressLabel(0));
+    Label2->adjustSize();
+    Label2->move(textLeft + labelWidth, twipsToPixels(2400, logicalDpiOf(this)));
+}
+
+void form3::takeSize(bool expanded)
+{
+    const int height = expanded ? kExpandedHeightTwips : kCompactHeightTwips;
+    setFixedSize(twipsSize(kWidthTwips - kFrameWidthTwips, height - kFrameHeightTwips, logicalDpiOf(this)));
+    expanded_ = expanded;
+}
+
+void form3::showHeading(display::Heading heading)
+{
+    Label2->hide();
+    Label3->setVisible(heading == display::Heading::Pagers);
+    Label4->setVisible(heading == display::Heading::TableCallers);
+}
+
+void form3::showNotice(const Notice &notice)
+{
+    if (notice.kind == Notice::Kind::Plain)
+        boxes_.plain(notice.text, notice.title);
+    else
+        boxes_.error(notice.text, notice.title);
+}
+
+// The box keeps CR LF line ends as the box's own line breaks.
+void form3::setText1(const QString &text)
+{
+    Text1->setPlainText(text);
+}
+
+void form3::appendText1(const QString &text)
+{
+    QTextCursor end(Text1->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
+void form3::showStatus()
+{
+    Label6->setText(images_.mainread ? QStringLiteral("主机内容已读取") : QStringLiteral("主机未读取"));
+    Label7->setText(images_.subread ? QStringLiteral("分机内容已读取") : QStringLiteral("分机未读取"));
+    Label6->adjustSize();
+    Label7->adjustSize();
+    Label6->show();
+    Label7->show();
+}
+
+void form3::setCaption(const QString &caption)
+{
+    Label1->setText(caption);
+    Label1->adjustSize();
+}
+
+void form3::form3_Load()
+{
+    showStatus();
+    listclicks_ = 0;
+    Command4->hide();
+    setCaption(QString::fromUtf8(reads::kIdleCaption));
+    ProgressBar1->show();
+    takeSize(false);
+    Text1->clear();
+    Combo1->setCurrentIndex(0);
+    Combo1->setEditText(Combo1->itemText(0));
+}
+
+void form3::showEvent(QShowEvent *event)
+{
+    // A showing asked for by the program, not one the window system makes
+    // (restoring it) runs the load.
+    if (!event->spontaneous())
+        form3_Load();
+    QWidget::showEvent(event);
+}
+
+bool form3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label5 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        Label5_Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void form3::Label5_Click()
+{
+    if (listclicks_ < kClicksToShowListing && ++listclicks_ == kClicksToShowListing)
+        Command4->show();
 }
 
 } // namespace veluna

@@ -1,29 +1,104 @@
 #pragma once
 // The read window: fetches the host's or a receiver's memory into the
 // program's images, shows it decoded or as a hex listing.
+#include "typeddisplay.h"
+
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
 
 namespace veluna {
 
+class ListCombo;
 class MessageBoxes;
 class SerialLink;
 struct MemoryImages;
+struct MemoryRead;
+struct Notice;
 
 class form3 : public QWidget {
     Q_OBJECT
 public:
     // `openport` opens the main window's chosen port when it is closed;
-    // `mainWindow` is repainted after each request.
+    // `mainWindow` is repainted after each request (by the link's hook).
     form3(SerialLink &link, MemoryImages &images, MessageBoxes &boxes,
           std::function<void()> openport, QWidget *mainWindow, QWidget *parent = nullptr);
 
+    QPushButton *Command1;     // reads the host
+    QPushButton *Command2;     // reads the internal receiver
+    QPushButton *Command3;     // reads the external receiver
+    QLabel *Label5;            // "请选择显示的项目"; five clicks show Command4
+    QPushButton *Command4;     // hex listing of the latest read (hidden at load)
+    QLabel *Label6;            // host status
+    QPushButton *Command5;     // typed display of the chosen item
+    ListCombo *Combo1;         // item to display
+    QLabel *Label7;            // receiver status
+    QLabel *Label1;            // progress caption
+    QProgressBar *ProgressBar1; // progress of the read
+    QLabel *Label4;            // table-caller heading
+    QLabel *Label3;            // pager heading
+    QLabel *Label2;            // byte-column heading of the listing
+    QPlainTextEdit *Text1;     // listing or typed display
+
+    // Code of the key phrase getvoicevalue appends.
+    std::uint8_t voicecode = 0;
+
+    // --- routines ---------------------------------------------------------
+    // Sends the request in the link's sendbuf.
+    void sendtocom();
+    // Store the accepted reply's block in the transfer buffer (host, receiver).
+    void frgmainram();
+    void frgsubram();
+    // Appends the key phrase of voicecode to Text1 and repaints.
+    void getvoicevalue();
+
+    // --- handlers -----------------------------------------------------------
+    void form3_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Label5_Click();
+
+    // The two sizes of the window: the text box is out of sight in the
+    // compact one.
+    bool isExpanded() const { return expanded_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void buildWindow();
+    void placeHeadings();
+    void takeSize(bool expanded);
+    void showHeading(display::Heading heading);
+    void showNotice(const Notice &notice);
+    void readMemory(const MemoryRead &read);
+    // Ends a read after a block went wrong: the box, the compact size, the
+    // idle caption; the progress value stays.
+    void endRead(const QString &message);
+    // Ends a read after a fault of the line or of the store.
+    void failRead(const MemoryRead &read);
+    // Status labels from the read flags.
+    void showStatus();
+    void setCaption(const QString &caption);
+    void setText1(const QString &text);
+    void appendText1(const QString &text);
+
     SerialLink &link_;
     MemoryImages &images_;
     MessageBoxes &boxes_;
     std::function<void()> openport_;
     QWidget *mainWindow_;
+    bool expanded_ = false;
+    int listclicks_ = 0; // clicks on Label5 since the window loaded
 };
 
 } // namespace veluna

@@ -1,0 +1,64 @@
+// What the read window shows of the images: the typed display of one item
+// and the hex listing of the latest read.
+#include "form3.h"
+
+#include "hexlisting.h"
+#include "memoryimages.h"
+#include "typeddisplay.h"
+
+#include "common/listcombo.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace veluna {
+
+void form3::Command5_Click()
+{
+    const display::Outcome outcome = display::typedDisplay(selectedIndex(Combo1), images_);
+    if (outcome.shown) {
+        takeSize(true);
+        showHeading(outcome.heading);
+        setText1(outcome.text);
+    }
+    if (outcome.notice)
+        showNotice(*outcome.notice);
+}
+
+void form3::getvoicevalue()
+{
+    appendText1(display::keyPhrase(voicecode));
+    repaint();
+}
+
+void form3::Command4_Click()
+{
+    if (!images_.anyread)
+        return showNotice(kNothingRead);
+    Label2->show();
+    Label3->hide();
+    Label4->hide();
+    Text1->clear();
+    takeSize(true);
+
+    // The listing grows on screen byte by byte; only the box has changed,
+    // so only the box is painted again.
+    QWidget *box = Text1->viewport();
+    QScrollBar *rows = Text1->verticalScrollBar();
+    const int lines = listing::lineCount(images_.lastsub);
+    int position = 0;
+    appendText1(listing::addressLabel(position));
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < listing::kBytesPerLine; ++i) {
+            appendText1(listing::bytePiece(images_.rambuf[position++]));
+            rows->setValue(rows->maximum());
+            box->repaint();
+        }
+        appendText1(listing::lineBreak(position));
+    }
+    rows->setValue(rows->maximum());
+    box->repaint();
+}
+
+} // namespace veluna

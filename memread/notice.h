@@ -1,0 +1,19 @@
+#pragma once
+// A message box the reader asks for: kind, title and text.
+#include <QString>
+
+namespace veluna {
+
+struct Notice {
+    enum class Kind { Error, Plain };
+    Kind kind = Kind::Error;
+    QString title;
+    QString text;
+    bool operator==(const Notice &) const = default;
+};
+
+// Shown by the typed display and the listing before anything was read.
+inline const Notice kNothingRead{Notice::Kind::Plain, QStringLiteral("错误"),
+                                 QStringLiteral("读取数据区为空，请先读取主机或分机内容后再点击此按钮！")};
+
+} // namespace veluna

@@ -1,0 +1,39 @@
+#pragma once
+// The typed display: one item of the images decoded into the text of the
+// read window's box. Pure: images in, text (and heading, or a box) out.
+#include "notice.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace veluna {
+
+struct MemoryImages;
+
+namespace display {
+
+enum class Heading { None, Pagers, TableCallers };
+inline const QString kPagerHeading = QStringLiteral("传呼号     地址码       极性      机型      速率     音调");
+inline const QString kTableHeading =
+    QStringLiteral("餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
+
+// The items of the choice list, in list order; the list index picks one.
+QStringList itemNames();
+
+struct Outcome {
+    // False: nothing changes but the box (nothing has been read yet).
+    bool shown = false;
+    Heading heading = Heading::None;
+    QString text;                 // the whole content of the text box
+    std::optional<Notice> notice; // a box to show after the text
+};
+
+// Decodes item `item` (a list index; -1 when nothing is chosen).
+Outcome typedDisplay(int item, const MemoryImages &images);
+
+// The quoted key phrase of a code 0..15, empty for any other code.
+QString keyPhrase(int code);
+
+} // namespace display
+} // namespace veluna
