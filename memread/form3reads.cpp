@@ -8,9 +8,9 @@
 #include "serial/frame.h"
 #include "serial/seriallink.h"
 
+#include <QDebug>
 #include <QLabel>
 #include <QProgressBar>
-#include <QDebug>
 
 namespace veluna {
 
@@ -70,9 +70,6 @@ void form3::readMemory(const MemoryRead &read)
         repaint();
 
         for (int block = 0; block < read.blocks; ++block) {
-            // Whatever came after the last reply is no part of this one.
-            if (block > 0)
-                link_.discardInput();
             link_.sendbuf[frame::kPayload] = std::uint8_t(block);
             sendtocom();
             link_.tries = 1;
