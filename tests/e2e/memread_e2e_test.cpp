@@ -1,0 +1,117 @@
+// The read window against the simulated host over a real pseudo-terminal:
+// what was written into the host comes back in the typed display.
+#include "hostsimharness.h"
+
+#include "fixtures/memoryfixtures.h"
+#include "support/qtprinters.h"
+#include "support/recordingboxes.h"
+
+#include "common/listcombo.h"
+#include "memread/form3.h"
+#include "memread/memoryimages.h"
+#include "serial/clock.h"
+#include "serial/frame.h"
+#include "serial/qtlineport.h"
+#include "serial/seriallink.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ReadOverPty : public ::testing::Test {
+protected:
+    HostSimHarness host;
+    QtLinePort port;
+    SteadyClock clock;
+    RecordingBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<form3> window;
+
+    void SetUp() override
+    {
+        host.exportAsComPort(1);
+        link.setSecond(100ms);
+        window = std::make_unique<form3>(link, images, boxes, [this] { link.openPort(1); }, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        link.closePort();
+        qunsetenv("VELUNA_COM1");
+    }
+
+    // Writes pager 3 (数字新型 512, 正, address 1234567, 音调2) the way the
+    // tool's pager command does.
+    void writePager3()
+    {
+        ASSERT_TRUE(link.openPort(1));
+        link.setRequest(1, QByteArray::fromHex("00030004010102030405060701"));
+        link.sendframe();
+        link.tries = 3;
+        link.waitsecs = 1;
+        link.waitreply();
+        ASSERT_TRUE(link.replyok);
+        link.replyok = false;
+    }
+
+    QString display(int item)
+    {
+        window->Combo1->setCurrentIndex(item);
+        QTest::mouseClick(window->Command5, Qt::LeftButton);
+        return window->Text1->toPlainText();
+    }
+};
+
+TEST_F(ReadOverPty, WrittenPagerAndLoadedTableCallerComeBack)
+{
+    host.loadHostMemory(readMemoryFixture(tableImage(1)));
+    writePager3();
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "读取主机内容成功！"}}));
+    EXPECT_EQ(window->Label6->text(), "主机内容已读取");
+    EXPECT_EQ(display(0), "  3     1 2 3 4 5 6 7     正     数字新型    512    音调2\n");
+    EXPECT_TRUE(window->Label3->isVisible());
+    EXPECT_EQ(display(1), "共有 1个餐桌号：\n 65535    0A  FF  00        无             71             142\n");
+    EXPECT_EQ(display(2), "发射机频率为出厂默认频率 430.225MHz");
+}
+
+TEST_F(ReadOverPty, ReceiversThroughNoisyReplies)
+{
+    host.loadReceiverMemory(Receiver::Internal, readMemoryFixture(receiverImage(4)));
+    host.loadReceiverMemory(Receiver::External, readMemoryFixture(receiverImage(7)));
+    host.setFault(Fault::Garbage, 1);
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    EXPECT_EQ(display(3), "此接收机的号码为： 45号");
+    EXPECT_EQ(display(4), "接收机的频率为 315MHz");
+
+    host.setFault(Fault::DoubledLeadIn);
+    QTest::mouseClick(window->Command3, Qt::LeftButton);
+    host.setFault(Fault::None);
+    EXPECT_EQ(display(3), "此接收机的号码为： 78号");
+    EXPECT_EQ(display(4), "接收机的频率为 315.6MHz");
+    EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "读取内置接收机内容成功！"},
+                                            {BoxKind::Plain, "OK", "读取外置接收机内容成功！"}}));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(images.subram.data()), 256), host.receiverMemory(Receiver::External));
+}
+
+TEST_F(ReadOverPty, WrongLengthStopsTheRead)
+{
+    host.setFault(Fault::WrongLength, 1, 5);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "接收数据长度错误！"}}));
+    EXPECT_FALSE(images.mainread);
+    EXPECT_EQ(host.requests().size(), 6);
+}
+
+} // namespace
+} // namespace veluna::test
