@@ -42,20 +42,24 @@ void form3::Command4_Click()
     Text1->clear();
     takeSize(true);
 
-    // The listing grows on screen byte by byte; only the box has changed,
-    // so only the box is painted again.
+    // The listing grows on screen byte by byte. Only the few letters just
+    // written have changed, so only they are painted again.
     QWidget *box = Text1->viewport();
     QScrollBar *rows = Text1->verticalScrollBar();
+    QTextCursor end(Text1->document());
+    const auto write = [&](const QString &piece) {
+        const QRect before = Text1->cursorRect(end);
+        end.insertText(piece);
+        box->repaint(before.united(Text1->cursorRect(end)));
+    };
     const int lines = listing::lineCount(images_.lastsub);
     int position = 0;
-    appendText1(listing::addressLabel(position));
+    end.insertText(listing::addressLabel(position));
     for (int line = 0; line < lines; ++line) {
-        for (int i = 0; i < listing::kBytesPerLine; ++i) {
-            appendText1(listing::bytePiece(images_.rambuf[position++]));
-            rows->setValue(rows->maximum());
-            box->repaint();
-        }
-        appendText1(listing::lineBreak(position));
+        rows->setValue(rows->maximum());
+        for (int i = 0; i < listing::kBytesPerLine; ++i)
+            write(listing::bytePiece(images_.rambuf[position++]));
+        end.insertText(listing::lineBreak(position));
     }
     rows->setValue(rows->maximum());
     box->repaint();

@@ -1,0 +1,60 @@
+#pragma once
+// What the reader benchmarks share: boxes that only log, the fixture
+// images, and the read window built over a line.
+#include "common/messageboxes.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace veluna::bench {
+
+class LoggedBoxes : public MessageBoxes {
+public:
+    QStringList shown;
+    void error(const QString &text, const QString &title) override { log(title, text); }
+    void plain(const QString &text, const QString &title) override { log(title, text); }
+    bool confirm(const QString &text, const QString &title) override
+    {
+        log(title, text);
+        return true;
+    }
+
+private:
+    void log(const QString &title, const QString &text)
+    {
+        shown.append(text);
+        std::printf("  box %s: %s\n", qPrintable(title), qPrintable(text));
+    }
+};
+
+inline QString fixturePath(const QString &name)
+{
+    return QStringLiteral(VELUNA_MEMORY_FIXTURES "/") + name + QStringLiteral(".bin");
+}
+
+inline QByteArray readFixture(const QString &name)
+{
+    QFile file(fixturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no fixture " + name.toStdString());
+    return file.readAll();
+}
+
+template <typename Image>
+void load(Image &image, const QByteArray &bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace veluna::bench

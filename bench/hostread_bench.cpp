@@ -1,0 +1,79 @@
+// A host read through the read window against the simulated host program,
+// at real timing: 16 blocks, one-second periods, replies paced at 9600
+// baud. Prints the wall time and this process's CPU time.
+#include "benchsupport.h"
+
+#include "memread/form3.h"
+#include "memread/memoryimages.h"
+#include "serial/clock.h"
+#include "serial/qtlineport.h"
+#include "serial/seriallink.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    using namespace veluna;
+
+    QProcess host;
+    host.setStandardErrorFile(QProcess::nullDevice());
+    host.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM),
+               {QStringLiteral("--pace"), QStringLiteral("--load"), bench::fixturePath(QStringLiteral("pagers-0"))});
+    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "the host simulator did not start\n");
+        return 1;
+    }
+    const QByteArray device = host.readLine().trimmed();
+    qputenv("VELUNA_COM1", device);
+
+    int status = 0;
+    {
+        QtLinePort port;
+        SteadyClock clock;
+        bench::LoggedBoxes boxes;
+        SerialLink link(port, clock, boxes);
+        MemoryImages images;
+        form3 window(link, images, boxes, [&] { link.openPort(1); }, nullptr);
+        window.show();
+        QApplication::processEvents();
+
+        const double cpuBefore = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        window.Command1->click();
+        const double wallSeconds = wall.nsecsElapsed() / 1e9;
+        const double cpuSeconds = processCpuSeconds() - cpuBefore;
+
+        const QByteArray expected = bench::readFixture(QStringLiteral("pagers-0"));
+        const bool exact = QByteArray(reinterpret_cast<const char *>(images.mainram.data()), 2048) == expected;
+        std::printf("host read against the simulator on %s\n", device.constData());
+        std::printf("  wall %.3f s (target 16.0 to 16.3 s)\n", wallSeconds);
+        std::printf("  process CPU %.3f s = %.2f %% of wall (target at most 2 %%)\n", cpuSeconds,
+                    100.0 * cpuSeconds / wallSeconds);
+        std::printf("  image %s the host's memory\n", exact ? "matches" : "DOES NOT match");
+        status = exact && images.mainread ? 0 : 1;
+        link.closePort();
+    }
+    host.terminate();
+    host.waitForFinished(5000);
+    return status;
+}

@@ -1,0 +1,47 @@
+// The hex listing of a host read, 2048 bytes with a repaint after each,
+// offscreen. Prints the median of a few runs.
+#include "benchsupport.h"
+
+#include "memread/form3.h"
+#include "memread/memoryimages.h"
+#include "serial/clock.h"
+#include "serial/qtlineport.h"
+#include "serial/seriallink.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    using namespace veluna;
+
+    QtLinePort port;
+    SteadyClock clock;
+    bench::LoggedBoxes boxes;
+    SerialLink link(port, clock, boxes);
+    MemoryImages images;
+    bench::load(images.rambuf, bench::readFixture(QStringLiteral("tables-228")));
+    images.anyread = images.mainread = true;
+    form3 window(link, images, boxes, [] {}, nullptr);
+    window.show();
+    QApplication::processEvents();
+
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        window.Command4_Click();
+        runs.push_back(timer.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+    }
+    std::printf("host listing, 2048 bytes, repaint after each byte (offscreen)\n");
+    std::printf("  median %.1f ms of %zu runs, first %.1f ms (target at most 500 ms)\n", bench::median(runs), runs.size(),
+                runs.front());
+    std::printf("  %lld lines in the box\n", (long long)window.Text1->document()->blockCount());
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The typed display of 228 table-caller records: the decoder alone and the
+// button with the text box filled. Prints medians of a few runs.
+#include "benchsupport.h"
+
+#include "common/listcombo.h"
+#include "memread/form3.h"
+#include "memread/memoryimages.h"
+#include "memread/typeddisplay.h"
+#include "serial/clock.h"
+#include "serial/qtlineport.h"
+#include "serial/seriallink.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    using namespace veluna;
+
+    QtLinePort port;
+    SteadyClock clock;
+    bench::LoggedBoxes boxes;
+    SerialLink link(port, clock, boxes);
+    MemoryImages images;
+    bench::load(images.mainram, bench::readFixture(QStringLiteral("tables-228")));
+    images.anyread = images.mainread = true;
+    form3 window(link, images, boxes, [] {}, nullptr);
+    window.show();
+    QApplication::processEvents();
+    window.Combo1->setCurrentIndex(1);
+
+    std::vector<double> decoder, button;
+    qsizetype length = 0;
+    for (int run = 0; run < 11; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        length = display::typedDisplay(1, images).text.size();
+        decoder.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        window.Command5_Click();
+        button.push_back(timer.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+    }
+    std::printf("typed display of 228 table-caller records (%lld characters)\n", (long long)length);
+    std::printf("  decoder median %.2f ms\n", bench::median(decoder));
+    std::printf("  button with the text box median %.2f ms, first %.2f ms (target at most 50 ms)\n", bench::median(button),
+                button.front());
+    std::printf("  %lld lines in the box\n", (long long)window.Text1->document()->blockCount());
+    return boxes.shown.isEmpty() ? 0 : 1;
+}
