@@ -105,10 +105,14 @@ Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidge
     Form4 = makeUrgeDishNotice(this);
     connectHandlers();
     wireFieldRules();
+    link_.setAfterSend([this] { repaint(); });
     Form1_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    link_.setAfterSend({});
+}
 
 void Form1::buildWindow()
 {
