@@ -1,11 +1,6 @@
 // Start-up of the tool: from process start to the main window painted
 // (offscreen), and the peak resident memory. Prints figures only.
-#include "common/qtmessageboxes.h"
-#include "mainwin/form1.h"
-#include "memread/memoryimages.h"
-#include "serial/clock.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
+#include "app/tool.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -48,15 +43,10 @@ public:
 int runTool(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    veluna::QtLinePort port;
-    veluna::SteadyClock clock;
-    veluna::QtMessageBoxes boxes;
-    veluna::SerialLink link(port, clock, boxes);
-    veluna::MemoryImages images;
-    veluna::Form1 window(link, boxes, images);
+    veluna::Tool tool;
     FirstPaint paint;
-    window.installEventFilter(&paint);
-    window.show();
+    tool.window.installEventFilter(&paint);
+    tool.window.show();
     return QApplication::exec();
 }
 
