@@ -1,0 +1,40 @@
+#pragma once
+// How the host unit answers each request: the command index with the
+// payload lengths it accepts, and what each request does to the host's
+// state and which reply payload it earns.
+#include "hoststate.h"
+#include "serial/frame.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace veluna::hostsim {
+
+// What the devices around the host do while it waits for a key press.
+struct Surroundings {
+    CallerCode nextCaller = 0xA1B2C3; // the caller (or device) whose key is pressed next
+    bool memoryFull = false;          // no room for table callers or repeater callers
+};
+
+struct Outcome {
+    std::optional<QByteArray> payload; // the reply payload; none: no reply at all
+    QString action;                    // what the host did, for the log
+};
+
+// The one-byte payload by which the host refuses a field out of range
+// where the tool takes another length as success.
+inline const QByteArray kRefused{"\x01", 1};
+
+// True when the host knows this command with this payload length; any
+// other request is noise to it.
+bool isKnownRequest(std::uint8_t command, int payloadLength);
+
+// True when answering waits for someone to press a key on a device (the
+// request is valid and can be carried out).
+bool waitsForKey(const HostState &state, const frame::Request &request, const Surroundings &around);
+
+// Carries out a known request (after its key press, if it waits for one).
+Outcome respond(HostState &state, const frame::Request &request, const Surroundings &around);
+
+} // namespace veluna::hostsim

@@ -1,0 +1,149 @@
+#include "hostunit.h"
+
+#include <stdexcept>
+
+namespace veluna::hostsim {
+
+namespace {
+void requireSize(const QByteArray &image, int size, const char *what)
+{
+    if (image.size() != size)
+        throw std::invalid_argument(std::string(what) + " image must be " + std::to_string(size) + " bytes, not " +
+                                    std::to_string(image.size()));
+}
+} // namespace
+
+Job HostUnit::hear(const ParsedRequest &request)
+{
+    std::lock_guard lock(mutex_);
+    Job job{request, faults_.take()};
+    if (job.fault == Fault::Silent)
+        return job;
+    Surroundings around = around_;
+    around.memoryFull = job.fault == Fault::MemoryFull;
+    job.waitsForKey = waitsForKey(state_, request.request, around);
+    job.wait = knobs_.replyDelay + (job.waitsForKey ? knobs_.keyDelay : Duration{0});
+    return job;
+}
+
+Answer HostUnit::carryOut(const Job &job)
+{
+    std::lock_guard lock(mutex_);
+    if (job.fault == Fault::Silent)
+        return {{}, {}, QStringLiteral("not heard (fault silent)")};
+    Surroundings around = around_;
+    around.memoryFull = job.fault == Fault::MemoryFull;
+    const Outcome outcome = respond(state_, job.request.request, around);
+    Answer answer;
+    answer.action = outcome.action;
+    if (!outcome.payload)
+        return answer;
+    const auto pieces = shapeReply(job.request.request.command, *outcome.payload, job.request.frame, job.fault,
+                                   knobs_.splitGap);
+    for (const auto &piece : pieces)
+        answer.bytes += piece.bytes;
+    answer.writes = layOut(pieces, knobs_.paced);
+    if (job.fault != Fault::None && job.fault != Fault::MemoryFull)
+        answer.action += QStringLiteral(" (fault %1)").arg(nameOfFault(job.fault));
+    return answer;
+}
+
+Knobs HostUnit::knobs() const
+{
+    std::lock_guard lock(mutex_);
+    return knobs_;
+}
+
+void HostUnit::setKnobs(const Knobs &knobs)
+{
+    std::lock_guard lock(mutex_);
+    knobs_ = knobs;
+}
+
+void HostUnit::setReplyDelay(Duration delay)
+{
+    std::lock_guard lock(mutex_);
+    knobs_.replyDelay = delay;
+}
+
+void HostUnit::setKeyDelay(Duration delay)
+{
+    std::lock_guard lock(mutex_);
+    knobs_.keyDelay = delay;
+}
+
+void HostUnit::setSplitGap(Duration gap)
+{
+    std::lock_guard lock(mutex_);
+    knobs_.splitGap = gap;
+}
+
+void HostUnit::setPaced(bool paced)
+{
+    std::lock_guard lock(mutex_);
+    knobs_.paced = paced;
+}
+
+void HostUnit::setNextCaller(CallerCode code)
+{
+    std::lock_guard lock(mutex_);
+    around_.nextCaller = code & kCallerCodeMask;
+}
+
+CallerCode HostUnit::nextCaller() const
+{
+    std::lock_guard lock(mutex_);
+    return around_.nextCaller;
+}
+
+void HostUnit::setFault(Fault fault, int count, int after)
+{
+    std::lock_guard lock(mutex_);
+    faults_.set(fault, count, after);
+}
+
+Fault HostUnit::fault() const
+{
+    std::lock_guard lock(mutex_);
+    return faults_.current();
+}
+
+HostState HostUnit::state() const
+{
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+QByteArray HostUnit::hostMemory() const
+{
+    std::lock_guard lock(mutex_);
+    return state_.host;
+}
+
+QByteArray HostUnit::receiverMemory(Receiver which) const
+{
+    std::lock_guard lock(mutex_);
+    return state_.receivers[int(which)];
+}
+
+void HostUnit::loadHostMemory(const QByteArray &image)
+{
+    requireSize(image, memmap::kHostSize, "host");
+    std::lock_guard lock(mutex_);
+    state_.host = image;
+}
+
+void HostUnit::loadReceiverMemory(Receiver which, const QByteArray &image)
+{
+    requireSize(image, memmap::kReceiverSize, "receiver");
+    std::lock_guard lock(mutex_);
+    state_.receiver(which) = image;
+}
+
+void HostUnit::setVoiceUnit(bool voice)
+{
+    std::lock_guard lock(mutex_);
+    state_.put(memmap::host::kMessageUnitType, voice ? 0 : memmap::kErased);
+}
+
+} // namespace veluna::hostsim

@@ -1,0 +1,117 @@
+#include "options.h"
+
+#include <QCommandLineParser>
+
+namespace veluna::hostsim {
+
+namespace {
+
+QString faultList()
+{
+    QStringList lines;
+    for (const auto &entry : faultNames())
+        lines.append(QStringLiteral("  %1: %2").arg(QLatin1String(entry.name), -16).arg(QLatin1String(entry.role)));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Milliseconds from 0 to one minute.
+std::optional<Duration> milliseconds(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > 60'000)
+        return std::nullopt;
+    return std::chrono::milliseconds(value);
+}
+
+struct DelayOption {
+    QCommandLineOption option;
+    Duration Knobs::*knob;
+};
+
+} // namespace
+
+std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A simulated host unit of the restaurant call system, served on a pseudo-terminal.\n"
+        "Prints the device path on standard output and logs the line on standard error.\n"
+        "Start the tool with VELUNA_COM1=<device>. Ends on SIGINT or SIGTERM."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Put a symbolic link to the device at <path> (removed on exit)."),
+                                  QStringLiteral("path"));
+    const DelayOption delays[] = {
+        {{QStringLiteral("reply-delay"), QStringLiteral("Wait <ms> before every reply (default 0)."), QStringLiteral("ms"),
+          QStringLiteral("0")},
+         &Knobs::replyDelay},
+        {{QStringLiteral("key-delay"),
+          QStringLiteral("A device key is pressed <ms> after a request that waits for one (default 1000)."),
+          QStringLiteral("ms"), QStringLiteral("1000")},
+         &Knobs::keyDelay},
+        {{QStringLiteral("split-gap"), QStringLiteral("Gap inside a split reply, <ms> (default 1000)."),
+          QStringLiteral("ms"), QStringLiteral("1000")},
+         &Knobs::splitGap},
+    };
+    const QCommandLineOption pace(QStringLiteral("pace"), QStringLiteral("Send replies at 9600 baud, 10 bits a byte."));
+    const QCommandLineOption caller(QStringLiteral("caller-code"),
+                                    QStringLiteral("Code of the caller or device whose key is pressed, 6 hex digits "
+                                                   "(default A1B2C3)."),
+                                    QStringLiteral("hex"));
+    const QCommandLineOption load(QStringLiteral("load"), QStringLiteral("Start from the host image <file> (2048 bytes)."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("Write the host image to <file> on exit."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption unit(QStringLiteral("unit"),
+                                  QStringLiteral("Message unit: voice or digital (default: as the memory says)."),
+                                  QStringLiteral("kind"));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("Commit <fault> on every request:\n") + faultList(),
+                                   QStringLiteral("fault"), QStringLiteral("none"));
+    parser.addOption(help);
+    parser.addOption(link);
+    for (const auto &delay : delays)
+        parser.addOption(delay.option);
+    parser.addOptions({pace, caller, load, save, unit, fault});
+
+    if (!parser.parse(arguments))
+        return OptionError{parser.errorText()};
+    if (parser.isSet(help))
+        return ShowText{parser.helpText()};
+    if (!parser.positionalArguments().isEmpty())
+        return OptionError{QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first())};
+
+    Options options;
+    for (const auto &delay : delays) {
+        const auto value = milliseconds(parser.value(delay.option));
+        if (!value)
+            return OptionError{QStringLiteral("--%1 wants milliseconds from 0 to 60000").arg(delay.option.names().first())};
+        options.knobs.*delay.knob = *value;
+    }
+    options.knobs.paced = parser.isSet(pace);
+    if (parser.isSet(caller)) {
+        bool ok = false;
+        const QString text = parser.value(caller);
+        const uint code = text.toUInt(&ok, 16);
+        if (!ok || text.size() != 6)
+            return OptionError{QStringLiteral("--caller-code wants 6 hex digits, e.g. A1B2C3")};
+        options.nextCaller = code;
+    }
+    if (parser.isSet(unit)) {
+        const QString kind = parser.value(unit);
+        if (kind != QLatin1String("voice") && kind != QLatin1String("digital"))
+            return OptionError{QStringLiteral("--unit is voice or digital")};
+        options.voiceUnit = kind == QLatin1String("voice");
+    }
+    const auto chosenFault = faultFromName(parser.value(fault));
+    if (!chosenFault)
+        return OptionError{QStringLiteral("unknown fault %1; the faults are:\n%2").arg(parser.value(fault), faultList())};
+    options.fault = *chosenFault;
+    options.linkPath = parser.value(link);
+    options.loadPath = parser.value(load);
+    options.savePath = parser.value(save);
+    return options;
+}
+
+} // namespace veluna::hostsim

@@ -1,0 +1,34 @@
+#pragma once
+// The command line of veluna-hostsim.
+#include "faults.h"
+#include "hostunit.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace veluna::hostsim {
+
+struct Options {
+    Knobs knobs;
+    CallerCode nextCaller = Surroundings{}.nextCaller;
+    Fault fault = Fault::None;
+    std::optional<bool> voiceUnit; // none: as the memory says
+    QString linkPath;
+    QString loadPath;
+    QString savePath;
+};
+
+struct ShowText {
+    QString text; // --help: print it and exit successfully
+};
+
+struct OptionError {
+    QString message;
+};
+
+// Arguments as main() gets them, program name first.
+std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arguments);
+
+} // namespace veluna::hostsim
