@@ -17,10 +17,17 @@ std::optional<double> numberFromText(const QString &text)
     return value;
 }
 
-bool numberInRange(const QString &text, double low, double high)
+std::optional<double> numberWithin(const QString &text, double low, double high)
 {
     const auto value = numberFromText(text);
-    return value && *value >= low && *value <= high;
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return value;
+}
+
+bool numberInRange(const QString &text, double low, double high)
+{
+    return numberWithin(text, low, high).has_value();
 }
 
 double roundHalfEven(double value)

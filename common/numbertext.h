@@ -12,6 +12,10 @@ namespace veluna {
 // The number a box holds, or nothing when its text is no number.
 std::optional<double> numberFromText(const QString &text);
 
+// The number a box holds when it lies from `low` to `high`, compared as
+// reals; nothing otherwise.
+std::optional<double> numberWithin(const QString &text, double low, double high);
+
 // True when `text` holds a number from `low` to `high`, compared as reals.
 bool numberInRange(const QString &text, double low, double high);
 

@@ -38,6 +38,12 @@ Outcome ignored(const QString &why)
     return {std::nullopt, QStringLiteral("ignored: ") + why};
 }
 
+// Status bytes of the replies that report something other than success.
+const QByteArray kNoSuchPager{"\x01", 1};
+const QByteArray kNoSuchTable{"\x02", 1};
+const QByteArray kRepeaterEmpty{"\x00", 1};
+const QByteArray kCallerNotHeld{"\x01", 1};
+
 bool isVoiceUnit(const HostState &state)
 {
     return state.at(host::kMessageUnitType) == 0;
@@ -96,7 +102,7 @@ Outcome deletePager(HostState &state, Payload p, const Surroundings &)
         return refused(QStringLiteral("pager %1").arg(pager));
     const int at = host::pagerRecord(pager);
     if (isEmptyPagerRecord(state.at(at + pagerrec::kKind)))
-        return answer(QByteArray("\x01", 1), QStringLiteral("no pager %1").arg(pager));
+        return answer(kNoSuchPager, QStringLiteral("no pager %1").arg(pager));
     state.host.replace(at, host::kPagerRecordSize, QByteArray(host::kPagerRecordSize, char(kErased)));
     return done(QStringLiteral("pager %1 deleted").arg(pager));
 }
@@ -158,7 +164,7 @@ Outcome deleteTableCaller(HostState &state, Payload p, const Surroundings &)
             kept.append(state.host.mid(host::tableRecord(record), host::kTableRecordSize));
     const int keptCount = int(kept.size() / host::kTableRecordSize);
     if (keptCount == count)
-        return answer(QByteArray("\x02", 1), QStringLiteral("no table %1").arg(table));
+        return answer(kNoSuchTable, QStringLiteral("no table %1").arg(table));
     const int area = host::kTableRecordSize * count;
     kept.append(QByteArray(area - kept.size(), char(kErased)));
     state.host.replace(host::kTableRecords, area, kept);
@@ -191,7 +197,7 @@ Outcome registerInRepeater(HostState &state, Payload, const Surroundings &around
 std::optional<Outcome> checkRepeaterHolds(const HostState &state, Payload, const Surroundings &)
 {
     if (state.repeater.isEmpty())
-        return answer(QByteArray("\x00", 1), QStringLiteral("repeater empty"));
+        return answer(kRepeaterEmpty, QStringLiteral("repeater empty"));
     return std::nullopt;
 }
 
@@ -199,7 +205,7 @@ Outcome removeFromRepeater(HostState &state, Payload, const Surroundings &around
 {
     const CallerCode caller = around.nextCaller & kCallerCodeMask;
     if (!state.repeater.removeOne(caller))
-        return answer(QByteArray("\x01", 1), QStringLiteral("repeater does not hold %1").arg(callerText(caller)));
+        return answer(kCallerNotHeld, QStringLiteral("repeater does not hold %1").arg(callerText(caller)));
     return done(QStringLiteral("repeater no longer serves %1").arg(callerText(caller)));
 }
 

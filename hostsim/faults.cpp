@@ -9,7 +9,7 @@ const QList<FaultName> &faultNames()
         {Fault::Silent, "silent", "ignore every request"},
         {Fault::BadChecksum, "bad-checksum", "reply with a wrong checksum"},
         {Fault::WrongLength, "wrong-length", "reply with one payload byte too many"},
-        {Fault::SplitReply, "split", "send the reply in two halves across a gap"},
+        {Fault::SplitReply, "split", "send the reply in two halves with a gap between"},
         {Fault::Garbage, "garbage", "send noise bytes before the reply"},
         {Fault::Echo, "echo", "echo the request before the reply"},
         {Fault::DoubledLeadIn, "doubled-lead-in", "start the reply with 55 55 AA"},

@@ -212,6 +212,11 @@ void PtyServer::serve()
             break;
         if (stopping_)
             break;
+        if (fds[0].revents & (POLLERR | POLLNVAL)) {
+            if (sink_)
+                sink_({QDateTime::currentDateTime(), LogEntry::Kind::Note, {}, QStringLiteral("pseudo-terminal failed; serving ends")});
+            break;
+        }
         if (fds[0].revents & POLLIN)
             line.readInput();
         line.runDue();

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <tuple>
 
 // The icon lives in this library's resources.
 static void initResources()
@@ -84,6 +85,39 @@ QGroupBox *makeGroup(const QString &name, const QString &caption, const QColor &
     return group;
 }
 
+// A group of one labelled box and one button, in a row.
+struct FieldGroup {
+    QGroupBox *group;
+    QLabel *label;
+    QLineEdit *box;
+    QPushButton *button;
+};
+
+struct FieldGroupNames {
+    const char *group;
+    const char *caption;
+    const QColor &captionColour;
+    const char *label;
+    const char *labelText;
+    const char *box;
+    const char *button;
+    const char *buttonCaption;
+};
+
+FieldGroup makeFieldGroup(const FieldGroupNames &names, QWidget *parent)
+{
+    FieldGroup made;
+    made.group = makeGroup(QLatin1String(names.group), QString::fromUtf8(names.caption), names.captionColour, parent);
+    made.label = makeLabel(QLatin1String(names.label), QString::fromUtf8(names.labelText), made.group);
+    made.box = makeBox(QLatin1String(names.box), made.group, made.label);
+    made.button = makeButton(QLatin1String(names.button), QString::fromUtf8(names.buttonCaption), made.group);
+    auto *row = new QHBoxLayout(made.group);
+    row->addWidget(made.label);
+    row->addWidget(made.box);
+    row->addWidget(made.button);
+    return made;
+}
+
 QString indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -105,10 +139,14 @@ Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidge
     Form4 = makeUrgeDishNotice(this);
     connectHandlers();
     wireFieldRules();
+    link_.setAfterSend([this] { repaint(); });
     Form1_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    link_.setAfterSend({});
+}
 
 void Form1::buildWindow()
 {
@@ -230,14 +268,9 @@ QGroupBox *Form1::buildPagerGroup()
 
 QGroupBox *Form1::buildPagerDeleteGroup()
 {
-    Frame4 = makeGroup(QStringLiteral("Frame4"), QStringLiteral("删除传呼机"), kDeletingCaption, this);
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("传呼号"), Frame4);
-    Text4 = makeBox(QStringLiteral("Text4"), Frame4, Label4);
-    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("删除"), Frame4);
-    auto *row = new QHBoxLayout(Frame4);
-    row->addWidget(Label4);
-    row->addWidget(Text4);
-    row->addWidget(Command4);
+    const auto made = makeFieldGroup(
+        {"Frame4", "删除传呼机", kDeletingCaption, "Label4", "传呼号", "Text4", "Command4", "删除"}, this);
+    std::tie(Frame4, Label4, Text4, Command4) = std::tie(made.group, made.label, made.box, made.button);
     return Frame4;
 }
 
@@ -267,14 +300,9 @@ QGroupBox *Form1::buildTableCallerGroup()
 
 QGroupBox *Form1::buildTableCallerDeleteGroup()
 {
-    Frame6 = makeGroup(QStringLiteral("Frame6"), QStringLiteral("删除餐桌呼叫器"), kDeletingCaption, this);
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("餐桌号"), Frame6);
-    Text6 = makeBox(QStringLiteral("Text6"), Frame6, Label6);
-    Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("删除"), Frame6);
-    auto *row = new QHBoxLayout(Frame6);
-    row->addWidget(Label6);
-    row->addWidget(Text6);
-    row->addWidget(Command5);
+    const auto made = makeFieldGroup(
+        {"Frame6", "删除餐桌呼叫器", kDeletingCaption, "Label6", "餐桌号", "Text6", "Command5", "删除"}, this);
+    std::tie(Frame6, Label6, Text6, Command5) = std::tie(made.group, made.label, made.box, made.button);
     return Frame6;
 }
 
@@ -306,27 +334,18 @@ QLayout *Form1::buildButtonRow()
 void Form1::buildHiddenGroups()
 {
     // Groups of the window that nothing ever shows; they take no input.
-    Frame2 = makeGroup(QStringLiteral("Frame2"), QStringLiteral("设置接收器号码"), kWritingCaption, this);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("接收器号码"), Frame2);
-    Text2 = makeBox(QStringLiteral("Text2"), Frame2, Label2);
-    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("写入"), Frame2);
-
-    Frame5 = makeGroup(QStringLiteral("Frame5"), QStringLiteral("删除催菜器"), kDeletingCaption, this);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("催菜器号码"), Frame5);
-    Text5 = makeBox(QStringLiteral("Text5"), Frame5, Label5);
-    Command10 = makeButton(QStringLiteral("Command10"), QStringLiteral("删除"), Frame5);
-
-    Frame7 = makeGroup(QStringLiteral("Frame7"), QStringLiteral("设置催菜器"), kWritingCaption, this);
-    Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("催菜器号码"), Frame7);
-    Text11 = makeBox(QStringLiteral("Text11"), Frame7, Label13);
-    Command19 = makeButton(QStringLiteral("Command19"), QStringLiteral("写入"), Frame7);
-
-    for (QGroupBox *group : {Frame2, Frame5, Frame7}) {
-        auto *row = new QHBoxLayout(group);
-        for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            row->addWidget(child);
+    const auto receiver = makeFieldGroup(
+        {"Frame2", "设置接收器号码", kWritingCaption, "Label2", "接收器号码", "Text2", "Command2", "写入"}, this);
+    std::tie(Frame2, Label2, Text2, Command2) = std::tie(receiver.group, receiver.label, receiver.box, receiver.button);
+    const auto urgeDelete = makeFieldGroup(
+        {"Frame5", "删除催菜器", kDeletingCaption, "Label5", "催菜器号码", "Text5", "Command10", "删除"}, this);
+    std::tie(Frame5, Label5, Text5, Command10) =
+        std::tie(urgeDelete.group, urgeDelete.label, urgeDelete.box, urgeDelete.button);
+    const auto urgeSet = makeFieldGroup(
+        {"Frame7", "设置催菜器", kWritingCaption, "Label13", "催菜器号码", "Text11", "Command19", "写入"}, this);
+    std::tie(Frame7, Label13, Text11, Command19) = std::tie(urgeSet.group, urgeSet.label, urgeSet.box, urgeSet.button);
+    for (QGroupBox *group : {Frame2, Frame5, Frame7})
         group->hide();
-    }
 }
 
 void Form1::placeOnScreen()

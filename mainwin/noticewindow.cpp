@@ -4,7 +4,7 @@
 
 #include "common/twips.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -44,6 +44,18 @@ void NoticeWindow::showNow()
 QString NoticeWindow::text() const
 {
     return label_->text();
+}
+
+ShownNotice::ShownNotice(NoticeWindow *notice) : notice_(notice), active_(QApplication::activeWindow())
+{
+    notice_->showNow();
+}
+
+ShownNotice::~ShownNotice()
+{
+    notice_->hide();
+    if (active_ && !active_->isActiveWindow())
+        active_->activateWindow();
 }
 
 NoticeWindow *makeServiceKeyNotice(QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 // A borderless notice that tells the operator to press a key at a device
 // while a command waits for the host. It has no behaviour of its own.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -22,15 +23,18 @@ private:
 };
 
 // Shows a notice for as long as it lives, whatever the outcome of the wait.
+// Where the window system activated the notice anyway, the window that was
+// active gets the activation back, so that the command's focus move lands.
 class ShownNotice {
 public:
-    explicit ShownNotice(NoticeWindow *notice) : notice_(notice) { notice_->showNow(); }
-    ~ShownNotice() { notice_->hide(); }
+    explicit ShownNotice(NoticeWindow *notice);
+    ~ShownNotice();
     ShownNotice(const ShownNotice &) = delete;
     ShownNotice &operator=(const ShownNotice &) = delete;
 
 private:
     NoticeWindow *notice_;
+    QPointer<QWidget> active_;
 };
 
 // The two notices of the main window.

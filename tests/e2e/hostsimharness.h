@@ -79,7 +79,8 @@ public:
     // Every entry so far, oldest first: requests heard (Received), replies
     // sent (Sent, the whole reply as it goes out) and notes.
     QList<LogEntry> log() const;
-    // The request frames heard, lead-in included, oldest first.
+    // The request frames heard (known command and length, right checksum),
+    // lead-in included, oldest first.
     QList<QByteArray> requests() const;
     // Waits until `count` requests have been heard in all; false on timeout.
     bool waitForRequests(int count, std::chrono::milliseconds timeout) const;

@@ -40,6 +40,10 @@ TEST_F(Form1Window, StartsWithTheFixedDefaults)
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (QLabel *label : {window->Label9, window->Label10, window->Label11}) {
+        EXPECT_EQ(label->font().families().value(0), "楷体_GB2312");
+        EXPECT_EQ(label->font().pointSize(), 12);
+    }
 }
 
 TEST_F(Form1Window, ListsHoldTheirItemsInOrder)
@@ -149,11 +153,14 @@ TEST_F(Form1Window, NoticesArePaintedBeforeTheWaitAndHiddenAfter)
         NoticeWindow *window;
         const char *text;
     };
+    EXPECT_EQ(window->Form2->size(), QSize(202, 62)); // 3030 x 930 twips at 96 DPI
+    EXPECT_EQ(window->Form4->size(), QSize(217, 62));
     for (const Notice &notice : {Notice{window->Form2, "   请按呼叫器的服务键!     ……4秒钟后自动返回……"},
                                  Notice{window->Form4, " 请按催菜器的任意键加#键     ……4秒钟后自动返回……"}}) {
         EXPECT_FALSE(notice.window->isVisible());
         EXPECT_EQ(notice.window->text(), QString::fromUtf8(notice.text));
         EXPECT_TRUE(notice.window->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(notice.window->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
         {
             ShownNotice shown(notice.window);
             EXPECT_TRUE(notice.window->isVisible());

@@ -1,0 +1,101 @@
+// Start-up of the tool: from process start to the main window painted
+// (offscreen), and the peak resident memory. Prints figures only.
+#include "app/tool.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+long long steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            std::printf("%lld\n", steadyNowNs());
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return false;
+    }
+    bool seen = false;
+};
+
+int runTool(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    veluna::Tool tool;
+    FirstPaint paint;
+    tool.window.installEventFilter(&paint);
+    tool.window.show();
+    return QApplication::exec();
+}
+
+struct Run {
+    double millis;
+    long peakKb;
+};
+
+Run measureOnce(const char *self)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    char *childArgs[] = {const_cast<char *>(self), const_cast<char *>("--tool"), nullptr};
+    const long long start = steadyNowNs();
+    pid_t child = 0;
+    if (posix_spawn(&child, self, &actions, nullptr, childArgs, environ) != 0)
+        std::exit(1);
+    close(out[1]);
+    char line[64] = {};
+    const ssize_t got = read(out[0], line, sizeof line - 1);
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const long long painted = got > 0 ? std::atoll(line) : start;
+    return {(painted - start) / 1e6, usage.ru_maxrss};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::string_view(argv[1]) == "--tool")
+        return runTool(argc, argv);
+    std::vector<Run> runs;
+    for (int i = 0; i < 7; ++i)
+        runs.push_back(measureOnce("/proc/self/exe"));
+    std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.millis < b.millis; });
+    long peak = 0;
+    for (const auto &run : runs)
+        peak = std::max(peak, run.peakKb);
+    std::printf("start-up to main window painted (offscreen): median %.1f ms, worst %.1f ms over %zu runs\n",
+                runs[runs.size() / 2].millis, runs.back().millis, runs.size());
+    std::printf("peak resident memory: %.1f MB\n", peak / 1024.0);
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "tablecallerrequest.h"
+
+#include "common/codetables.h"
+#include "common/numbertext.h"
+
+#include <variant>
+
+namespace veluna::tablecaller {
+
+namespace {
+
+constexpr double kLowestTable = 1;
+constexpr double kHighestTable = 65535;
+constexpr double kLowestPager = 1;
+constexpr double kHighestPager = 199;
+constexpr char kPagerText[] = "传呼号必须为1-199的数字！";
+
+// The two ways a table box is refused, worded per group.
+struct TableTexts {
+    const char *notNumber;
+    const char *outOfRange;
+};
+constexpr TableTexts kBindTableTexts{"餐桌号只能为数字！", "餐桌号必须为1-65535的数字！"};
+constexpr TableTexts kDeleteTableTexts{"餐桌号码只能为数字！", "餐桌号码必须为1-65535的数字！"};
+
+constexpr ReplyCase kBindReplies[] = {
+    {3, kAny, {OutcomeBox::Plain, kOkTitle, "设置餐桌号成功！", true}},
+    {0, kAny, {OutcomeBox::Error, kErrorTitle, "接收器记忆区已经存满，无法写入！", true}},
+    {kAny, kAny, {OutcomeBox::Plain, kErrorTitle, kWrongLengthText, false}},
+};
+
+constexpr ReplyCase kDeleteReplies[] = {
+    {0, kAny, {OutcomeBox::Plain, kOkTitle, "删除餐桌号码成功！", true}},
+    {1, 1, {OutcomeBox::Error, kErrorTitle, "没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！", true}},
+    {1, 2, {OutcomeBox::Error, kNoteTitle, "不存在此餐桌号码！！", true}},
+    {1, kAny, {OutcomeBox::None, "", "", true}},
+    {kAny, kAny, {OutcomeBox::Plain, kErrorTitle, kWrongLengthText, true}},
+};
+
+// The table number of a box, taken to the nearest whole number once so
+// that its high and low byte name the same table; or the refusing text.
+std::variant<std::uint16_t, const char *> tableNumber(const QString &text, const TableTexts &texts)
+{
+    if (!numberFromText(text))
+        return texts.notNumber;
+    const auto value = numberWithin(text, kLowestTable, kHighestTable);
+    if (!value)
+        return texts.outOfRange;
+    return wordFromNumber(*value);
+}
+
+QByteArray tableBytes(std::uint16_t table)
+{
+    QByteArray bytes;
+    bytes += char(table >> 8);
+    bytes += char(table & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+BuiltRequest bindRequest(const BindFields &fields)
+{
+    const auto table = tableNumber(fields.table, kBindTableTexts);
+    if (const auto *text = std::get_if<const char *>(&table))
+        return refused(kTableBox, *text);
+
+    QByteArray payload(1, 0);
+    payload += tableBytes(std::get<std::uint16_t>(table));
+    for (int slot = 0; slot < kPagerSlots; ++slot) {
+        const QString &text = fields.pagers[slot];
+        if (text.isEmpty()) {
+            payload += char(codes::kNotSet);
+            continue;
+        }
+        const auto pager = numberWithin(text, kLowestPager, kHighestPager);
+        if (!pager)
+            return refused(kFirstPagerBox + slot, kPagerText);
+        payload += char(byteFromNumber(*pager));
+    }
+    return {payload, {}};
+}
+
+BuiltRequest deleteRequest(const QString &text)
+{
+    const auto table = tableNumber(text, kDeleteTableTexts);
+    if (const auto *refusal = std::get_if<const char *>(&table))
+        return refused(0, *refusal);
+    return {tableBytes(std::get<std::uint16_t>(table)), {}};
+}
+
+const CommandRules kBind{
+    3, 1, 3,
+    {OutcomeBox::Error, kErrorTitle, kTimeoutText, true},
+    kBindReplies,
+    {OutcomeBox::Error, kErrorTitle, "设置餐桌号失败!", true},
+};
+
+const CommandRules kDelete{
+    7, 1, 2,
+    {OutcomeBox::Error, kErrorTitle, kTimeoutText, true},
+    kDeleteReplies,
+    {OutcomeBox::Error, kErrorTitle, "删除餐桌号码失败!", true},
+};
+
+} // namespace veluna::tablecaller

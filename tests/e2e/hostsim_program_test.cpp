@@ -1,0 +1,119 @@
+// The veluna-hostsim program: device path on standard output, the link,
+// an image loaded and saved, and a clean end on SIGTERM.
+#include "common/memorymap.h"
+#include "serial/frame.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace veluna;
+
+constexpr int kGuardMs = 5000;
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+class HostProgram {
+public:
+    explicit HostProgram(const QStringList &arguments)
+    {
+        process.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), arguments);
+        if (process.waitForStarted(kGuardMs) && process.waitForReadyRead(kGuardMs))
+            device = QString::fromLocal8Bit(process.readLine().trimmed());
+    }
+    ~HostProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(kGuardMs);
+        }
+    }
+
+    // SIGTERM, then the exit code (or -1 when it does not end cleanly).
+    int terminate()
+    {
+        process.terminate();
+        if (!process.waitForFinished(kGuardMs) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process.exitCode();
+    }
+
+    QByteArray exchange(const QString &path, const QByteArray &request, int replySize)
+    {
+        QSerialPort port(path);
+        if (!port.open(QIODevice::ReadWrite))
+            return {};
+        port.write(request);
+        port.waitForBytesWritten(kGuardMs);
+        QByteArray received;
+        const QDeadlineTimer guard(kGuardMs);
+        while (received.size() < replySize && !guard.hasExpired()) {
+            port.waitForReadyRead(10);
+            received += port.readAll();
+        }
+        return received;
+    }
+
+    QProcess process;
+    QString device;
+};
+
+TEST(HostProgram, ServesOnItsLinkSavesTheImageAndCleansUp)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("com1"));
+    const QString image = dir.filePath(QStringLiteral("host.bin"));
+    {
+        HostProgram program({"--link", link, "--save", image, "--caller-code", "0A0B0C", "--key-delay", "0"});
+        ASSERT_TRUE(program.device.startsWith(QLatin1String("/dev/pts/"))) << program.device.toStdString();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), program.device);
+        EXPECT_EQ(program.exchange(link, frame::request(3, hex("00 01 02 07 08 09")), 9),
+                  frame::reply(3, hex("0A 0B 0C")));
+        EXPECT_EQ(program.terminate(), 0);
+        const QByteArray log = program.process.readAllStandardError();
+        EXPECT_TRUE(log.contains("<- 55 55 AA 01 03 06 00 01 02 07 08 09")) << log.constData();
+        EXPECT_TRUE(log.contains("-> 55 AA 02 03 03 0A 0B 0C")) << log.constData();
+    }
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+
+    QFile saved(image);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    ASSERT_EQ(bytes.size(), memmap::kHostSize);
+    EXPECT_EQ(bytes.mid(memmap::host::tableRecord(0), 8).toHex(' '), hex("0A 0B 0C 01 02 07 08 09").toHex(' '));
+    EXPECT_EQ(bytes.at(memmap::host::kTableCount), 1);
+
+    // The saved image serves the next run.
+    HostProgram again({"--load", image, "--unit", "voice"});
+    const QByteArray block15 = again.exchange(again.device, frame::request(13, hex("0F")), 134);
+    ASSERT_EQ(block15.size(), 134);
+    EXPECT_EQ(block15.at(5 + 127), bytes.at(memmap::host::kTableCount));
+    EXPECT_EQ(block15.at(5 + memmap::host::kMessageUnitType - 15 * memmap::kBlockSize), 0) << "voice unit";
+    EXPECT_EQ(again.terminate(), 0);
+}
+
+TEST(HostProgram, RefusesABadImageWithAReason)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("short.bin"));
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, '\0'));
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), {"--load", image});
+    ASSERT_TRUE(process.waitForFinished(kGuardMs));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("2048 bytes"));
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// Pagers and table callers written through the main window over a
+// pseudo-terminal land in the simulated host's memory as its map lays out.
+#include "hostsimharness.h"
+#include "support/recordingboxes.h"
+
+#include "common/listcombo.h"
+#include "common/memorymap.h"
+#include "mainwin/form1.h"
+#include "mainwin/noticewindow.h"
+#include "memread/memoryimages.h"
+#include "serial/clock.h"
+#include "serial/qtlineport.h"
+#include "serial/seriallink.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace host = memmap::host;
+
+class PagersAndTablesOnTheHost : public ::testing::Test {
+protected:
+    HostSimHarness hostUnit;
+    QtLinePort port;
+    SteadyClock clock;
+    RecordingBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<Form1> window;
+
+    void SetUp() override
+    {
+        hostUnit.exportAsComPort(1);
+        link.setSecond(200ms);
+        window = std::make_unique<Form1>(link, boxes, images);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        link.closePort();
+        qunsetenv("VELUNA_COM1");
+    }
+
+    // Runs a command and tells the one box it showed.
+    QString run(QPushButton *button)
+    {
+        boxes.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return boxes.shown.size() == 1 ? boxes.shown[0].text : QStringLiteral("%1 boxes").arg(boxes.shown.size());
+    }
+    QByteArray memory(int at, int size) const { return hostUnit.hostMemory().mid(at, size); }
+};
+
+TEST_F(PagersAndTablesOnTheHost, APagerIsWrittenIntoItsRecordAndDeleted)
+{
+    window->Text1[0]->setText("3");
+    window->Text1[1]->setText("1234567");
+    window->Combo1[0]->setCurrentIndex(1); // 数字新型
+    window->Combo1[1]->setCurrentIndex(1); // 正
+    window->Combo1[2]->setCurrentIndex(0); // 512
+    window->Combo1[3]->setCurrentIndex(1); // 音调2
+    ASSERT_EQ(run(window->Command1), "设置传呼号成功！");
+
+    // B (数字新型 512) in lower case for 正; digits as nibbles; digit 7 and tone 1.
+    EXPECT_EQ(memory(host::pagerRecord(3), host::kPagerRecordSize), QByteArray("b") + QByteArray::fromHex("12345671"));
+    const QByteArray erasedRecord(host::kPagerRecordSize, char(memmap::kErased));
+    EXPECT_EQ(memory(host::pagerRecord(2), host::kPagerRecordSize), erasedRecord);
+    EXPECT_EQ(memory(host::pagerRecord(4), host::kPagerRecordSize), erasedRecord);
+
+    window->Text4->setText("3");
+    EXPECT_EQ(run(window->Command4), "删除传呼号成功！");
+    EXPECT_EQ(memory(host::pagerRecord(3), host::kPagerRecordSize), erasedRecord);
+    EXPECT_EQ(run(window->Command4), "无此传呼号！");
+}
+
+TEST_F(PagersAndTablesOnTheHost, ATableCallerIsBoundIntoTheNextRecordAndDeleted)
+{
+    hostUnit.setNextCallerCode(0x123456);
+    window->Text3[0]->setText("255.5"); // table 256
+    window->Text3[2]->setText("3");
+    window->Text3[3]->setText("");
+    window->Text3[4]->setText("40");
+    ASSERT_EQ(run(window->Command3), "设置餐桌号成功！");
+    EXPECT_EQ(memory(host::tableRecord(0), host::kTableRecordSize), QByteArray::fromHex("123456 0100 03FF28"));
+    EXPECT_EQ(quint8(memory(host::kTableCount, 1)[0]), 1);
+    EXPECT_FALSE(window->Form2->isVisible());
+
+    window->Text6->setText("256");
+    EXPECT_EQ(run(window->Command5), "删除餐桌号码成功！");
+    EXPECT_EQ(quint8(memory(host::kTableCount, 1)[0]), 0);
+    EXPECT_EQ(run(window->Command5), "不存在此餐桌号码！！");
+}
+
+} // namespace
+} // namespace veluna::test

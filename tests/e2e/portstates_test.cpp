@@ -1,0 +1,165 @@
+// The port controls of the main window over real pseudo-terminals.
+#include "support/ptypair.h"
+#include "support/recordingboxes.h"
+
+#include "common/listcombo.h"
+#include "mainwin/form1.h"
+#include "memread/memoryimages.h"
+#include "serial/clock.h"
+#include "serial/frame.h"
+#include "serial/qtlineport.h"
+#include "serial/seriallink.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const ShownBox kCannotOpen{BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"};
+
+class PortStates : public ::testing::Test {
+protected:
+    PtyPair com1;
+    PtyPair com3;
+    QtLinePort port;
+    SteadyClock clock;
+    RecordingBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<Form1> window;
+
+    void SetUp() override
+    {
+        qputenv("VELUNA_COM1", com1.devicePath().toLocal8Bit());
+        qputenv("VELUNA_COM3", com3.devicePath().toLocal8Bit());
+        qputenv("VELUNA_COM5", "/nonexistent/veluna-line");
+        link.setSecond(50ms);
+        window = std::make_unique<Form1>(link, boxes, images);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        for (const char *name : {"VELUNA_COM1", "VELUNA_COM3", "VELUNA_COM5"})
+            qunsetenv(name);
+    }
+
+    void expectState(bool open, const char *status, const char *caption)
+    {
+        EXPECT_EQ(link.portopen, open);
+        EXPECT_EQ(port.isOpen(), open);
+        EXPECT_EQ(window->Label11->text(), QString::fromUtf8(status));
+        EXPECT_EQ(window->Command15->text(), QString::fromUtf8(caption));
+    }
+    void typePortName(const QString &name)
+    {
+        window->Combo5->lineEdit()->selectAll();
+        QTest::keyClicks(window->Combo5->lineEdit(), name);
+    }
+    void pickPort(int index)
+    {
+        window->Combo5->setFocus();
+        while (window->Combo5->currentIndex() < index)
+            QTest::keyClick(window->Combo5, Qt::Key_Down);
+    }
+};
+
+TEST_F(PortStates, ToggleOpensAndClosesThePort)
+{
+    expectState(false, "串口关闭", "打开");
+    QTest::mouseClick(window->Command15, Qt::LeftButton);
+    expectState(true, "COM1已打开", "关闭");
+    QTest::mouseClick(window->Command15, Qt::LeftButton);
+    expectState(false, "串口已关闭", "打开");
+    QTest::mouseDClick(window->Label9, Qt::LeftButton);
+    expectState(true, "COM1已打开", "关闭");
+    QTest::mouseDClick(window->Label9, Qt::LeftButton);
+    expectState(false, "串口已关闭", "打开");
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(PortStates, OpenedPortCarriesTheBytes)
+{
+    window->openport();
+    ASSERT_TRUE(link.portopen);
+    link.setRequest(9);
+    link.sendframe();
+    EXPECT_EQ(com1.readAvailable(500), frame::request(9));
+    com1.write(frame::reply(9));
+    link.tries = 2;
+    link.waitsecs = 1;
+    link.waitreply();
+    EXPECT_TRUE(link.replyok);
+}
+
+TEST_F(PortStates, PickingAnotherPortClosesTheOpenOne)
+{
+    window->openport();
+    expectState(true, "COM1已打开", "关闭");
+    pickPort(2);
+    expectState(false, "串口已关闭", "打开");
+    window->openport();
+    expectState(true, "COM3已打开", "关闭");
+    link.setRequest(9);
+    link.sendframe();
+    EXPECT_EQ(com3.readAvailable(500), frame::request(9));
+}
+
+TEST_F(PortStates, TypingAPortNameKeepsTheOpenPort)
+{
+    window->openport();
+    typePortName(QStringLiteral("COM3"));
+    expectState(true, "COM1已打开", "关闭");
+    window->openport();
+    link.setRequest(9);
+    link.sendframe();
+    EXPECT_EQ(com1.readAvailable(500), frame::request(9));
+    EXPECT_TRUE(com3.readAvailable().isEmpty());
+}
+
+TEST_F(PortStates, NamesWithoutAUsablePortFailWithThePortMessage)
+{
+    for (const char *name : {"COM10", "COMx", "", "COM5", "COM7"}) {
+        boxes.clear();
+        typePortName(QString::fromLatin1(name));
+        QTest::mouseClick(window->Command15, Qt::LeftButton);
+        EXPECT_EQ(boxes.shown, QList<ShownBox>({kCannotOpen})) << name;
+        expectState(false, "串口关闭", "打开");
+        boxes.clear();
+        window->openport();
+        EXPECT_EQ(boxes.shown, QList<ShownBox>({kCannotOpen})) << name;
+    }
+}
+
+TEST_F(PortStates, APortHeldByAnotherProgramIsRefused)
+{
+    QtLinePort other;
+    other.open(1);
+    QTest::mouseClick(window->Command15, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown, QList<ShownBox>({kCannotOpen}));
+    expectState(false, "串口关闭", "打开");
+}
+
+TEST_F(PortStates, AVanishedPortFailsTheNextExchangeWithoutHanging)
+{
+    window->openport();
+    ASSERT_TRUE(link.portopen);
+    com1.hangUp();
+    link.setRequest(9);
+    EXPECT_THROW(link.sendframe(), PortError);
+    link.tries = 3;
+    link.waitsecs = 1;
+    const auto start = clock.now();
+    link.waitreply();
+    EXPECT_FALSE(link.replyok);
+    EXPECT_LT(clock.now() - start, 1s);
+}
+
+} // namespace
+} // namespace veluna::test

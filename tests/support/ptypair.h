@@ -1,0 +1,29 @@
+#pragma once
+// A pseudo-terminal pair: the program opens the device, the test holds the
+// other end.
+#include <QByteArray>
+#include <QString>
+
+namespace veluna::test {
+
+class PtyPair {
+public:
+    PtyPair();
+    ~PtyPair();
+    PtyPair(const PtyPair &) = delete;
+    PtyPair &operator=(const PtyPair &) = delete;
+
+    QString devicePath() const { return path_; }
+    // The other end: what the program wrote, and bytes for it to read.
+    QByteArray readAvailable(int waitMs = 0);
+    void write(const QByteArray &bytes);
+    // Closes the other end: the device fails from now on.
+    void hangUp();
+
+private:
+    int master_ = -1;
+    int slave_ = -1; // held so the device stays usable between openings
+    QString path_;
+};
+
+} // namespace veluna::test

@@ -1,0 +1,150 @@
+// The host unit behind its knobs: waits, faults that change what the host
+// does, images and the erased state.
+#include "hostsim/hostunit.h"
+
+#include "common/memorymap.h"
+#include "serial/frame.h"
+
+#include <gtest/gtest.h>
+
+namespace veluna::hostsim {
+namespace {
+
+using namespace memmap;
+using std::chrono::milliseconds;
+
+ParsedRequest requestOf(std::uint8_t command, const QByteArray &payload = {})
+{
+    return {{command, payload}, frame::request(command, payload)};
+}
+
+const ParsedRequest kWritePager3 = requestOf(1, QByteArray::fromHex("00 03 00 04 01 01 02 03 04 05 06 07 01"));
+const ParsedRequest kBindTable5 = requestOf(3, QByteArray::fromHex("00 00 05 01 FF FF"));
+
+class HostUnitTest : public ::testing::Test {
+protected:
+    HostUnitTest()
+    {
+        unit.setReplyDelay(milliseconds(20));
+        unit.setKeyDelay(milliseconds(300));
+    }
+
+    Answer handle(const ParsedRequest &request) { return unit.carryOut(unit.hear(request)); }
+
+    HostUnit unit;
+};
+
+TEST_F(HostUnitTest, OnlyRequestsThatWaitForAKeyWaitForTheKeyPress)
+{
+    EXPECT_EQ(unit.hear(kWritePager3).wait, milliseconds(20));
+    const Job bind = unit.hear(kBindTable5);
+    EXPECT_TRUE(bind.waitsForKey);
+    EXPECT_EQ(bind.wait, milliseconds(320));
+}
+
+TEST_F(HostUnitTest, KeyPressBringsTheCallerCodeSetBeforeIt)
+{
+    const Job bind = unit.hear(kBindTable5);
+    unit.setNextCaller(0x0A0B0C);
+    const Answer answer = unit.carryOut(bind);
+    EXPECT_EQ(answer.bytes, frame::reply(3, QByteArray::fromHex("0A 0B 0C")));
+    EXPECT_EQ(unit.hostMemory().mid(host::tableRecord(0), 3), QByteArray::fromHex("0A 0B 0C"));
+}
+
+TEST_F(HostUnitTest, SilentHostNeitherAnswersNorActs)
+{
+    unit.setFault(Fault::Silent, 1);
+    const Answer answer = handle(kWritePager3);
+    EXPECT_TRUE(answer.writes.empty());
+    EXPECT_EQ(unit.hostMemory(), erasedHostMemory());
+    // The next request is heard again.
+    EXPECT_FALSE(handle(kWritePager3).writes.empty());
+    EXPECT_NE(unit.hostMemory(), erasedHostMemory());
+}
+
+TEST_F(HostUnitTest, MemoryFullRefusesBindingsAtOnce)
+{
+    unit.setFault(Fault::MemoryFull);
+    const Job bind = unit.hear(kBindTable5);
+    EXPECT_FALSE(bind.waitsForKey);
+    EXPECT_EQ(unit.carryOut(bind).bytes, frame::reply(3));
+    EXPECT_EQ(unit.hostMemory(), erasedHostMemory());
+}
+
+TEST_F(HostUnitTest, ReplyFaultsStillCarryTheRequestOut)
+{
+    unit.setFault(Fault::BadChecksum);
+    const Answer answer = handle(kWritePager3);
+    EXPECT_EQ(answer.bytes.size(), 6);
+    EXPECT_NE(answer.bytes, frame::reply(1));
+    EXPECT_EQ(std::uint8_t(unit.hostMemory().at(host::pagerRecord(3))), 0x62);
+}
+
+TEST_F(HostUnitTest, IgnoredRequestPutsNothingOnTheLine)
+{
+    EXPECT_TRUE(handle(requestOf(13, QByteArray(1, 16))).writes.empty());
+}
+
+TEST_F(HostUnitTest, PacingSpreadsTheReplyOverTheLine)
+{
+    unit.setPaced(true);
+    const Answer answer = handle(requestOf(13, QByteArray(1, 0)));
+    EXPECT_EQ(answer.writes.size(), 134u);
+    EXPECT_EQ(lineTime(answer.writes), kByteTimeAt9600 * 134);
+}
+
+TEST_F(HostUnitTest, VoiceUnitIsTheMessageUnitCell)
+{
+    unit.setVoiceUnit(true);
+    EXPECT_EQ(unit.hostMemory().at(host::kMessageUnitType), 0);
+    EXPECT_EQ(handle(requestOf(21, QByteArray(1, 1))).bytes, frame::reply(21));
+    unit.setVoiceUnit(false);
+    EXPECT_EQ(std::uint8_t(unit.hostMemory().at(host::kMessageUnitType)), kErased);
+    EXPECT_EQ(handle(requestOf(21, QByteArray(1, 1))).bytes, frame::reply(21, QByteArray(1, 1)));
+}
+
+TEST_F(HostUnitTest, LoadsOnlyWholeImages)
+{
+    EXPECT_THROW(unit.loadHostMemory(QByteArray(kHostSize - 1, 0)), std::invalid_argument);
+    EXPECT_THROW(unit.loadReceiverMemory(Receiver::External, QByteArray(kReceiverSize + 1, 0)), std::invalid_argument);
+    EXPECT_EQ(unit.hostMemory(), erasedHostMemory());
+    const QByteArray image(kHostSize, '\x42');
+    unit.loadHostMemory(image);
+    EXPECT_EQ(handle(requestOf(13, QByteArray(1, 15))).bytes, frame::reply(13, image.sliced(15 * kBlockSize)));
+}
+
+// Erased memory reads as nothing set, by the rules of the memory map.
+TEST(ErasedHost, ReadsAsNothingSet)
+{
+    const HostState state;
+    EXPECT_EQ(state.host, QByteArray(kHostSize, char(kErased)));
+    for (int pager = 1; pager <= host::kPagerCount; ++pager) {
+        const auto kind = state.at(host::pagerRecord(pager));
+        EXPECT_TRUE(kind == 0 || kind == 0xFF) << "pager " << pager;
+    }
+    EXPECT_EQ(state.tableCount(), 0);
+    EXPECT_NE(state.at(host::kTxFrequencySet), 1) << "transmitter at factory frequency";
+    EXPECT_NE(state.at(host::kMessageUnitType), 0) << "digital message unit";
+    EXPECT_GT(state.at(host::kPromptLanguage), 1);
+    EXPECT_GT(state.at(host::kCallInitiator), 9);
+    for (int key = 0; key < host::kKeyCount; ++key)
+        EXPECT_GE(state.at(host::kKeyPhrases + key), 16);
+    EXPECT_GE(state.at(host::kHandheldByTable), 4);
+    EXPECT_GE(state.at(host::kHandheldByPager), 4);
+    EXPECT_TRUE(state.repeater.isEmpty());
+    EXPECT_TRUE(state.urgeDishes.isEmpty());
+}
+
+TEST(ErasedReceiver, ReadsAsNothingSet)
+{
+    const HostState state;
+    for (const QByteArray &memory : state.receivers) {
+        ASSERT_EQ(memory.size(), kReceiverSize);
+        EXPECT_GE(std::uint8_t(memory.at(receiver::kFrequencyCode)), 8) << "factory frequency";
+        EXPECT_LT(std::uint8_t(memory.at(receiver::kNumber)), 3) << "no receiver number";
+        EXPECT_EQ(memory.count(char(kErased)), kReceiverSize - 1);
+    }
+}
+
+} // namespace
+} // namespace veluna::hostsim
