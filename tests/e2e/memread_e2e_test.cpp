@@ -1,5 +1,5 @@
 // The read window against the simulated host over a real pseudo-terminal:
-// what was written into the host comes back in the typed display.
+// what the main window wrote into the host comes back in the typed display.
 #include "hostsimharness.h"
 
 #include "fixtures/memoryfixtures.h"
@@ -7,6 +7,7 @@
 #include "support/recordingboxes.h"
 
 #include "common/listcombo.h"
+#include "mainwin/form1.h"
 #include "memread/form3.h"
 #include "memread/memoryimages.h"
 #include "serial/clock.h"
@@ -15,6 +16,7 @@
 #include "serial/seriallink.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,15 +35,19 @@ protected:
     RecordingBoxes boxes;
     SerialLink link{port, clock, boxes};
     MemoryImages images;
-    std::unique_ptr<form3> window;
+    std::unique_ptr<Form1> mainWindow;
+    form3 *window = nullptr;
 
     void SetUp() override
     {
         host.exportAsComPort(1);
         link.setSecond(100ms);
-        window = std::make_unique<form3>(link, images, boxes, [this] { link.openPort(1); }, nullptr);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        mainWindow = std::make_unique<Form1>(link, boxes, images);
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QTest::mouseClick(mainWindow->Command12, Qt::LeftButton);
+        window = mainWindow->readWindow();
+        ASSERT_TRUE(window && window->isVisible());
     }
     void TearDown() override
     {
@@ -49,18 +55,19 @@ protected:
         qunsetenv("VELUNA_COM1");
     }
 
-    // Writes pager 3 (数字新型 512, 正, address 1234567, 音调2) the way the
-    // tool's pager command does.
+    // Pager 3: 数字新型 512, 正, address 1234567, 音调2, through the main window.
     void writePager3()
     {
-        ASSERT_TRUE(link.openPort(1));
-        link.setRequest(1, QByteArray::fromHex("00030004010102030405060701"));
-        link.sendframe();
-        link.tries = 3;
-        link.waitsecs = 1;
-        link.waitreply();
-        ASSERT_TRUE(link.replyok);
-        link.replyok = false;
+        mainWindow->Text1[0]->setText("3");
+        mainWindow->Text1[1]->setText("1234567");
+        mainWindow->Combo1[0]->setCurrentIndex(1);
+        mainWindow->Combo1[1]->setCurrentIndex(1);
+        mainWindow->Combo1[2]->setCurrentIndex(0);
+        mainWindow->Combo1[3]->setCurrentIndex(1);
+        QTest::mouseClick(mainWindow->Command1, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1);
+        ASSERT_EQ(boxes.shown[0].text, "设置传呼号成功！");
+        boxes.clear();
     }
 
     QString display(int item)
