@@ -32,6 +32,7 @@ inline constexpr int kDisplayMode = 2031;
 inline constexpr int kDisplayInterval = 2032;
 inline constexpr int kTxFrequency = 2042;      // 24 bits, high byte first, 100 Hz units
 inline constexpr int kTxFrequencySet = 2045;   // exactly 1: set
+inline constexpr double kTxUnitsPerMHz = 10000.0;
 inline constexpr int kMessageUnitType = 2046;  // 0 voice, other digital
 inline constexpr int kTableCount = 2047;       // 1..228 in use
 

@@ -189,7 +189,7 @@ void form3::showNotice(const Notice &notice)
         boxes_.error(notice.text, notice.title);
 }
 
-// The box keeps CR LF line ends as the box's own line breaks.
+// CR LF line ends become the box's own line breaks.
 void form3::setText1(const QString &text)
 {
     Text1->setPlainText(text);

@@ -103,7 +103,7 @@ Decoded txFrequency(const MemoryImages &images)
     if (ram[host::kTxFrequencySet] != 1)
         return {QStringLiteral("发射机频率为出厂默认频率 430.225MHz"), std::nullopt};
     const int units = ram[host::kTxFrequency] << 16 | ram[host::kTxFrequency + 1] << 8 | ram[host::kTxFrequency + 2];
-    return {QStringLiteral("发射机频率为") + text::number(units / 10000.0) + QStringLiteral("MHz"), std::nullopt};
+    return {QStringLiteral("发射机频率为") + text::number(units / host::kTxUnitsPerMHz) + QStringLiteral("MHz"), std::nullopt};
 }
 
 Decoded receiverNumber(const MemoryImages &images)
