@@ -2,12 +2,19 @@
 // What the reader benchmarks share: boxes that only log, the fixture
 // images, and the read window built over a line.
 #include "common/messageboxes.h"
+#include "memread/form3.h"
+#include "memread/memoryimages.h"
+#include "serial/clock.h"
+#include "serial/qtlineport.h"
+#include "serial/seriallink.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -49,6 +56,29 @@ template <typename Image>
 void load(Image &image, const QByteArray &bytes)
 {
     std::copy(bytes.begin(), bytes.end(), image.begin());
+}
+
+// The read window over a line that is never opened, shown offscreen.
+struct OfflineReader {
+    QtLinePort port;
+    SteadyClock clock;
+    LoggedBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<form3> window;
+
+    void show()
+    {
+        window = std::make_unique<form3>(link, images, boxes, [] {}, nullptr);
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+inline void runOffscreenByDefault()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 inline double median(std::vector<double> values)

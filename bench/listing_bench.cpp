@@ -2,12 +2,6 @@
 // offscreen. Prints the median of a few runs.
 #include "benchsupport.h"
 
-#include "memread/form3.h"
-#include "memread/memoryimages.h"
-#include "serial/clock.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -15,21 +9,14 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     using namespace veluna;
-
-    QtLinePort port;
-    SteadyClock clock;
-    bench::LoggedBoxes boxes;
-    SerialLink link(port, clock, boxes);
-    MemoryImages images;
-    bench::load(images.rambuf, bench::readFixture(QStringLiteral("tables-228")));
-    images.anyread = images.mainread = true;
-    form3 window(link, images, boxes, [] {}, nullptr);
-    window.show();
-    QApplication::processEvents();
+    bench::runOffscreenByDefault();
+    QApplication app(argc, argv);
+    bench::OfflineReader reader;
+    bench::load(reader.images.rambuf, bench::readFixture(QStringLiteral("tables-228")));
+    reader.images.anyread = reader.images.mainread = true;
+    reader.show();
+    form3 &window = *reader.window;
 
     std::vector<double> runs;
     for (int run = 0; run < 5; ++run) {

@@ -3,12 +3,7 @@
 #include "benchsupport.h"
 
 #include "common/listcombo.h"
-#include "memread/form3.h"
-#include "memread/memoryimages.h"
 #include "memread/typeddisplay.h"
-#include "serial/clock.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,21 +12,16 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     using namespace veluna;
-
-    QtLinePort port;
-    SteadyClock clock;
-    bench::LoggedBoxes boxes;
-    SerialLink link(port, clock, boxes);
-    MemoryImages images;
+    bench::runOffscreenByDefault();
+    QApplication app(argc, argv);
+    bench::OfflineReader reader;
+    MemoryImages &images = reader.images;
     bench::load(images.mainram, bench::readFixture(QStringLiteral("tables-228")));
     images.anyread = images.mainread = true;
-    form3 window(link, images, boxes, [] {}, nullptr);
-    window.show();
-    QApplication::processEvents();
+    reader.show();
+    form3 &window = *reader.window;
+    const auto &boxes = reader.boxes;
     window.Combo1->setCurrentIndex(1);
 
     std::vector<double> decoder, button;

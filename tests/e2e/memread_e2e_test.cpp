@@ -4,7 +4,7 @@
 
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
-#include "support/recordingboxes.h"
+#include "support/toolparts.h"
 
 #include "common/listcombo.h"
 #include "mainwin/form1.h"
@@ -27,21 +27,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ReadOverPty : public ::testing::Test {
+class ReadOverPty : public ::testing::Test, protected RealLineTool {
 protected:
     HostSimHarness host;
-    QtLinePort port;
-    SteadyClock clock;
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
     std::unique_ptr<Form1> mainWindow;
     form3 *window = nullptr;
+
+    ReadOverPty() : RealLineTool(100ms) {}
 
     void SetUp() override
     {
         host.exportAsComPort(1);
-        link.setSecond(100ms);
         mainWindow = std::make_unique<Form1>(link, boxes, images);
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));

@@ -1,7 +1,7 @@
 // Pagers and table callers written through the main window over a
 // pseudo-terminal land in the simulated host's memory as its map lays out.
 #include "hostsimharness.h"
-#include "support/recordingboxes.h"
+#include "support/toolparts.h"
 
 #include "common/listcombo.h"
 #include "common/memorymap.h"
@@ -23,20 +23,16 @@ namespace {
 using namespace std::chrono_literals;
 namespace host = memmap::host;
 
-class PagersAndTablesOnTheHost : public ::testing::Test {
+class PagersAndTablesOnTheHost : public ::testing::Test, protected RealLineTool {
 protected:
     HostSimHarness hostUnit;
-    QtLinePort port;
-    SteadyClock clock;
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
     std::unique_ptr<Form1> window;
+
+    PagersAndTablesOnTheHost() : RealLineTool(200ms) {}
 
     void SetUp() override
     {
         hostUnit.exportAsComPort(1);
-        link.setSecond(200ms);
         window = std::make_unique<Form1>(link, boxes, images);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,6 +1,6 @@
 // The port controls of the main window over real pseudo-terminals.
 #include "support/ptypair.h"
-#include "support/recordingboxes.h"
+#include "support/toolparts.h"
 
 #include "common/listcombo.h"
 #include "mainwin/form1.h"
@@ -23,23 +23,19 @@ using namespace std::chrono_literals;
 
 const ShownBox kCannotOpen{BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"};
 
-class PortStates : public ::testing::Test {
+class PortStates : public ::testing::Test, protected RealLineTool {
 protected:
     PtyPair com1;
     PtyPair com3;
-    QtLinePort port;
-    SteadyClock clock;
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
     std::unique_ptr<Form1> window;
+
+    PortStates() : RealLineTool(50ms) {}
 
     void SetUp() override
     {
         qputenv("VELUNA_COM1", com1.devicePath().toLocal8Bit());
         qputenv("VELUNA_COM3", com3.devicePath().toLocal8Bit());
         qputenv("VELUNA_COM5", "/nonexistent/veluna-line");
-        link.setSecond(50ms);
         window = std::make_unique<Form1>(link, boxes, images);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,8 +1,6 @@
 #pragma once
 // A main window on a scripted line, a virtual clock and recording boxes.
-#include "recordingboxes.h"
-#include "scriptedport.h"
-#include "virtualclock.h"
+#include "toolparts.h"
 
 #include "mainwin/form1.h"
 #include "memread/memoryimages.h"
@@ -16,13 +14,8 @@
 
 namespace veluna::test {
 
-class Form1Fixture : public ::testing::Test {
+class Form1Fixture : public ::testing::Test, protected ScriptedTool {
 protected:
-    VirtualClock clock;
-    ScriptedPort port{clock};
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
     std::unique_ptr<Form1> window;
 
     void SetUp() override

@@ -2,9 +2,7 @@
 // with a virtual clock, their failures, the typed display and the listing.
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
-#include "support/recordingboxes.h"
-#include "support/scriptedport.h"
-#include "support/virtualclock.h"
+#include "support/toolparts.h"
 
 #include "common/listcombo.h"
 #include "memread/form3.h"
@@ -36,13 +34,8 @@ struct AtRequest {
     QString caption;
 };
 
-class Form3Window : public ::testing::Test {
+class Form3Window : public ::testing::Test, protected ScriptedTool {
 protected:
-    VirtualClock clock;
-    ScriptedPort port{clock};
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
     std::unique_ptr<form3> window;
     QList<AtRequest> seen;
 
