@@ -3,6 +3,7 @@
 #include "hostsimharness.h"
 
 #include "fixtures/memoryfixtures.h"
+#include "support/pagerexample.h"
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
@@ -54,12 +55,7 @@ protected:
     // Pager 3: 数字新型 512, 正, address 1234567, 音调2, through the main window.
     void writePager3()
     {
-        mainWindow->Text1[0]->setText("3");
-        mainWindow->Text1[1]->setText("1234567");
-        mainWindow->Combo1[0]->setCurrentIndex(1);
-        mainWindow->Combo1[1]->setCurrentIndex(1);
-        mainWindow->Combo1[2]->setCurrentIndex(0);
-        mainWindow->Combo1[3]->setCurrentIndex(1);
+        fillPager3Example(*mainWindow);
         QTest::mouseClick(mainWindow->Command1, Qt::LeftButton);
         ASSERT_EQ(boxes.shown.size(), 1);
         ASSERT_EQ(boxes.shown[0].text, "设置传呼号成功！");

@@ -1,6 +1,7 @@
 // Pagers and table callers written through the main window over a
 // pseudo-terminal land in the simulated host's memory as its map lays out.
 #include "hostsimharness.h"
+#include "support/pagerexample.h"
 #include "support/toolparts.h"
 
 #include "common/listcombo.h"
@@ -55,12 +56,7 @@ protected:
 
 TEST_F(PagersAndTablesOnTheHost, APagerIsWrittenIntoItsRecordAndDeleted)
 {
-    window->Text1[0]->setText("3");
-    window->Text1[1]->setText("1234567");
-    window->Combo1[0]->setCurrentIndex(1); // 数字新型
-    window->Combo1[1]->setCurrentIndex(1); // 正
-    window->Combo1[2]->setCurrentIndex(0); // 512
-    window->Combo1[3]->setCurrentIndex(1); // 音调2
+    fillPager3Example(*window);
     ASSERT_EQ(run(window->Command1), "设置传呼号成功！");
 
     // B (数字新型 512) in lower case for 正; digits as nibbles; digit 7 and tone 1.

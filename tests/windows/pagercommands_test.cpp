@@ -1,5 +1,6 @@
 // Writing and deleting a pager from the main window.
 #include "commandtesting.h"
+#include "support/pagerexample.h"
 
 #include "common/listcombo.h"
 
@@ -12,12 +13,7 @@ class PagerCommands : public CommandFixture {
 protected:
     void fillWorkedExample()
     {
-        window->Text1[0]->setText("3");
-        window->Text1[1]->setText("1234567");
-        window->Combo1[0]->setCurrentIndex(1); // 数字新型
-        window->Combo1[1]->setCurrentIndex(1); // 正
-        window->Combo1[2]->setCurrentIndex(0); // 512
-        window->Combo1[3]->setCurrentIndex(1); // 音调2
+        fillPager3Example(*window);
     }
 };
 
