@@ -10,6 +10,7 @@
 #include "serial/seriallink.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -65,6 +66,10 @@ QPushButton *makeButton(const QString &name, const QString &caption, QWidget *pa
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    // As narrow as designed (615 twips) where the caption allows, so the
+    // groups fit the designed width of the window.
+    const int designed = twipsToPixels(615, logicalDpiOf(parent));
+    button->setMinimumWidth(std::max(designed, button->fontMetrics().horizontalAdvance(caption) + 12));
     return button;
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/codetables.h"
 #include "common/listcombo.h"
+#include "common/twips.h"
 #include "mainwin/noticewindow.h"
 #include "memread/form3.h"
 
@@ -38,6 +39,7 @@ TEST_F(Form1Window, StartsWithTheFixedDefaults)
     EXPECT_EQ(port.openings, 0);
     EXPECT_EQ(window->y(), window->screen()->availableGeometry().top());
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    EXPECT_EQ(window->size(), twipsSize(8450, 6100, logicalDpiOf(window.get())));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     for (QLabel *label : {window->Label9, window->Label10, window->Label11}) {
