@@ -14,7 +14,7 @@ inline constexpr std::array<const char *, 2> kPolarities = {"反", "正"};
 inline constexpr std::array<const char *, 4> kTones = {"音调1", "音调2", "音调3", "音调4"};
 
 // Pager type number -> model list index * 16 + rate list index.
-inline constexpr std::array<std::uint8_t, 12> kPagerTypes = {
+inline constexpr std::array<std::uint8_t, 12> pagertypes = {
     0x21, 0x11, 0x01, 0x20, 0x10, 0x00, 0x31, 0x30, 0x22, 0x12, 0x02, 0x32};
 
 // The host's letter code for a model and rate.
@@ -45,7 +45,7 @@ constexpr std::optional<char> letterForModelRate(int model, int rate)
 }
 
 // Receiver frequencies, code i = 314.2 + 0.2 i MHz.
-inline constexpr std::array<double, 8> kRxFreqs = {314.2, 314.4, 314.6, 314.8, 315.0, 315.2, 315.4, 315.6};
+inline constexpr std::array<double, 8> rxfreqs = {314.2, 314.4, 314.6, 314.8, 315.0, 315.2, 315.4, 315.6};
 inline constexpr std::array<const char *, 8> kRxFreqTexts = {
     "314.2", "314.4", "314.6", "314.8", "315.0", "315.2", "315.4", "315.6"};
 

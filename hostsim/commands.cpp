@@ -52,7 +52,7 @@ bool isVoiceUnit(const HostState &state)
 // --- pagers -----------------------------------------------------------
 
 constexpr int kPagerNumberHundreds = 100;
-constexpr int kPagerTypes = int(codes::kPagerTypes.size());
+constexpr int pagertypes = int(codes::pagertypes.size());
 constexpr int kHighestDigit = 9;
 constexpr int kHighestTone = 3;
 
@@ -70,7 +70,7 @@ Outcome writePager(HostState &state, Payload p, const Surroundings &)
         return refused(QStringLiteral("pager %1").arg(pager));
     const int tens = byteAt(p, TypeTens), units = byteAt(p, TypeUnits);
     const int type = tens * 10 + units;
-    if (tens > 1 || units > 9 || type >= kPagerTypes)
+    if (tens > 1 || units > 9 || type >= pagertypes)
         return refused(QStringLiteral("pager type %1 %2").arg(tens).arg(units));
     const int polarity = byteAt(p, Polarity);
     if (polarity > 1)
@@ -85,7 +85,7 @@ Outcome writePager(HostState &state, Payload p, const Surroundings &)
     if (tone > kHighestTone)
         return refused(QStringLiteral("tone %1").arg(tone));
 
-    const int modelRate = codes::kPagerTypes[type];
+    const int modelRate = codes::pagertypes[type];
     const char letter = *codes::letterForModelRate(modelRate >> 4, modelRate & 0x0F);
     const int at = host::pagerRecord(pager);
     state.put(at + pagerrec::kKind, std::uint8_t(letter + polarity * pagerrec::kNormalPolarityOffset));
@@ -211,7 +211,7 @@ Outcome removeFromRepeater(HostState &state, Payload, const Surroundings &around
 
 // --- receivers and initialisation -------------------------------------
 
-constexpr int kRxFrequencyCodes = int(codes::kRxFreqs.size());
+constexpr int kRxFrequencyCodes = int(codes::rxfreqs.size());
 constexpr int kHighestReceiverNumber = 80;
 
 Outcome initReceiver(HostState &state, Payload, const Surroundings &)

@@ -45,10 +45,10 @@ std::optional<std::uint8_t> typeNumber(int model, int rate)
     const int code = model * kRatesPerModel + rate;
     if (code < 0)
         return std::nullopt;
-    const auto found = std::ranges::find(codes::kPagerTypes, code);
-    if (found == codes::kPagerTypes.end())
+    const auto found = std::ranges::find(codes::pagertypes, code);
+    if (found == codes::pagertypes.end())
         return 0;
-    return std::uint8_t(found - codes::kPagerTypes.begin());
+    return std::uint8_t(found - codes::pagertypes.begin());
 }
 
 // The address code as seven digit values, right-aligned; nothing when the

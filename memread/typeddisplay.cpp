@@ -120,9 +120,9 @@ Decoded receiverNumber(const MemoryImages &images)
 Decoded rxFrequency(const MemoryImages &images)
 {
     const int code = images.subram[receiver::kFrequencyCode];
-    if (code >= int(codes::kRxFreqs.size()))
+    if (code >= int(codes::rxfreqs.size()))
         return {QStringLiteral("接收机的频率为出厂默认频率 315.6MHz"), std::nullopt};
-    return {QStringLiteral("接收机的频率为") + text::number(codes::kRxFreqs[code]) + QStringLiteral("MHz"), std::nullopt};
+    return {QStringLiteral("接收机的频率为") + text::number(codes::rxfreqs[code]) + QStringLiteral("MHz"), std::nullopt};
 }
 
 Decoded unitType(const MemoryImages &images)

@@ -64,8 +64,8 @@ TEST_F(Form1Window, ListsHoldTheirItemsInOrder)
     EXPECT_EQ(items(window->Combo1[1]), QStringList({"反", "正"}));
     EXPECT_EQ(items(window->Combo1[2]), QStringList({"512", "1200", "2400"}));
     EXPECT_EQ(items(window->Combo1[3]), QStringList({"音调1", "音调2", "音调3", "音调4"}));
-    EXPECT_EQ(codes::kPagerTypes[6], 0x31);
-    EXPECT_DOUBLE_EQ(codes::kRxFreqs[0], 314.2);
+    EXPECT_EQ(codes::pagertypes[6], 0x31);
+    EXPECT_DOUBLE_EQ(codes::rxfreqs[0], 314.2);
 }
 
 TEST_F(Form1Window, GroupsAreVisibleOrHiddenWithTheirCaptions)
