@@ -108,6 +108,11 @@ void SerialLink::waitreply()
     }
 }
 
+std::uint8_t SerialLink::replysum() const
+{
+    return frame::checksum(QByteArrayView(reinterpret_cast<const char *>(recvbuf.data()), recvbuf[frame::kLength] + 3));
+}
+
 void SerialLink::discardInput()
 {
     port_.takeReceived();

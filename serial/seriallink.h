@@ -47,6 +47,8 @@ public:
     // Throws away whatever the port has received.
     void discardInput();
 
+    // Checksum of the accepted reply's body, recvbuf[0 .. length + 2].
+    std::uint8_t replysum() const;
     // Payload length and bytes of the accepted reply.
     int replyLength() const { return recvbuf[2]; }
     std::uint8_t replyByte(int index) const { return recvbuf[3 + index]; }

@@ -174,10 +174,8 @@ TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)
         link.tries = 2;
         link.waitreply();
         if (link.replyok) {
-            const int length = link.recvbuf[2];
-            const QByteArrayView body(reinterpret_cast<const char *>(link.recvbuf.data()), length + 3);
             EXPECT_EQ(link.recvbuf[1], link.sendbuf[1]);
-            EXPECT_EQ(frame::checksum(body), link.recvbuf[length + 3]);
+            EXPECT_EQ(link.replysum(), link.recvbuf[link.replyLength() + 3]);
         }
     }
 }
