@@ -10,6 +10,7 @@
 #include "serial/qtlineport.h"
 #include "serial/seriallink.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,8 @@ TEST_F(PortStates, TypingAPortNameKeepsTheOpenPort)
 {
     window->openport();
     typePortName(QStringLiteral("COM3"));
+    window->Text4->setFocus(); // leaving the list finishes the typing
+    QApplication::processEvents();
     expectState(true, "COM1已打开", "关闭");
     window->openport();
     link.setRequest(9);
