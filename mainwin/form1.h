@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -14,6 +15,8 @@ class QPushButton;
 namespace veluna {
 
 class ListCombo;
+struct BuiltRequest;
+struct CommandRules;
 class MessageBoxes;
 class NoticeWindow;
 class SerialLink;
@@ -137,6 +140,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The road of one device command: open the port, build the request
+    // (a refusal focuses its box in `fields`), send, wait with the notice
+    // shown if there is one, judge the reply, focus `home`. Any fault ends
+    // in the command's own failure message.
+    void runCommand(const CommandRules &rules, const std::function<BuiltRequest()> &build,
+                    std::span<QLineEdit *const> fields, QLineEdit *home, NoticeWindow *notice = nullptr);
     void buildWindow();
     QLayout *buildPortRow();
     QLayout *buildSettingRows();
