@@ -7,7 +7,7 @@
 #include "common/listcombo.h"
 #include "common/memorymap.h"
 #include "mainwin/form1.h"
-#include "mainwin/noticewindow.h"
+#include "commands/noticewindow.h"
 #include "memread/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/qtlineport.h"
