@@ -1,44 +1,114 @@
 #include "noticewindow.h"
 
 #include "fonts.h"
+#include "screenpaint.h"
 
 #include "common/twips.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace veluna {
 
-NoticeWindow::NoticeWindow(const QString &name, const QString &text, QRect twips, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+namespace {
+
+const QColor kNoticeGrey(0xE0, 0xE0, 0xE0);
+
+// Holds the notice's text as it stands and paints its lines centred, with
+// room around and between them.
+class NoticeLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QStringList lines = noticeLines(text());
+        const QFontMetrics metrics(font());
+        const int margin = metrics.averageCharWidth();
+        const int gap = metrics.height() / 3;
+        const QRect room = contentsRect().adjusted(margin, 0, -margin, 0);
+        QList<QRect> boxes;
+        int height = 0;
+        for (const QString &line : lines) {
+            boxes.append(metrics.boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, line));
+            height += boxes.last().height();
+        }
+        height += gap * (int(lines.size()) - 1);
+        int top = room.top() + (room.height() - height) / 2;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRect box(room.left(), top, room.width(), boxes[i].height());
+            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines[i]);
+            top += box.height() + gap;
+        }
+    }
+};
+
+} // namespace
+
+QStringList noticeLines(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s{2,}"));
+    QStringList lines;
+    for (const QString &piece : text.split(blanks, Qt::SkipEmptyParts)) {
+        const QString line = piece.trimmed();
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+// The notice takes no part in the window manager's game: no frame, no title,
+// no entry in a task bar, no activation, and its place is the one it asks for.
+NoticeWindow::NoticeWindow(const QString &name, const QString &text, QPoint offsetTwips, QSize sizeTwips,
+                           QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                         | Qt::X11BypassWindowManagerHint),
+      offsetTwips_(offsetTwips)
 {
     setObjectName(name);
     setAttribute(Qt::WA_ShowWithoutActivating);
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    grey.setColor(QPalette::Window, kNoticeGrey);
     setPalette(grey);
     setAutoFillBackground(true);
 
-    label_ = new QLabel(text, this);
+    label_ = new NoticeLabel(text, this);
     label_->setObjectName(QStringLiteral("Label1"));
     label_->setFont(songtiFont(12));
-    label_->setWordWrap(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label_);
 
+    setFixedSize(twipsSize(sizeTwips.width(), sizeTwips.height(), logicalDpiOf(this)));
+}
+
+QPoint NoticeWindow::placeOverOwner() const
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     const double dpi = logicalDpiOf(this);
-    setGeometry(twipsRect(twips.left(), twips.top(), twips.width(), twips.height(), dpi));
-    setFixedSize(size());
+    const QPoint offset(twipsToPixels(offsetTwips_.x(), dpi), twipsToPixels(offsetTwips_.y(), dpi));
+    QPoint place = (owner ? owner->frameGeometry().topLeft() : QPoint()) + offset;
+    // Wholly on the screen, where the owner stands near an edge.
+    if (const QScreen *screen = owner ? owner->screen() : this->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+    }
+    return place;
 }
 
 void NoticeWindow::showNow()
 {
-    show();
-    raise();
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    move(placeOverOwner());
+    showExposed(this);
 }
 
 QString NoticeWindow::text() const
@@ -58,18 +128,20 @@ ShownNotice::~ShownNotice()
         active_->activateWindow();
 }
 
-NoticeWindow *makeServiceKeyNotice(QWidget *parent)
+// Their places were laid out on a 1024 x 768 screen, where the main window
+// stood at left 3455, top 0: Form2 at 5295, 3480 and Form4 at 4140, 3090.
+NoticeWindow *makeServiceKeyNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form2"),
-                            QStringLiteral("   请按呼叫器的服务键!     ……4秒钟后自动返回……"),
-                            QRect(5295, 3480, 3030, 930), parent);
+                            QStringLiteral("   请按呼叫器的服务键!     ……4秒钟后自动返回……"), QPoint(1840, 3480),
+                            QSize(3030, 930), owner);
 }
 
-NoticeWindow *makeUrgeDishNotice(QWidget *parent)
+NoticeWindow *makeUrgeDishNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form4"),
-                            QStringLiteral(" 请按催菜器的任意键加#键     ……4秒钟后自动返回……"),
-                            QRect(4140, 3090, 3255, 930), parent);
+                            QStringLiteral(" 请按催菜器的任意键加#键     ……4秒钟后自动返回……"), QPoint(685, 3090),
+                            QSize(3255, 930), owner);
 }
 
 } // namespace veluna

@@ -1,7 +1,10 @@
 #pragma once
 // A borderless notice that tells the operator to press a key at a device
 // while a command waits for the host. It has no behaviour of its own.
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -11,16 +14,28 @@ namespace veluna {
 class NoticeWindow : public QWidget {
     Q_OBJECT
 public:
-    // Size and place in twips.
-    NoticeWindow(const QString &name, const QString &text, QRect twips, QWidget *parent = nullptr);
+    // `offsetTwips`: its place from the top left of the window it belongs to
+    // (`owner`, outer frame included); `sizeTwips`: its size.
+    NoticeWindow(const QString &name, const QString &text, QPoint offsetTwips, QSize sizeTwips, QWidget *owner);
 
-    // Shows the notice and has it painted at once, taking no input.
+    // Shows the notice over its owner and has it on the screen, painted,
+    // before returning; takes no input meanwhile.
     void showNow();
     QString text() const;
+    QLabel *label() const { return label_; }
+    // Where the notice goes over its owner as it stands now (screen pixels).
+    QPoint placeOverOwner() const;
 
 private:
     QLabel *label_;
+    QPoint offsetTwips_;
 };
+
+// The lines a notice shows: its text, broken where a run of blanks stands
+// between two phrases, each line without the blanks around it. The blanks
+// were laid in to set the phrases apart and centred; the notice centres each
+// line itself.
+QStringList noticeLines(const QString &text);
 
 // Shows a notice for as long as it lives, whatever the outcome of the wait.
 // Where the window system activated the notice anyway, the window that was
@@ -38,7 +53,7 @@ private:
 };
 
 // The two notices of the main window.
-NoticeWindow *makeServiceKeyNotice(QWidget *parent); // Form2
-NoticeWindow *makeUrgeDishNotice(QWidget *parent);   // Form4
+NoticeWindow *makeServiceKeyNotice(QWidget *owner); // Form2
+NoticeWindow *makeUrgeDishNotice(QWidget *owner);   // Form4
 
 } // namespace veluna

@@ -98,7 +98,8 @@ QLayout *Form1::buildPortRow()
     for (QLabel *label : {Label9, Label10, Label11})
         label->setFont(kaitiFont(12));
     Label9->installEventFilter(this);
-    Label11->setAccessibleName(QStringLiteral("端口状态"));
+    // A screen reader hears the status itself; the role is its description.
+    Label11->setAccessibleDescription(QStringLiteral("端口状态"));
 
     auto *row = new QHBoxLayout;
     row->addWidget(Label9);
@@ -295,6 +296,7 @@ void Form1::Form1_Load()
     Combo5->setCurrentIndex(0);
     Combo2->setCurrentIndex(7);
     Combo3->setCurrentIndex(0);
+    Text1[0]->setFocus(); // the first box an operator fills
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)

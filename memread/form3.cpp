@@ -7,7 +7,10 @@
 #include "notice.h"
 
 #include "commands/commandroad.h"
+#include "commands/fonts.h"
+#include "commands/screenpaint.h"
 #include "commands/widgets.h"
+#include "commands/wrappingbutton.h"
 #include "common/listcombo.h"
 #include "common/messageboxes.h"
 #include "common/twips.h"
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace veluna {
 
@@ -34,20 +38,13 @@ constexpr int kExpandedHeightTwips = 6800;
 constexpr int kFrameWidthTwips = 90;
 constexpr int kFrameHeightTwips = 450;
 
+constexpr int kHeadingTopTwips = 2400;
+
 const QColor kStatusColour(192, 0, 0);
 constexpr int kClicksToShowListing = 5;
 
-// Listing and tables line up in columns: a font whose Latin letters have one width.
-QFont columnFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono CJK SC"),
-                      QStringLiteral("AR PL UMing CN")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(9);
-    return font;
-}
+// Room the text box keeps between its frame and its letters.
+constexpr int kTextMargin = 2;
 
 } // namespace
 
@@ -83,7 +80,10 @@ void form3::buildWindow()
     Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("请选择显示的项目"), this);
     placeLabel(Label5, 2040, 1080);
     Label5->installEventFilter(this);
-    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("内存排列"), this);
+    // Designed narrower than its caption: the caption takes two lines.
+    Command4 = new WrappingButton(QStringLiteral("内存排列"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setAutoDefault(false);
     place(Command4, 5400, 1080, 495, 615);
     Command4->hide();
 
@@ -94,8 +94,9 @@ void form3::buildWindow()
         palette.setColor(QPalette::WindowText, kStatusColour);
         status->setPalette(palette);
     }
-    Label6->setAccessibleName(QStringLiteral("主机状态"));
-    Label7->setAccessibleName(QStringLiteral("分机状态"));
+    // A screen reader hears the status itself; the role is its description.
+    Label6->setAccessibleDescription(QStringLiteral("主机状态"));
+    Label7->setAccessibleDescription(QStringLiteral("分机状态"));
     placeLabel(Label6, 480, 1200);
     placeLabel(Label7, 480, 1440);
 
@@ -121,18 +122,18 @@ void form3::buildWindow()
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(columnFont());
+    Text1->document()->setDocumentMargin(kTextMargin);
     place(Text1, 120, 2640, 5655, 3495);
+    Text1->setFont(columnFont(widestCell()));
 
     Label4 = makeLabel(QStringLiteral("Label4"), display::kTableHeading, this);
     Label3 = makeLabel(QStringLiteral("Label3"), display::kPagerHeading, this);
     Label2 = makeLabel(QStringLiteral("Label2"), listing::kByteHeading, this);
     for (QLabel *heading : {Label4, Label3, Label2}) {
-        heading->setFont(columnFont());
+        heading->setFont(Text1->font());
+        heading->adjustSize();
         heading->hide();
     }
-    placeLabel(Label4, 120, 2400);
-    placeLabel(Label3, 240, 2400);
     placeHeadings();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -142,26 +143,47 @@ void form3::buildWindow()
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
-// The byte heading stands above the byte columns: behind the width of an
-// address label from where the text box writes its first letter.
-void form3::placeHeadings()
+// The widest a Latin cell of the text box may be, so that its widest line
+// fits between its frame, its margins and its vertical scroll bar.
+qreal form3::widestCell() const
 {
-    const int textLeft = Text1->x() + Text1->frameWidth() + int(Text1->document()->documentMargin())
-                         + Text1->contentsMargins().left();
-    const int labelWidth = QFontMetrics(Text1->font()).horizontalAdvance(listing::addressLabel(0));
-    Label2->adjustSize();
-    Label2->move(textLeft + labelWidth, twipsToPixels(2400, logicalDpiOf(this)));
+    const int scrollBar = Text1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text1->verticalScrollBar());
+    const int cursor = 1;
+    const int room = Text1->width() - 2 * Text1->frameWidth() - scrollBar - 2 * kTextMargin - cursor;
+    return qreal(room) / display::kWidestLineCells;
 }
 
-void form3::takeSize(bool expanded)
+// The headings stand on the cells of the text box's columns: the table and
+// pager headings from where the box writes its first letter, the byte
+// heading behind the width of an address label.
+void form3::placeHeadings()
+{
+    const int textLeft = Text1->viewport()->mapTo(this, QPoint(0, 0)).x() + kTextMargin
+                         - Text1->horizontalScrollBar()->value();
+    const int top = twipsToPixels(kHeadingTopTwips, logicalDpiOf(this));
+    const int labelWidth = qRound(QFontMetricsF(Text1->font()).horizontalAdvance(listing::addressLabel(0)));
+    Label3->move(textLeft, top);
+    Label4->move(textLeft, top);
+    Label2->move(textLeft + labelWidth, top);
+}
+
+QSize form3::sizeOf(bool expanded) const
 {
     const int height = expanded ? kExpandedHeightTwips : kCompactHeightTwips;
-    setFixedSize(twipsSize(kWidthTwips - kFrameWidthTwips, height - kFrameHeightTwips, logicalDpiOf(this)));
+    return twipsSize(kWidthTwips - kFrameWidthTwips, height - kFrameHeightTwips, logicalDpiOf(this));
+}
+
+// Grown while a command runs, the window is on the screen at its new size
+// before the command goes on.
+void form3::takeSize(bool expanded)
+{
     expanded_ = expanded;
+    resizeExposed(this, sizeOf(expanded));
 }
 
 void form3::showHeading(display::Heading heading)
 {
+    placeHeadings();
     Label2->hide();
     Label3->setVisible(heading == display::Heading::Pagers);
     Label4->setVisible(heading == display::Heading::TableCallers);
@@ -169,6 +191,7 @@ void form3::showHeading(display::Heading heading)
 
 void form3::showNotice(const Notice &notice)
 {
+    BoxesOver over(boxes_, this);
     if (notice.kind == Notice::Kind::Plain)
         boxes_.plain(notice.text, notice.title);
     else

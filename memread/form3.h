@@ -69,6 +69,8 @@ public:
     // The two sizes of the window: the text box is out of sight in the
     // compact one.
     bool isExpanded() const { return expanded_; }
+    // The size of the window's inner area, compact or expanded.
+    QSize sizeOf(bool expanded) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,6 +78,7 @@ protected:
 
 private:
     void buildWindow();
+    qreal widestCell() const;
     void placeHeadings();
     void takeSize(bool expanded);
     void showHeading(display::Heading heading);

@@ -36,11 +36,13 @@ void form3::Command4_Click()
 {
     if (!images_.anyread)
         return showNotice(kNothingRead);
+    placeHeadings();
     Label2->show();
     Label3->hide();
     Label4->hide();
     Text1->clear();
     takeSize(true);
+    repaint(); // the heading stands on the screen while the listing grows
 
     // The listing grows on screen byte by byte. Only the few letters just
     // written have changed, so only they are painted again.

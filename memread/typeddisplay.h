@@ -18,6 +18,11 @@ inline const QString kPagerHeading = QStringLiteral("传呼号     地址码    
 inline const QString kTableHeading =
     QStringLiteral("餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
 
+// The widest line the display writes, in Latin cells (a Chinese character
+// takes two): a table caller with three pagers of three digits. The hex
+// listing's lines are narrower.
+inline constexpr int kWidestLineCells = 64;
+
 // The items of the choice list, in list order; the list index picks one.
 QStringList itemNames();
 

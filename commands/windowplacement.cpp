@@ -1,0 +1,46 @@
+#include "windowplacement.h"
+
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace veluna {
+
+QPoint placeBeside(QRect main, QSize frame, QRect room, int keepClearY)
+{
+    const auto within = [&](int low, int high, int value) { return std::clamp(value, low, std::max(low, high)); };
+    const int leftmost = room.left();
+    const int rightmost = room.right() + 1 - frame.width();
+    const int highest = room.top();
+    const int lowest = room.bottom() + 1 - frame.height();
+
+    if (main.bottom() + 1 <= lowest) // below
+        return {within(leftmost, rightmost, main.left()), main.bottom() + 1};
+    if (main.right() + 1 <= rightmost) // to the right
+        return {main.right() + 1, within(highest, lowest, main.top())};
+    if (main.left() - frame.width() >= leftmost) // to the left
+        return {main.left() - frame.width(), within(highest, lowest, main.top())};
+    return {within(leftmost, rightmost, main.left()), std::max({keepClearY, highest, std::min(main.bottom() + 1, lowest)})};
+}
+
+void openBeside(QWidget *window, const QWidget *main, QSize largest, int keepClearY)
+{
+    // The frame the window manager gives: the window's own once it has been
+    // on the screen, else the main window's, which is framed alike.
+    const auto frameOf = [](const QWidget *widget) {
+        const QRect outer = widget->frameGeometry();
+        const QRect inner = widget->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins own = frameOf(window);
+    const QMargins frame = own.isNull() ? frameOf(main) : own;
+    const QSize outer = largest.grownBy(frame);
+    const QScreen *screen = main->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), outer);
+    window->move(placeBeside(main->frameGeometry(), outer, room, keepClearY));
+}
+
+} // namespace veluna
