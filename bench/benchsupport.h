@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QFile>
 #include <QString>
 #include <algorithm>
@@ -69,10 +71,17 @@ struct OfflineReader {
     CommandRoad road{link, boxes, [] {}};
     std::unique_ptr<form3> window;
 
+    // Shown and on the screen (on a real X server the window manager takes
+    // a moment), so that every run paints what an operator would see.
     void show()
     {
         window = std::make_unique<form3>(road, images);
         window->show();
+        QElapsedTimer waited;
+        waited.start();
+        do
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 2000);
         QApplication::processEvents();
     }
 };

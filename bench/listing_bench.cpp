@@ -1,5 +1,6 @@
 // The hex listing of a host read, 2048 bytes with a repaint after each,
-// offscreen. Prints the median of a few runs.
+// offscreen unless a platform is asked for (QT_QPA_PLATFORM=xcb on an X
+// server, e.g. tests/screen/run-on-xvfb.sh). Prints the median of a few runs.
 #include "benchsupport.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
         runs.push_back(timer.nsecsElapsed() / 1e6);
         QApplication::processEvents();
     }
-    std::printf("host listing, 2048 bytes, repaint after each byte (offscreen)\n");
+    std::printf("host listing, 2048 bytes, repaint after each byte (%s)\n", qPrintable(QGuiApplication::platformName()));
     std::printf("  median %.1f ms of %zu runs, first %.1f ms (target at most 500 ms)\n", bench::median(runs), runs.size(),
                 runs.front());
     std::printf("  %lld lines in the box\n", (long long)window.Text1->document()->blockCount());

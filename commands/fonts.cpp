@@ -23,8 +23,8 @@ const QString kWideSample = QStringLiteral("传呼号地址码极性机型速率
 // Families whose Chinese characters take two Latin cells, the one the
 // windows were laid out with first.
 const QStringList kColumnFamilies = {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                                     QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC"),
-                                     QStringLiteral("WenQuanYi Zen Hei Mono")};
+                                     QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("AR PL UMing CN"),
+                                     QStringLiteral("Noto Sans Mono CJK SC")};
 constexpr int kLargestColumnPixels = 12; // 9 points at 96 DPI, the size the windows were laid out with
 constexpr int kSmallestColumnPixels = 8;
 

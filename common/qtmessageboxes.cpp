@@ -3,16 +3,43 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace veluna {
 
 namespace {
 
+// Centred over its window, frame and all. Qt's own placement guesses the
+// frame of the box, and guesses wrong where the window manager draws a
+// frame without sides, or none at all; this box takes its window's frame.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // the box has its size from here on
+        const QWidget *over = parentWidget();
+        if (!over)
+            return;
+        const QRect outer = over->frameGeometry();
+        const QRect inner = over->geometry();
+        const QPoint frameTopLeft = inner.topLeft() - outer.topLeft();
+        const QSize frame = outer.size() - inner.size();
+        const QSize boxOuter = size() + frame;
+        QPoint place = outer.center() - QPoint(boxOuter.width() / 2, boxOuter.height() / 2);
+        if (!windowHandle() || !windowHandle()->isVisible())
+            place += frameTopLeft; // not framed yet: the place is its inner area's
+        move(place);
+    }
+};
+
 int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
             QMessageBox::StandardButtons buttons)
 {
     QWidget *over = owner ? owner->window() : QApplication::activeWindow();
-    QMessageBox box(icon, title, text, buttons, over);
+    CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(QStringLiteral("确定"));

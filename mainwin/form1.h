@@ -173,6 +173,8 @@ private:
     // Opens the port named in Combo5 and shows it open; false on failure.
     bool openChosenPort();
     void showPortClosed();
+    // The screen y where the port controls end.
+    int portControlsBottom() const;
 
     SerialLink &link_;
     MessageBoxes &boxes_;

@@ -16,6 +16,7 @@
 #include "common/twips.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -107,14 +108,17 @@ void form3::buildWindow()
     Label5->setBuddy(Combo1);
     place(Combo1, 1920, 1320, 1815, 300);
 
-    Label1 = makeLabel(QStringLiteral("Label1"), QString::fromUtf8(reads::kIdleCaption), this);
-    placeLabel(Label1, 240, 1750);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setValue(0);
-    Label1->setBuddy(ProgressBar1);
     place(ProgressBar1, 600, 1950, 4695, 255);
+    // The caption stands above the bar: higher than designed where the
+    // font is taller than the room between them.
+    Label1 = makeLabel(QStringLiteral("Label1"), QString::fromUtf8(reads::kIdleCaption), this);
+    Label1->setBuddy(ProgressBar1);
+    placeLabel(Label1, 240, 1750);
+    Label1->move(Label1->x(), std::min(Label1->y(), ProgressBar1->y() - Label1->height()));
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

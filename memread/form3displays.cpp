@@ -10,7 +10,9 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace veluna {
 
@@ -45,20 +47,28 @@ void form3::Command4_Click()
     repaint(); // the heading stands on the screen while the listing grows
 
     // The listing grows on screen byte by byte. Only the few letters just
-    // written have changed, so only they are painted again.
+    // written have changed, so only they are painted again: the box's own
+    // repaint of the whole line is held back while a byte goes in. Letters
+    // painted apart from those before them reach the screen without a wait
+    // for the window system.
     QWidget *box = Text1->viewport();
     QScrollBar *rows = Text1->verticalScrollBar();
+    QAbstractTextDocumentLayout *layout = Text1->document()->documentLayout();
     QTextCursor end(Text1->document());
+    QRect at; // where the cursor stands, kept from byte to byte
     const auto write = [&](const QString &piece) {
-        const QRect before = Text1->cursorRect(end);
+        const QSignalBlocker quiet(layout);
         end.insertText(piece);
-        box->repaint(before.united(Text1->cursorRect(end)));
+        const QRect after = Text1->cursorRect(end);
+        box->repaint(QRect(at.topLeft(), QPoint(after.left() - 1, after.bottom())));
+        at = after;
     };
     const int lines = listing::lineCount(images_.lastsub);
     int position = 0;
     end.insertText(listing::addressLabel(position));
     for (int line = 0; line < lines; ++line) {
         rows->setValue(rows->maximum());
+        at = Text1->cursorRect(end);
         for (int i = 0; i < listing::kBytesPerLine; ++i)
             write(listing::bytePiece(images_.rambuf[position++]));
         end.insertText(listing::lineBreak(position));

@@ -7,9 +7,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
-  fonts-arphic-ukai fonts-arphic-uming
+  fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
+  # the screen tests: an X server, window managers, X tools
+  xvfb openbox twm x11-utils
 )
-# Extra packages some runs ask for: "xvfb" for screenshots, "clang" for the fuzzer.
+# Extra packages some runs ask for, e.g. "clang" for the fuzzer.
 packages+=("$@")
 
 missing=()

@@ -46,8 +46,12 @@ case "$wm" in
     openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$work/wm.log" 2>&1 &
     manager=$! ;;
   twm)
-    # Windows go where they ask to be, without the operator placing them.
+    # Windows go where they ask to be, without the operator placing them;
+    # the server's built-in font, so that no X font package is needed.
     printf 'RandomPlacement\nUsePPosition "on"\nNoGrabServer\n' >"$work/twmrc"
+    for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do
+      printf '%s "fixed"\n' "$font" >>"$work/twmrc"
+    done
     twm -f "$work/twmrc" >"$work/wm.log" 2>&1 &
     manager=$! ;;
 esac
@@ -59,6 +63,11 @@ case "$wm" in
     done ;;
   twm) sleep 1 ;; # twm announces itself nowhere
 esac
+if [ -n "$manager" ] && ! kill -0 "$manager" 2>/dev/null; then
+  echo "$wm did not start:" >&2
+  cat "$work/wm.log" >&2
+  exit 1
+fi
 
 export QT_QPA_PLATFORM=xcb
 set +e

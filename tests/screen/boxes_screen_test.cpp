@@ -1,0 +1,94 @@
+// Message boxes on a real X server: centred over the window whose command
+// shows them.
+#include "screentesting.h"
+
+#include "support/scriptedport.h"
+#include "support/virtualclock.h"
+
+#include "common/qtmessageboxes.h"
+#include "mainwin/form1.h"
+#include "memread/form3.h"
+#include "memread/memoryimages.h"
+#include "serial/seriallink.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace veluna::test {
+namespace {
+
+class BoxesOnScreen : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    ScriptedPort port{clock};
+    QtMessageBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<Form1> main;
+
+    void SetUp() override
+    {
+        main = std::make_unique<Form1>(link, boxes, images);
+        ASSERT_TRUE(showSettled(main.get()));
+    }
+
+    // Runs `command`; where a message box comes up, notes where it stands
+    // once the window manager has placed it and presses its OK.
+    std::optional<QRect> boxPlaceDuring(const std::function<void()> &command)
+    {
+        std::optional<QRect> place;
+        QTimer watch;
+        int settled = 0;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            if (++settled < 15) // the window manager frames and places it meanwhile
+                return;
+            place = box->frameGeometry();
+            keepShot(grabScreen(), QStringLiteral("box-%1").arg(box->windowTitle()));
+            box->button(QMessageBox::Ok)->click();
+        });
+        watch.start(20);
+        command();
+        return place;
+    }
+
+    // Centred over the window, give or take its title bar.
+    static void expectCentredOver(QRect box, QRect window)
+    {
+        EXPECT_LE(std::abs(box.center().x() - window.center().x()), 4) << "box centred across its window";
+        EXPECT_LE(std::abs(box.center().y() - window.center().y()), 24) << "box centred down its window";
+        EXPECT_TRUE(window.contains(box)) << "box over its window";
+    }
+};
+
+TEST_F(BoxesOnScreen, ABoxOfTheMainWindowStandsOverIt)
+{
+    main->Text1[0]->clear(); // a pager number is missing: the command refuses
+    const auto place = boxPlaceDuring([&] { QTest::mouseClick(main->Command1, Qt::LeftButton); });
+    ASSERT_TRUE(place.has_value());
+    expectCentredOver(*place, main->frameGeometry());
+}
+
+TEST_F(BoxesOnScreen, ABoxOfTheReadWindowStandsOverTheReadWindow)
+{
+    QTest::mouseClick(main->Command12, Qt::LeftButton);
+    auto *reader = main->findChild<form3 *>();
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+    QTest::qWait(300);
+    // Nothing read yet: the typed display says so in a box.
+    const auto place = boxPlaceDuring([&] { QTest::mouseClick(reader->Command5, Qt::LeftButton); });
+    ASSERT_TRUE(place.has_value());
+    expectCentredOver(*place, reader->frameGeometry());
+}
+
+} // namespace
+} // namespace veluna::test
