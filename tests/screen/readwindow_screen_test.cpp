@@ -201,8 +201,9 @@ TEST_F(ReadWindowOnScreen, OpensBesideTheMainWindowClearOfThePortControls)
     const QSize expandedOuter = window->sizeOf(true) + (window->frameGeometry().size() - window->size());
     const bool roomBeside = main->frameGeometry().bottom() + expandedOuter.height() < room.bottom()
                             || main->frameGeometry().right() + expandedOuter.width() < room.right();
-    if (roomBeside)
+    if (roomBeside) {
         EXPECT_FALSE(read.intersects(main->frameGeometry())) << "beside, not over, the main window";
+    }
     display(0);
     EXPECT_TRUE(room.contains(window->frameGeometry())) << "expanded, still on the screen";
     keepShot(grabScreen(), QStringLiteral("read-window-beside-main"));
@@ -241,8 +242,9 @@ TEST_F(ReadWindowOnScreen, ColumnsStandUnderTheirHeadingsToThePixel)
     const QString tables = window->Text1->toPlainText();
     for (const QString &text : {pagers, tables, display::kPagerHeading, display::kTableHeading, listing::kByteHeading}) {
         for (QChar c : text) {
-            if (c != '\n')
-                EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(c), cell * cellsOf(c)) << QString(c).toStdString();
+            if (c == '\n')
+                continue;
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(c), cell * cellsOf(c)) << QString(c).toStdString();
         }
     }
     for (const QLabel *heading : {window->Label2, window->Label3, window->Label4})

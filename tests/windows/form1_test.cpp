@@ -7,6 +7,7 @@
 #include "commands/noticewindow.h"
 #include "memread/form3.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,24 @@ TEST_F(Form1Window, StartsWithTheFixedDefaults)
         EXPECT_EQ(label->font().families().value(0), "楷体_GB2312");
         EXPECT_EQ(label->font().pointSize(), 12);
     }
+}
+
+TEST_F(Form1Window, StartsWithTheFocusInThePagerNumber)
+{
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), window->Text1[0]);
+}
+
+// A screen reader hears the port's state as it stands, told what it is.
+TEST_F(Form1Window, PortStatusSpeaksItsText)
+{
+    const auto heard = [this] {
+        return QAccessible::queryAccessibleInterface(window->Label11)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(heard(), "串口关闭");
+    QTest::mouseClick(window->Command15, Qt::LeftButton);
+    EXPECT_EQ(heard(), "COM1已打开");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->Label11)->text(QAccessible::Description), "端口状态");
 }
 
 TEST_F(Form1Window, ListsHoldTheirItemsInOrder)
@@ -154,21 +173,37 @@ TEST_F(Form1Window, NoticesArePaintedBeforeTheWaitAndHiddenAfter)
     struct Notice {
         NoticeWindow *window;
         const char *text;
+        QPoint offset; // from the main window's top left: 1840, 3480 and 685, 3090 twips
     };
     EXPECT_EQ(window->Form2->size(), QSize(202, 62)); // 3030 x 930 twips at 96 DPI
     EXPECT_EQ(window->Form4->size(), QSize(217, 62));
-    for (const Notice &notice : {Notice{window->Form2, "   请按呼叫器的服务键!     ……4秒钟后自动返回……"},
-                                 Notice{window->Form4, " 请按催菜器的任意键加#键     ……4秒钟后自动返回……"}}) {
+    for (const Notice &notice : {Notice{window->Form2, "   请按呼叫器的服务键!     ……4秒钟后自动返回……", {123, 232}},
+                                 Notice{window->Form4, " 请按催菜器的任意键加#键     ……4秒钟后自动返回……", {46, 206}}}) {
         EXPECT_FALSE(notice.window->isVisible());
         EXPECT_EQ(notice.window->text(), QString::fromUtf8(notice.text));
+        EXPECT_EQ(notice.window->label()->text(), QString::fromUtf8(notice.text)) << "the label holds the text as it is";
         EXPECT_TRUE(notice.window->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(notice.window->windowFlags() & Qt::X11BypassWindowManagerHint) << "no window manager frames it";
         EXPECT_EQ(notice.window->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
         {
             ShownNotice shown(notice.window);
             EXPECT_TRUE(notice.window->isVisible());
+            EXPECT_EQ(notice.window->pos(), window->frameGeometry().topLeft() + notice.offset) << "over the main window";
         }
         EXPECT_FALSE(notice.window->isVisible());
     }
+}
+
+// The blanks of a notice's text set its phrases apart; the notice shows each
+// phrase on a line of its own, centred.
+TEST(NoticeLines, PhrasesBetweenRunsOfBlanks)
+{
+    EXPECT_EQ(noticeLines("   请按呼叫器的服务键!     ……4秒钟后自动返回……"),
+              QStringList({"请按呼叫器的服务键!", "……4秒钟后自动返回……"}));
+    EXPECT_EQ(noticeLines(" 请按催菜器的任意键加#键     ……4秒钟后自动返回……"),
+              QStringList({"请按催菜器的任意键加#键", "……4秒钟后自动返回……"}));
+    EXPECT_EQ(noticeLines("one phrase with single blanks"), QStringList({"one phrase with single blanks"}));
+    EXPECT_EQ(noticeLines("   "), QStringList());
 }
 
 TEST_F(Form1Window, ReadButtonShowsTheSameReadWindowAgain)

@@ -5,6 +5,9 @@
 #include "support/toolparts.h"
 
 #include "commands/commandroad.h"
+#include "commands/fonts.h"
+#include "commands/wrappingbutton.h"
+#include "common/twips.h"
 #include "common/listcombo.h"
 #include "memread/form3.h"
 #include "memread/hexlisting.h"
@@ -13,6 +16,9 @@
 #include "serial/frame.h"
 #include "serial/seriallink.h"
 
+#include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,6 +122,65 @@ TEST_F(Form3Window, LoadsCompactWithItsControls)
     EXPECT_GT(window->Label3->y(), window->ProgressBar1->geometry().bottom());
     EXPECT_GE(window->Label3->y(), window->height()) << "headings out of sight";
     EXPECT_GT(window->height(), window->ProgressBar1->geometry().bottom());
+}
+
+// The status labels: a screen reader hears the status as it stands.
+TEST_F(Form3Window, StatusLabelsSpeakTheirText)
+{
+    const auto heard = [](QLabel *label, QAccessible::Text what = QAccessible::Name) {
+        return QAccessible::queryAccessibleInterface(label)->text(what);
+    };
+    EXPECT_EQ(heard(window->Label6), "主机未读取");
+    EXPECT_EQ(heard(window->Label7), "分机未读取");
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    EXPECT_EQ(heard(window->Label6), "主机内容已读取");
+    EXPECT_EQ(heard(window->Label7), "分机内容已读取");
+    EXPECT_EQ(heard(window->Label6, QAccessible::Description), "主机状态");
+    EXPECT_EQ(heard(window->Label7, QAccessible::Description), "分机状态");
+}
+
+// The listing button is narrower than its caption: the caption takes two
+// lines inside it.
+TEST_F(Form3Window, ListingButtonHoldsItsCaptionOnTwoLines)
+{
+    auto *button = qobject_cast<WrappingButton *>(window->Command4);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size(), twipsSize(495, 615));
+    const QRect caption = button->captionRect();
+    EXPECT_TRUE(button->rect().contains(caption));
+    EXPECT_GE(caption.height(), 2 * button->fontMetrics().height() - 2) << "two lines";
+    EXPECT_GT(button->fontMetrics().horizontalAdvance(button->text()), button->width()) << "wider than the button on one line";
+}
+
+// The text box writes in a font whose Chinese characters take two Latin
+// cells, small enough for its widest line, and its headings take the same.
+TEST_F(Form3Window, ColumnsKeepToCellsAndTheWidestLineFits)
+{
+    const QFont font = window->Text1->font();
+    const qreal cell = columnCell(font);
+    ASSERT_GT(cell, 0) << QFontInfo(font).family().toStdString();
+    const QFontMetricsF metrics(font);
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(display::kPagerHeading), 57 * cell);
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(display::kTableHeading), 61 * cell);
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("数字新型 正反无")), 15 * cell);
+    for (QLabel *heading : {window->Label2, window->Label3, window->Label4})
+        EXPECT_EQ(heading->font(), font) << heading->objectName().toStdString();
+    const qreal room = window->Text1->viewport()->width() - 2 * window->Text1->document()->documentMargin();
+    EXPECT_LE(display::kWidestLineCells * cell, room - 1) << "the widest line fits, the cursor too";
+}
+
+// A font that puts a Chinese character on other than two cells keeps no columns.
+TEST(ColumnFonts, OnlyTwoCellChineseKeepsColumns)
+{
+    // Fixed-pitch Latin letters, but Chinese from another font, wider or narrower.
+    QFont latinMono(QStringLiteral("DejaVu Sans Mono"));
+    latinMono.setPixelSize(12);
+    if (QFontInfo(latinMono).family() == QLatin1String("DejaVu Sans Mono")) {
+        EXPECT_EQ(columnCell(latinMono), 0);
+    }
+    EXPECT_GT(columnCell(columnFont(5.5)), 0);
+    EXPECT_LE(columnCell(columnFont(5.5)), 5.5);
 }
 
 // --- reads ------------------------------------------------------------------
@@ -358,6 +423,8 @@ TEST_F(Form3Window, TypedDisplayExpandsUnderItsHeading)
     EXPECT_TRUE(window->Label4->isVisible());
     EXPECT_FALSE(window->Label3->isVisible());
     EXPECT_EQ(window->Text1->toPlainText(), "");
+
+    EXPECT_EQ(boxes.owners.last(), window.get()) << "the box over the read window";
 
     // Typed over: no entry chosen.
     window->Combo1->lineEdit()->setText("传呼");
