@@ -305,5 +305,115 @@ void PrintTo(const RoadCase &row, std::ostream *out)
 
 INSTANTIATE_TEST_SUITE_P(Road, CommandRoadSteps, ::testing::ValuesIn(kCases));
 
+// --- the same road run quietly: nothing shown, the outcome handed back ------
+
+enum class QuietFault { None, PortClosed, BuilderThrows, WriteFails };
+
+struct QuietCase {
+    const char *what;
+    BuiltRequest request;
+    std::optional<QByteArray> reply = {};
+    QuietFault fault = QuietFault::None;
+    CommandResult::Stage stage;
+    const char *text = "";
+    bool sent = false;
+    int waitedSeconds = 0;
+};
+
+using Stage = CommandResult::Stage;
+
+const QuietCase kQuietCases[] = {
+    {.what = "a reply of the success row",
+     .request = sending(kPayload), .reply = QByteArray(), .stage = Stage::Replied, .text = "done", .sent = true,
+     .waitedSeconds = 1},
+    {.what = "a reply of another row",
+     .request = sending(kPayload), .reply = QByteArray("\x07"), .stage = Stage::Replied,
+     .text = "refused by the host", .sent = true, .waitedSeconds = 1},
+    {.what = "no reply",
+     .request = sending(kPayload), .stage = Stage::NoReply, .text = "timeout", .sent = true, .waitedSeconds = 2},
+    {.what = "a confirmation counts as answered OK",
+     .request = asking(confirmation("注意", "sure?"), sending(kPayload)), .reply = QByteArray(),
+     .stage = Stage::Replied, .text = "done", .sent = true, .waitedSeconds = 1},
+    {.what = "the request's own rules",
+     .request = sending(kPayload, &kLongRules), .stage = Stage::NoReply, .text = "long timeout", .sent = true,
+     .waitedSeconds = 6},
+    {.what = "a refusal", .request = refused(1, "bad field"), .stage = Stage::Refused, .text = "bad field"},
+    {.what = "a failure without sending", .request = failedRequest(), .stage = Stage::NotSent, .text = "failed"},
+    {.what = "a closed port is not opened",
+     .request = sending(kPayload), .fault = QuietFault::PortClosed, .stage = Stage::PortClosed},
+    {.what = "a fault in the builder",
+     .request = sending(kPayload), .fault = QuietFault::BuilderThrows, .stage = Stage::NotSent, .text = "failed"},
+    {.what = "a fault of the line while sending",
+     .request = sending(kPayload), .fault = QuietFault::WriteFails, .stage = Stage::Faulted, .text = "failed"},
+};
+
+class QuietRoad : public ::testing::TestWithParam<QuietCase>, protected ScriptedTool {
+protected:
+    QWidget window;
+    QLineEdit *other = new QLineEdit(&window);
+    QLineEdit *box = new QLineEdit(&window);
+    int openings = 0;
+    CommandRoad road{link, boxes, [this] { ++openings; link.openPort(1); }};
+
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(other);
+        layout->addWidget(box);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(QuietRoad, HandsBackWhatTheCommandCameTo)
+{
+    const QuietCase &row = GetParam();
+    if (row.fault != QuietFault::PortClosed)
+        link.openPort(1);
+    port.failWrites = row.fault == QuietFault::WriteFails;
+    if (row.reply)
+        port.onRequest = [this, reply = *row.reply](const QByteArray &) {
+            port.arriveAfter(100ms, frame::reply(kCommand, reply));
+        };
+    const auto before = clock.slept();
+
+    const CommandResult result = road.runQuietly({
+        .rules = kRules,
+        .build = [&row] {
+            if (row.fault == QuietFault::BuilderThrows)
+                throw std::runtime_error("a value does not fit");
+            return row.request;
+        },
+        .window = &window,
+        .fields = {box},
+        .home = box,
+    });
+    QApplication::processEvents();
+
+    EXPECT_EQ(result.stage, row.stage);
+    EXPECT_EQ(result.text, QString::fromUtf8(row.text));
+    EXPECT_TRUE(boxes.shown.isEmpty()) << "nothing is shown";
+    EXPECT_EQ(QApplication::focusWidget(), other) << "the focus stays";
+    EXPECT_EQ(openings, 0) << "the port is never opened";
+    EXPECT_EQ(port.requests.size(), row.sent ? 1 : 0);
+    if (row.sent) {
+        EXPECT_EQ(result.payload, kPayload);
+    }
+    const auto waited = clock.slept() - before;
+    EXPECT_GE(waited, std::chrono::seconds(row.waitedSeconds));
+    EXPECT_LT(waited, std::chrono::seconds(row.waitedSeconds) + 10ms);
+    EXPECT_FALSE(link.replyok);
+}
+
+void PrintTo(const QuietCase &row, std::ostream *out)
+{
+    *out << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, QuietRoad, ::testing::ValuesIn(kQuietCases));
+
 } // namespace
 } // namespace veluna::test
