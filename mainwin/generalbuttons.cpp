@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "greetings.h"
+#include "restorecommands.h"
 
 #include "common/messageboxes.h"
 #include "memread/form3.h"
@@ -29,8 +30,10 @@ void Form1::Command9_Click()
 
 void Form1::Command12_Click()
 {
-    if (!form3_)
+    if (!form3_) {
         form3_ = new form3(road_, images_, this);
+        form3_->setRestorePlanner(hostRestorePlan);
+    }
     form3_->show();
     form3_->raise();
     form3_->activateWindow();
