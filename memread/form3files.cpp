@@ -29,20 +29,22 @@ namespace veluna {
 
 namespace {
 
-// The row below the text box (places in twips).
+// The row below the text box, from its left edge (twips); a button is at
+// least as wide as designed and as its caption needs.
+constexpr int kRowLeft = 120;
 constexpr int kRowTop = 6255;
 constexpr int kRowHeight = 375;
+constexpr int kRowGap = 120;
 struct RowButton {
     const char *name;
     const char *caption;
     const char *accessibleName;
-    int left;
     int width;
 };
 constexpr RowButton kRow[] = {
-    {"Command6", "保存…", "保存读取的内容到文件", 120, 1095},
-    {"Command7", "打开…", "从文件打开读取的内容", 1335, 1095},
-    {"Command8", "恢复到主机", "把主机内容写回主机", 2550, 1455},
+    {"Command6", "保存…", "保存读取的内容到文件", 1095},
+    {"Command7", "打开…", "从文件打开读取的内容", 1095},
+    {"Command8", "恢复到主机", "把主机内容写回主机", 1455},
 };
 
 const char *deviceWord(ImageKind kind)
@@ -61,11 +63,15 @@ void form3::buildFileRow()
 {
     const double dpi = logicalDpiOf(this);
     QPushButton **buttons[] = {&Command6, &Command7, &Command8};
+    int left = twipsToPixels(kRowLeft, dpi);
     for (std::size_t i = 0; i < std::size(kRow); ++i) {
         const RowButton &row = kRow[i];
         QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this);
         button->setAccessibleName(QString::fromUtf8(row.accessibleName));
-        button->setGeometry(twipsRect(row.left, kRowTop, row.width, kRowHeight, dpi));
+        const QRect designed = twipsRect(kRowLeft, kRowTop, row.width, kRowHeight, dpi);
+        button->setGeometry(left, designed.top(), std::max(designed.width(), button->sizeHint().width()),
+                            designed.height());
+        left = button->geometry().right() + 1 + twipsToPixels(kRowGap, dpi);
         *buttons[i] = button;
     }
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
