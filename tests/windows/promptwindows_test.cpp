@@ -117,6 +117,15 @@ TEST_F(PromptWindows, VoicePromptWindowAsDrawn)
         EXPECT_EQ(check->accessibleName(), QString::fromUtf8(name));
         EXPECT_TRUE(check->isChecked());
     }
+    // Enter in a list does nothing of its own.
+    for (const List &l : lists) {
+        l.list->setFocus();
+        QTest::keyClick(l.list, Qt::Key_Return);
+        EXPECT_EQ(l.list->currentText(), QString::fromUtf8(l.shown));
+        EXPECT_EQ(l.list->count(), l.items.size());
+    }
+    EXPECT_TRUE(port.requests.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
     // 4530, 3420 on the drawn screen, where the main window stood at 3455, 0.
     EXPECT_EQ(prompts->pos() - window->pos(), QPoint(72, 228));
     EXPECT_GT(prompts->frameGeometry().top(), portRowBottom());
