@@ -23,8 +23,6 @@
 namespace veluna::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 // Until the main window writes the message-unit type itself: command 19
 // with type 0 makes the host's message unit a voice unit.
 constexpr ReplyCase kUnitTypeReplies[] = {{.length = 0, .outcome = plainBox(kOkTitle, "voice unit")}};
@@ -44,7 +42,7 @@ protected:
     form5 *voice = nullptr;
     Form6 *handheld = nullptr;
 
-    PromptsOverPty() : RealLineTool(500ms) {}
+    PromptsOverPty() : RealLineTool() {}
 
     void SetUp() override
     {
