@@ -10,6 +10,7 @@
 #include "common/listcombo.h"
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
+#include "mainwin/form1.h"
 #include "mainwin/restorecommands.h"
 #include "memread/filedialogs.h"
 #include "memread/form3.h"
@@ -420,12 +421,49 @@ TEST_F(RestoringAHost, RefusalsAndSilenceAreCountedApart)
     EXPECT_TRUE(summary.contains("失败：1 条\n    传呼机 8：超时没有返回数据!!"));
 }
 
+// A host whose unit stays digital takes the type and refuses the prompts.
+TEST_F(RestoringAHost, ADigitalUnitRefusesThePrompts)
+{
+    answerInstead = [](const frame::Request &request) -> std::optional<Instead> {
+        if (request.command == 19)
+            return replying(QByteArray());
+        return std::nullopt;
+    };
+    click(window->Command8);
+    ASSERT_EQ(boxes.shown.size(), 2);
+    const QString summary = boxes.shown[1].text;
+    EXPECT_EQ(boxes.shown[1].kind, BoxKind::Error);
+    EXPECT_TRUE(summary.contains(QStringLiteral("已写入：%1 条").arg(commands() - 3))) << summary.toStdString();
+    const QString refusal = "：当前信息机类型为数字机，设置失败！";
+    EXPECT_TRUE(summary.contains("主机拒绝：3 条\n    呼叫器语音提示 英文发音，呼叫发起人“Table”，1键“Callsfor”，2键“取消”，3键“Service”" + refusal
+                                 + "\n    手持呼叫器（餐桌号方式） 服务台" + refusal + "\n    手持呼叫器（传呼号方式） 总台" + refusal))
+        << summary.toStdString();
+    EXPECT_FALSE(summary.contains("失败：")) << "refused, not failed";
+    EXPECT_EQ(device.at(memmap::host::kPromptLanguage), memmap::kErased);
+}
+
 TEST_F(RestoringAHost, CancelledConfirmationSendsNothing)
 {
     boxes.confirmAnswers = {false};
     click(window->Command8);
     EXPECT_EQ(boxes.shown.size(), 1);
     EXPECT_TRUE(port.requests.isEmpty());
+}
+
+// Through the main window: the port that cannot be opened shows its own box.
+TEST(RestoreFromTheMainWindow, APortThatCannotOpenShowsItsOwnBoxOnly)
+{
+    ScriptedTool tool;
+    Form1 mainWindow(tool.link, tool.boxes, tool.images);
+    mainWindow.show();
+    takeFromFile(tool.images, ImageKind::Host, readMemoryFixture(kFullHost));
+    tool.port.refuseOpen = true;
+    QTest::mouseClick(mainWindow.Command12, Qt::LeftButton);
+    ASSERT_NE(mainWindow.readWindow(), nullptr);
+    QTest::mouseClick(mainWindow.readWindow()->Command8, Qt::LeftButton);
+    EXPECT_EQ(tool.boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"}}));
+    EXPECT_EQ(tool.boxes.owners, QList<QWidget *>({mainWindow.readWindow()}));
+    EXPECT_TRUE(tool.port.written.isEmpty());
 }
 
 TEST(RestoreWithoutAHostImage, IsRefused)
