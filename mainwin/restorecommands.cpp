@@ -94,7 +94,7 @@ void addTransmitter(RestorePlan &plan, const Image &host)
     }
     plan.steps.push_back({
         .group = QStringLiteral("发射机频率"),
-        .item = megahertz.isEmpty() ? QStringLiteral("清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
+        .value = megahertz.isEmpty() ? QStringLiteral("清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
         .rules = &setting::kTransmitter,
         .build = [megahertz] { return setting::transmitterRequest(megahertz); },
     });
@@ -111,7 +111,7 @@ void addUnitType(RestorePlan &plan, const Image &host)
     const bool voice = isVoiceUnit(host);
     plan.steps.push_back({
         .group = QStringLiteral("信息机类型"),
-        .item = voice ? QStringLiteral("语音机") : QStringLiteral("数字机"),
+        .value = voice ? QStringLiteral("语音机") : QStringLiteral("数字机"),
         .rules = voice ? &setting::kVoiceUnit : &setting::kDigitalUnit,
         .build = [entry = voice ? kVoiceEntry : kDigitalEntry] { return setting::unitTypeRequest(entry); },
     });
@@ -128,7 +128,7 @@ void addDisplay(RestorePlan &plan, const Image &host)
     };
     plan.steps.push_back({
         .group = QStringLiteral("显示屏"),
-        .item = QStringLiteral("%1，间隔%2秒")
+        .value = QStringLiteral("%1，间隔%2秒")
                     .arg(fields.mode == 0 ? QStringLiteral("闪烁显示方式") : QStringLiteral("滚动显示方式"), fields.interval),
         .rules = &setting::kDisplay,
         .build = [fields] { return setting::displayRequest(fields); },
@@ -155,7 +155,7 @@ voiceprompt::PromptFields promptFields(const Image &host)
     };
 }
 
-QString promptItem(const Image &host)
+QString promptValue(const Image &host)
 {
     const auto word = [&host](int position, const auto &table) {
         const int code = host[position];
@@ -178,7 +178,7 @@ void addPrompts(RestorePlan &plan, const Image &host)
     if (anySet)
         plan.steps.push_back({
             .group = QStringLiteral("呼叫器语音提示"),
-            .item = promptItem(host),
+            .value = promptValue(host),
             .rules = &voiceprompt::kPrompts,
             .build = [fields = promptFields(host)] { return voiceprompt::promptRequest(fields); },
         });
@@ -196,7 +196,7 @@ void addPrompts(RestorePlan &plan, const Image &host)
         const int code = host[place.position];
         plan.steps.push_back({
             .group = QString::fromUtf8(place.group),
-            .item = entryText(codes::kPlaces, code),
+            .value = entryText(codes::kPlaces, code),
             .rules = place.rules,
             .build = [code] { return handheld::placeRequest(code); },
         });

@@ -7,6 +7,7 @@
 #include "memoryimages.h"
 #include "notice.h"
 #include "restore.h"
+#include "typeddisplay.h"
 
 #include "commands/commandroad.h"
 #include "commands/widgets.h"
@@ -46,6 +47,9 @@ constexpr RowButton kRow[] = {
     {"Command7", "打开…", "从文件打开读取的内容", 1095},
     {"Command8", "恢复到主机", "把主机内容写回主机", 1455},
 };
+
+// The typed display's item of the table callers ("餐桌号").
+constexpr int kTableCallerItem = 1;
 
 const char *deviceWord(ImageKind kind)
 {
@@ -139,6 +143,13 @@ void form3::Command8_Click()
     if (!boxes_.confirm(restoretexts::confirmation(plan), title))
         return;
     const RestoreTally tally = restoreWithProgress(plan);
+    if (!plan.keyPressNeeded.empty()) {
+        // The bindings that wait for a key press, listed in the text box.
+        const display::Outcome tables = display::typedDisplay(kTableCallerItem, images_);
+        takeSize(true);
+        showHeading(tables.heading);
+        setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
+    }
     const QString summary = restoretexts::summary(plan, tally);
     if (tally.count(RestoreVerdict::Written) == int(tally.entries.size()))
         boxes_.plain(summary, title);

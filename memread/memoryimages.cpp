@@ -36,14 +36,14 @@ QString hostStatus(const MemoryImages &images)
 {
     if (!images.mainread)
         return QStringLiteral("主机未读取");
-    return images.hostFromFile ? QStringLiteral("主机内容已从文件读取") : QStringLiteral("主机内容已读取");
+    return images.hostFromFile ? QStringLiteral("主机文件已读取") : QStringLiteral("主机内容已读取");
 }
 
 QString receiverStatus(const MemoryImages &images)
 {
     if (!images.subread)
         return QStringLiteral("分机未读取");
-    return images.receiverFromFile ? QStringLiteral("分机内容已从文件读取") : QStringLiteral("分机内容已读取");
+    return images.receiverFromFile ? QStringLiteral("分机文件已读取") : QStringLiteral("分机内容已读取");
 }
 
 } // namespace veluna

@@ -8,6 +8,7 @@ namespace veluna {
 
 namespace {
 
+// "传呼机 3", "发射机频率"
 QString nameOf(const RestoreStep &step)
 {
     return step.item.isEmpty() ? step.group : step.group + QLatin1Char(' ') + step.item;
@@ -77,50 +78,51 @@ namespace {
 
 constexpr char kSeparator[] = "、";
 
-// Steps by group, in the order the groups first come.
-std::vector<std::pair<QString, QStringList>> grouped(const RestorePlan &plan)
+// Steps that share their group and their text, in the order they first come.
+struct Gathered {
+    QString group;
+    QString text;
+    QStringList items;
+};
+
+template <typename Text> std::vector<Gathered> gather(const std::vector<const RestoreStep *> &steps, Text textOf)
 {
-    std::vector<std::pair<QString, QStringList>> groups;
-    for (const RestoreStep &step : plan.steps) {
-        auto found = std::ranges::find(groups, step.group, &std::pair<QString, QStringList>::first);
-        if (found == groups.end())
-            found = groups.insert(groups.end(), {step.group, {}});
-        if (!step.item.isEmpty())
-            found->second.append(step.item);
+    std::vector<Gathered> gathered;
+    for (const RestoreStep *step : steps) {
+        const QString text = textOf(*step);
+        auto found = std::ranges::find_if(gathered, [&](const Gathered &g) { return g.group == step->group && g.text == text; });
+        if (found == gathered.end())
+            found = gathered.insert(gathered.end(), {step->group, text, {}});
+        if (!step->item.isEmpty())
+            found->items.append(step->item);
     }
-    return groups;
+    return gathered;
 }
 
-QString tableNumbers(const RestorePlan &plan)
+QString keyPressCount(const RestorePlan &plan)
 {
-    QStringList tables;
-    for (const KeyPressBinding &binding : plan.keyPressNeeded)
-        tables.append(QString::number(binding.table));
-    return tables.join(QString::fromUtf8(kSeparator));
-}
-
-QString keyPressLines(const RestorePlan &plan)
-{
-    if (plan.keyPressNeeded.empty())
-        return {};
-    return QStringLiteral("\n餐桌呼叫器（%1个）需在每个呼叫器上按服务键重新绑定，不能写入：\n餐桌号 %2")
-        .arg(plan.keyPressNeeded.size())
-        .arg(tableNumbers(plan));
+    return QStringLiteral("餐桌呼叫器（%1个）").arg(plan.keyPressNeeded.size());
 }
 
 } // namespace
 
 QString confirmation(const RestorePlan &plan)
 {
+    std::vector<const RestoreStep *> steps;
+    for (const RestoreStep &step : plan.steps)
+        steps.push_back(&step);
     QString text = QStringLiteral("将把以下内容写入主机：");
-    for (const auto &[group, items] : grouped(plan)) {
-        text += QLatin1Char('\n') + group;
-        if (items.size() > 1)
-            text += QStringLiteral("（%1个）").arg(items.size());
-        if (!items.isEmpty())
-            text += QStringLiteral("：") + items.join(QString::fromUtf8(kSeparator));
+    for (const Gathered &g : gather(steps, [](const RestoreStep &step) { return step.value; })) {
+        text += QLatin1Char('\n') + g.group;
+        if (g.items.size() > 1)
+            text += QStringLiteral("（%1个）").arg(g.items.size());
+        if (!g.items.isEmpty())
+            text += QStringLiteral("：") + g.items.join(QString::fromUtf8(kSeparator));
+        else if (!g.text.isEmpty())
+            text += QStringLiteral("：") + g.text;
     }
-    text += keyPressLines(plan);
+    if (!plan.keyPressNeeded.empty())
+        text += QLatin1Char('\n') + keyPressCount(plan) + QStringLiteral("不能写入，需在每个呼叫器上按服务键重新绑定。");
     text += QStringLiteral("\n\n是否继续？");
     return text;
 }
@@ -142,17 +144,26 @@ QString summary(const RestorePlan &plan, const RestoreTally &tally)
         {RestoreVerdict::Failed, "失败"},
     };
     for (const auto &[verdict, heading] : listed) {
-        const int count = tally.count(verdict);
-        if (count == 0)
+        if (tally.count(verdict) == 0)
             continue;
-        text += QStringLiteral("\n%1：%2 条").arg(QString::fromUtf8(heading)).arg(count);
+        text += QStringLiteral("\n%1：%2 条").arg(QString::fromUtf8(heading)).arg(tally.count(verdict));
+        std::vector<const RestoreStep *> steps;
+        QStringList texts;
         for (const RestoreEntry &entry : tally.entries)
             if (entry.verdict == verdict)
-                text += QStringLiteral("\n    %1：%2").arg(nameOf(*entry.step), entry.text);
+                steps.push_back(entry.step);
+        const auto textOf = [&tally](const RestoreStep &step) {
+            return std::ranges::find(tally.entries, &step, &RestoreEntry::step)->text;
+        };
+        for (const Gathered &g : gather(steps, textOf)) {
+            const QString which = g.items.isEmpty() ? g.group : g.group + QLatin1Char(' ') + g.items.join(QString::fromUtf8(kSeparator));
+            text += QStringLiteral("\n    %1：%2").arg(which, g.text);
+        }
     }
     if (const int notRun = tally.count(RestoreVerdict::NotRun))
         text += QStringLiteral("\n未写入（已取消）：%1 条").arg(notRun);
-    text += keyPressLines(plan);
+    if (!plan.keyPressNeeded.empty())
+        text += QLatin1Char('\n') + keyPressCount(plan) + QStringLiteral("需在每个呼叫器上按服务键重新绑定，见窗口中的列表。");
     return text;
 }
 

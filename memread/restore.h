@@ -15,8 +15,9 @@ namespace veluna {
 
 // One command of a restore, built as the main window's button builds it.
 struct RestoreStep {
-    QString group; // "传呼机"
-    QString item;  // "3"
+    QString group; // "传呼机", "发射机频率"
+    QString item;  // which one of the group: "3"; empty for a single setting
+    QString value; // what a single setting is set to: "450.0125MHz"
     const CommandRules *rules = nullptr;
     std::function<BuiltRequest()> build;
 };
@@ -72,6 +73,8 @@ QString confirmation(const RestorePlan &plan);
 QString progress(const RestorePlan &plan, int step);
 // What was written, refused, failed, not run, and what needs a key press.
 QString summary(const RestorePlan &plan, const RestoreTally &tally);
+// Heads the list of the table callers that need a key press.
+inline constexpr char kKeyPressListHeading[] = "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：";
 
 } // namespace restoretexts
 } // namespace veluna

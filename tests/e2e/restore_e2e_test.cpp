@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,15 +91,16 @@ TEST_F(RestoreOverPty, AFullHostIsKeptAndPutBack)
 
     images = MemoryImages{}; // as in a new run of the program
     EXPECT_EQ(press(window->Command7), QList<ShownBox>({{BoxKind::Plain, "OK", "从文件读取主机内容成功！"}}));
-    EXPECT_EQ(window->Label6->text(), "主机内容已从文件读取");
+    EXPECT_EQ(window->Label6->text(), "主机文件已读取");
 
     host.clearLog();
     const QList<ShownBox> restore = press(window->Command8);
     ASSERT_EQ(restore.size(), 2);
     EXPECT_EQ(restore[0].kind, BoxKind::Confirm);
     EXPECT_EQ(restore[1].kind, BoxKind::Plain) << restore[1].text.toStdString();
-    EXPECT_TRUE(restore[1].text.startsWith("恢复到主机已结束。\n已写入：46 条\n")) << restore[1].text.toStdString();
-    EXPECT_TRUE(restore[1].text.contains("餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定，不能写入：\n餐桌号 65535、5、"));
+    EXPECT_EQ(restore[1].text, "恢复到主机已结束。\n已写入：46 条\n"
+                               "餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定，见窗口中的列表。");
+    EXPECT_TRUE(window->Text1->toPlainText().startsWith("以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：\n共有 228个餐桌号："));
     EXPECT_EQ(host.requests().size(), 46);
     EXPECT_EQ(withoutTableCallers(host.hostMemory()), withoutTableCallers(original));
     EXPECT_EQ(host.hostMemory().at(memmap::host::kTableCount), char(memmap::kErased)) << "no table caller was bound";

@@ -208,7 +208,7 @@ TEST(ImagesFromFiles, AHostFileIsTakenAsACompletedHostRead)
     EXPECT_FALSE(images.subread);
     EXPECT_FALSE(images.lastsub);
     EXPECT_EQ(images.latestCompleted, ImageKind::Host);
-    EXPECT_EQ(hostStatus(images), "主机内容已从文件读取");
+    EXPECT_EQ(hostStatus(images), "主机文件已读取");
     EXPECT_EQ(receiverStatus(images), "分机未读取");
 
     noteCompleted(images, ImageKind::Host);
@@ -230,7 +230,7 @@ TEST(ImagesFromFiles, AReceiverFileIsTakenAsACompletedReceiverRead)
     EXPECT_TRUE(images.lastsub && images.subread);
     EXPECT_EQ(images.mainram[0], 0x22) << "the host image stays";
     EXPECT_EQ(images.latestCompleted, ImageKind::Receiver);
-    EXPECT_EQ(receiverStatus(images), "分机内容已从文件读取");
+    EXPECT_EQ(receiverStatus(images), "分机文件已读取");
     EXPECT_EQ(hostStatus(images), "主机内容已读取");
     EXPECT_THROW(takeFromFile(images, ImageKind::Receiver, pattern(255)), std::invalid_argument);
 }

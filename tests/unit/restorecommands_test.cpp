@@ -54,7 +54,7 @@ Carried carryOut(const RestorePlan &plan)
                                         payload.isEmpty() ? 0 : std::uint8_t(payload[0]));
         }
         if (verdictOf(result) != RestoreVerdict::Written)
-            carried.notWritten.append(step.group + (step.item.isEmpty() ? QString() : " " + step.item));
+            carried.notWritten.append(step.group + " " + (step.item.isEmpty() ? step.value : step.item));
     }
     carried.memory = device.host;
     return carried;
@@ -138,9 +138,9 @@ TEST(RestoreCommands, WhatAnImageDoesNotHoldIsNotWritten)
 {
     const RestorePlan erased = hostRestorePlan(imageOf(hostsim::erasedHostMemory()));
     EXPECT_EQ(groupsOf(erased), QStringList({"发射机频率", "信息机类型"})) << "a digital unit has no prompts";
-    EXPECT_EQ(erased.steps[0].item, "清除设置（出厂默认频率）");
+    EXPECT_EQ(erased.steps[0].value, "清除设置（出厂默认频率）");
     EXPECT_EQ(erased.steps[0].build().payload, QByteArray()) << "the clearing";
-    EXPECT_EQ(erased.steps[1].item, "数字机");
+    EXPECT_EQ(erased.steps[1].value, "数字机");
     EXPECT_TRUE(erased.keyPressNeeded.empty());
     for (int count : {0, 229}) {
         EXPECT_TRUE(hostRestorePlan(imageOf(readMemoryFixture(tableImage(count)))).keyPressNeeded.empty()) << count;

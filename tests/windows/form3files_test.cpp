@@ -262,7 +262,7 @@ TEST_F(KeepingReads, AnOpenedHostFileIsShownAsIfJustRead)
     openFile(path("host.bin"));
 
     EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "从文件读取主机内容成功！"}}));
-    EXPECT_EQ(window->Label6->text(), "主机内容已从文件读取");
+    EXPECT_EQ(window->Label6->text(), "主机文件已读取");
     EXPECT_EQ(window->Label7->text(), "分机未读取");
     EXPECT_TRUE(port.requests.isEmpty()) << "nothing goes to the host";
     EXPECT_EQ(display(0).count('\n'), 40) << "the typed display shows its 40 pagers";
@@ -276,7 +276,7 @@ TEST_F(KeepingReads, AnOpenedHostFileIsShownAsIfJustRead)
 
     window->close();
     window->show();
-    EXPECT_EQ(window->Label6->text(), "主机内容已从文件读取") << "the status outlives the window";
+    EXPECT_EQ(window->Label6->text(), "主机文件已读取") << "the status outlives the window";
 }
 
 TEST_F(KeepingReads, AnOpenedReceiverFileIsTheLatestRead)
@@ -287,7 +287,7 @@ TEST_F(KeepingReads, AnOpenedReceiverFileIsTheLatestRead)
     openFile(path("receiver.bin"));
     EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "从文件读取分机内容成功！"}}));
     EXPECT_EQ(window->Label6->text(), "主机内容已读取");
-    EXPECT_EQ(window->Label7->text(), "分机内容已从文件读取");
+    EXPECT_EQ(window->Label7->text(), "分机文件已读取");
     EXPECT_EQ(display(3), "此接收机的号码为： 45号");
     EXPECT_EQ(display(4), "接收机的频率为 315MHz");
 }
@@ -372,14 +372,28 @@ TEST_F(RestoringAHost, WritesEverythingBackButTheTableCallers)
     ASSERT_EQ(boxes.shown.size(), 2);
     EXPECT_EQ(boxes.shown[0].kind, BoxKind::Confirm);
     EXPECT_EQ(boxes.shown[0].title, "恢复到主机");
-    EXPECT_TRUE(boxes.shown[0].text.contains("传呼机（40个）：1、2、3、")) << boxes.shown[0].text.toStdString();
-    EXPECT_TRUE(boxes.shown[0].text.contains("餐桌呼叫器（228个）"));
-    EXPECT_EQ(boxes.shown[1].kind, BoxKind::Plain);
-    EXPECT_EQ(boxes.shown[1].title, "恢复到主机");
-    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("已写入：%1 条").arg(commands())))
-        << boxes.shown[1].text.toStdString();
-    EXPECT_TRUE(boxes.shown[1].text.contains("餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定"));
-    EXPECT_TRUE(boxes.shown[1].text.contains("餐桌号 65535、5、"));
+    const QStringList pagers = [] {
+        QStringList numbers;
+        for (int n = 1; n <= 40; ++n)
+            numbers.append(QString::number(n));
+        return numbers;
+    }();
+    EXPECT_EQ(boxes.shown[0].text, "将把以下内容写入主机：\n传呼机（40个）：" + pagers.join("、")
+                                       + "\n发射机频率：450.0125MHz\n信息机类型：语音机\n显示屏：滚动显示方式，间隔7秒"
+                                         "\n呼叫器语音提示：英文发音，呼叫发起人“Table”，1键“Callsfor”，2键“取消”，3键“Service”"
+                                         "\n手持呼叫器（餐桌号方式）：服务台\n手持呼叫器（传呼号方式）：总台"
+                                         "\n餐桌呼叫器（228个）不能写入，需在每个呼叫器上按服务键重新绑定。\n\n是否继续？");
+    EXPECT_EQ(boxes.shown[1], ShownBox({BoxKind::Plain, "恢复到主机",
+                                        "恢复到主机已结束。\n已写入：46 条\n"
+                                        "餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定，见窗口中的列表。"}));
+    // The bindings that wait for a key press, listed under the table heading.
+    EXPECT_TRUE(window->isExpanded());
+    EXPECT_TRUE(window->Label4->isVisible());
+    const QStringList listed = window->Text1->toPlainText().split('\n');
+    EXPECT_EQ(listed.value(0), "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：");
+    EXPECT_EQ(listed.value(1), "共有 228个餐桌号：");
+    EXPECT_EQ(listed.value(2), " 65535    0A  FF  00        无             71             142");
+    EXPECT_EQ(listed.size(), 1 + 1 + 228 + 1);
     ASSERT_EQ(progressTexts.size(), commands());
     EXPECT_EQ(progressTexts[2], QStringLiteral("正在写入第 3 条，共 %1 条：传呼机 3").arg(commands()));
     EXPECT_EQ(heard.first().command, 1);
@@ -408,7 +422,7 @@ TEST_F(RestoringAHost, RefusalsAndSilenceAreCountedApart)
         const int pager = std::uint8_t(request.payload[1]);
         if (request.command == 1 && pager == 7)
             return replying(QByteArray(1, '\x01'));
-        if (request.command == 1 && pager == 8)
+        if (request.command == 1 && (pager == 8 || pager == 9))
             return silence();
         return std::nullopt;
     };
@@ -416,9 +430,9 @@ TEST_F(RestoringAHost, RefusalsAndSilenceAreCountedApart)
     ASSERT_EQ(boxes.shown.size(), 2);
     const QString summary = boxes.shown[1].text;
     EXPECT_EQ(boxes.shown[1].kind, BoxKind::Error);
-    EXPECT_TRUE(summary.contains(QStringLiteral("已写入：%1 条").arg(commands() - 2))) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("主机拒绝：1 条\n    传呼机 7：返回数据长度错误"));
-    EXPECT_TRUE(summary.contains("失败：1 条\n    传呼机 8：超时没有返回数据!!"));
+    EXPECT_TRUE(summary.contains(QStringLiteral("已写入：%1 条").arg(commands() - 3))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("主机拒绝：1 条\n    传呼机 7：返回数据长度错误\n"));
+    EXPECT_TRUE(summary.contains("失败：2 条\n    传呼机 8、9：超时没有返回数据!!\n")) << "one line for the same failure";
 }
 
 // A host whose unit stays digital takes the type and refuses the prompts.
@@ -435,8 +449,8 @@ TEST_F(RestoringAHost, ADigitalUnitRefusesThePrompts)
     EXPECT_EQ(boxes.shown[1].kind, BoxKind::Error);
     EXPECT_TRUE(summary.contains(QStringLiteral("已写入：%1 条").arg(commands() - 3))) << summary.toStdString();
     const QString refusal = "：当前信息机类型为数字机，设置失败！";
-    EXPECT_TRUE(summary.contains("主机拒绝：3 条\n    呼叫器语音提示 英文发音，呼叫发起人“Table”，1键“Callsfor”，2键“取消”，3键“Service”" + refusal
-                                 + "\n    手持呼叫器（餐桌号方式） 服务台" + refusal + "\n    手持呼叫器（传呼号方式） 总台" + refusal))
+    EXPECT_TRUE(summary.contains("主机拒绝：3 条\n    呼叫器语音提示" + refusal + "\n    手持呼叫器（餐桌号方式）" + refusal
+                                 + "\n    手持呼叫器（传呼号方式）" + refusal + "\n"))
         << summary.toStdString();
     EXPECT_FALSE(summary.contains("失败：")) << "refused, not failed";
     EXPECT_EQ(device.at(memmap::host::kPromptLanguage), memmap::kErased);
