@@ -10,6 +10,12 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DVELUNA_FUZZ=ON -DVELUNA_TESTS=OFF -DVELUNA_BENCH=OFF -DVELUNA_FUZZ_ONLY=ON
 cmake --build build-fuzz --parallel
 
+# Qt is built without frame pointers, so the stacks ASan keeps for every
+# allocation are long and mostly junk: keeping none makes the runs several
+# times faster and stops the memory growing. Rerun a finding with
+# ASAN_OPTIONS= to see where its memory came from.
+export ASAN_OPTIONS=${ASAN_OPTIONS-malloc_context_size=0}
+
 image_positions=2501 # the length of one memory image in the tool
 
 # The decoder target reads a flags byte, then the host image, the receiver
