@@ -2,6 +2,7 @@
 // What the reader benchmarks share: boxes that only log, the fixture
 // images, and the read window built over a line.
 #include "common/messageboxes.h"
+#include "commands/commandroad.h"
 #include "memread/form3.h"
 #include "memread/memoryimages.h"
 #include "serial/clock.h"
@@ -65,11 +66,12 @@ struct OfflineReader {
     LoggedBoxes boxes;
     SerialLink link{port, clock, boxes};
     MemoryImages images;
+    CommandRoad road{link, boxes, [] {}};
     std::unique_ptr<form3> window;
 
     void show()
     {
-        window = std::make_unique<form3>(link, images, boxes, [] {}, nullptr);
+        window = std::make_unique<form3>(road, images);
         window->show();
         QApplication::processEvents();
     }

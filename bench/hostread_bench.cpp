@@ -3,6 +3,7 @@
 // baud. Prints the wall time and this process's CPU time.
 #include "benchsupport.h"
 
+#include "commands/commandroad.h"
 #include "memread/form3.h"
 #include "memread/memoryimages.h"
 #include "serial/clock.h"
@@ -52,7 +53,8 @@ int main(int argc, char **argv)
         bench::LoggedBoxes boxes;
         SerialLink link(port, clock, boxes);
         MemoryImages images;
-        form3 window(link, images, boxes, [&] { link.openPort(1); }, nullptr);
+        CommandRoad road(link, boxes, [&] { link.openPort(1); });
+        form3 window(road, images);
         window.show();
         QApplication::processEvents();
 

@@ -2,6 +2,8 @@
 // Every outcome the operator sees is one of three modal boxes.
 #include <QString>
 
+class QWidget;
+
 namespace veluna {
 
 class MessageBoxes {
@@ -13,6 +15,29 @@ public:
     virtual void plain(const QString &text, const QString &title) = 0;
     // Stop icon, OK and Cancel; true only for OK.
     virtual bool confirm(const QString &text, const QString &title) = 0;
+
+    // The window whose command shows the boxes; they are centred over it.
+    QWidget *owner() const { return owner_; }
+    void setOwner(QWidget *window) { owner_ = window; }
+
+private:
+    QWidget *owner_ = nullptr;
+};
+
+// Boxes shown while it lives belong to `window`; the previous owner returns.
+class BoxesOver {
+public:
+    BoxesOver(MessageBoxes &boxes, QWidget *window) : boxes_(boxes), previous_(boxes.owner())
+    {
+        boxes_.setOwner(window);
+    }
+    ~BoxesOver() { boxes_.setOwner(previous_); }
+    BoxesOver(const BoxesOver &) = delete;
+    BoxesOver &operator=(const BoxesOver &) = delete;
+
+private:
+    MessageBoxes &boxes_;
+    QWidget *previous_;
 };
 
 } // namespace veluna

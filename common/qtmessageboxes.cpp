@@ -2,16 +2,22 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace veluna {
 
 namespace {
 
-int showBox(QMessageBox::Icon icon, const QString &text, const QString &title,
+int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
             QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    QWidget *over = owner ? owner->window() : QApplication::activeWindow();
+    QMessageBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+        ok->setText(QStringLiteral("确定"));
+    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("取消"));
     return box.exec();
 }
 
@@ -19,17 +25,17 @@ int showBox(QMessageBox::Icon icon, const QString &text, const QString &title,
 
 void QtMessageBoxes::error(const QString &text, const QString &title)
 {
-    showBox(QMessageBox::Critical, text, title, QMessageBox::Ok);
+    showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok);
 }
 
 void QtMessageBoxes::plain(const QString &text, const QString &title)
 {
-    showBox(QMessageBox::NoIcon, text, title, QMessageBox::Ok);
+    showBox(owner(), QMessageBox::NoIcon, text, title, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::confirm(const QString &text, const QString &title)
 {
-    return showBox(QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel)
+    return showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 

@@ -3,7 +3,8 @@
 
 namespace veluna {
 
-// The boxes an operator sees, parented to the window that is active.
+// The boxes an operator sees: centred over the window whose command shows
+// them (else the active window), with Chinese button captions on any locale.
 class QtMessageBoxes : public MessageBoxes {
 public:
     void error(const QString &text, const QString &title = QStringLiteral("错误")) override;

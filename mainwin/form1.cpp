@@ -1,8 +1,9 @@
 #include "form1.h"
 
-#include "fieldrules.h"
-#include "fonts.h"
-#include "noticewindow.h"
+#include "commands/fieldrules.h"
+#include "commands/fonts.h"
+#include "commands/noticewindow.h"
+#include "commands/widgets.h"
 
 #include "common/codetables.h"
 #include "common/listcombo.h"
@@ -34,106 +35,14 @@ namespace {
 
 constexpr int kWidthTwips = 8450;
 constexpr int kHeightTwips = 6100;
-const QColor kWritingCaption(0x00, 0x00, 0xFF);
-const QColor kDeletingCaption(0xC0, 0x00, 0x00);
-
-QStringList textsOf(const auto &table)
-{
-    QStringList texts;
-    for (const char *text : table)
-        texts.append(QString::fromUtf8(text));
-    return texts;
-}
-
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit *makeBox(const QString &name, QWidget *parent, QLabel *buddy)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (buddy)
-        buddy->setBuddy(box);
-    return box;
-}
-
-QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    // As narrow as designed (615 twips) where the caption allows, so the
-    // groups fit the designed width of the window.
-    const int designed = twipsToPixels(615, logicalDpiOf(parent));
-    button->setMinimumWidth(std::max(designed, button->fontMetrics().horizontalAdvance(caption) + 12));
-    return button;
-}
-
-ListCombo *makeList(const QString &name, const QStringList &items, QWidget *parent, QLabel *buddy)
-{
-    auto *list = new ListCombo(items, parent);
-    list->setObjectName(name);
-    if (buddy)
-        buddy->setBuddy(list);
-    return list;
-}
-
-QGroupBox *makeGroup(const QString &name, const QString &caption, const QColor &captionColour, QWidget *parent)
-{
-    auto *group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    group->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }").arg(name, captionColour.name()));
-    return group;
-}
-
-// A group of one labelled box and one button, in a row.
-struct FieldGroup {
-    QGroupBox *group;
-    QLabel *label;
-    QLineEdit *box;
-    QPushButton *button;
-};
-
-struct FieldGroupNames {
-    const char *group;
-    const char *caption;
-    const QColor &captionColour;
-    const char *label;
-    const char *labelText;
-    const char *box;
-    const char *button;
-    const char *buttonCaption;
-};
-
-FieldGroup makeFieldGroup(const FieldGroupNames &names, QWidget *parent)
-{
-    FieldGroup made;
-    made.group = makeGroup(QLatin1String(names.group), QString::fromUtf8(names.caption), names.captionColour, parent);
-    made.label = makeLabel(QLatin1String(names.label), QString::fromUtf8(names.labelText), made.group);
-    made.box = makeBox(QLatin1String(names.box), made.group, made.label);
-    made.button = makeButton(QLatin1String(names.button), QString::fromUtf8(names.buttonCaption), made.group);
-    auto *row = new QHBoxLayout(made.group);
-    row->addWidget(made.label);
-    row->addWidget(made.box);
-    row->addWidget(made.button);
-    return made;
-}
-
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
+constexpr int kShortButtonTwips = 615;
 
 } // namespace
 
 Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      link_(link), boxes_(boxes), images_(images)
+      link_(link), boxes_(boxes), images_(images), road_(link, boxes, [this] { openport(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Veluna"));
@@ -183,7 +92,7 @@ QLayout *Form1::buildPortRow()
                       {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
                        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8")},
                       this, Label9);
-    Command15 = makeButton(QStringLiteral("Command15"), QStringLiteral("打开"), this);
+    Command15 = makeButton(QStringLiteral("Command15"), QStringLiteral("打开"), this, kShortButtonTwips);
     Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("端口状态："), this);
     Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("串口关闭"), this);
     for (QLabel *label : {Label9, Label10, Label11})
@@ -205,15 +114,15 @@ QLayout *Form1::buildSettingRows()
 {
     Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("接收器频率   （MHZ）"), this);
     Combo2 = makeList(QStringLiteral("Combo2"), textsOf(codes::kRxFreqTexts), this, Label8);
-    Command13 = makeButton(QStringLiteral("Command13"), QStringLiteral("写入"), this);
+    Command13 = makeButton(QStringLiteral("Command13"), QStringLiteral("写入"), this, kShortButtonTwips);
     Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("发射机频率  （MHZ）"), this);
     Label12->setStyleSheet(QStringLiteral("color: #0000FF;"));
     Text7 = makeBox(QStringLiteral("Text7"), this, Label12);
-    Command14 = makeButton(QStringLiteral("Command14"), QStringLiteral("写入"), this);
+    Command14 = makeButton(QStringLiteral("Command14"), QStringLiteral("写入"), this, kShortButtonTwips);
 
     Frame10 = makeGroup(QStringLiteral("Frame10"), QStringLiteral("增强器内容"), kWritingCaption, this);
-    Command16 = makeButton(QStringLiteral("Command16"), QStringLiteral("写入"), Frame10);
-    Command17 = makeButton(QStringLiteral("Command17"), QStringLiteral("删除"), Frame10);
+    Command16 = makeButton(QStringLiteral("Command16"), QStringLiteral("写入"), Frame10, kShortButtonTwips);
+    Command17 = makeButton(QStringLiteral("Command17"), QStringLiteral("删除"), Frame10, kShortButtonTwips);
     auto *repeater = new QHBoxLayout(Frame10);
     repeater->addWidget(Command16);
     repeater->addWidget(Command17);
@@ -221,7 +130,7 @@ QLayout *Form1::buildSettingRows()
     Frame9 = makeGroup(QStringLiteral("Frame9"), QStringLiteral("信息机类型"), kWritingCaption, this);
     Combo3 = makeList(QStringLiteral("Combo3"), {QStringLiteral("数字"), QStringLiteral("语音")}, Frame9, nullptr);
     Combo3->setAccessibleName(QStringLiteral("信息机类型"));
-    Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9);
+    Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9, kShortButtonTwips);
     auto *unit = new QHBoxLayout(Frame9);
     unit->addWidget(Combo3);
     unit->addWidget(Command20);
@@ -266,7 +175,7 @@ QGroupBox *Form1::buildPagerGroup()
         Combo1[i] = makeList(indexed("Combo1", i), lists[i], Frame1, Label1[2 + i]);
         grid->addWidget(Combo1[i], 1, 2 + i);
     }
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("写入"), Frame1);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("写入"), Frame1, kShortButtonTwips);
     grid->addWidget(Command1, 1, 6);
     return Frame1;
 }
@@ -274,7 +183,7 @@ QGroupBox *Form1::buildPagerGroup()
 QGroupBox *Form1::buildPagerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame4", "删除传呼机", kDeletingCaption, "Label4", "传呼号", "Text4", "Command4", "删除"}, this);
+        {"Frame4", "删除传呼机", kDeletingCaption, "Label4", "传呼号", "Text4", "Command4", "删除"}, this, kShortButtonTwips);
     std::tie(Frame4, Label4, Text4, Command4) = std::tie(made.group, made.label, made.box, made.button);
     return Frame4;
 }
@@ -298,7 +207,7 @@ QGroupBox *Form1::buildTableCallerGroup()
         grid->addWidget(Text3[i], 1, column);
         ++column;
     }
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("写入"), Frame3);
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("写入"), Frame3, kShortButtonTwips);
     grid->addWidget(Command3, 1, column);
     return Frame3;
 }
@@ -306,7 +215,7 @@ QGroupBox *Form1::buildTableCallerGroup()
 QGroupBox *Form1::buildTableCallerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame6", "删除餐桌呼叫器", kDeletingCaption, "Label6", "餐桌号", "Text6", "Command5", "删除"}, this);
+        {"Frame6", "删除餐桌呼叫器", kDeletingCaption, "Label6", "餐桌号", "Text6", "Command5", "删除"}, this, kShortButtonTwips);
     std::tie(Frame6, Label6, Text6, Command5) = std::tie(made.group, made.label, made.box, made.button);
     return Frame6;
 }
@@ -314,8 +223,8 @@ QGroupBox *Form1::buildTableCallerDeleteGroup()
 QGroupBox *Form1::buildPromptGroup()
 {
     Frame8 = makeGroup(QStringLiteral("Frame8"), QStringLiteral("语音提示类型设置"), kWritingCaption, this);
-    Command21 = makeButton(QStringLiteral("Command21"), QStringLiteral("Pellora呼叫器"), Frame8);
-    Command22 = makeButton(QStringLiteral("Command22"), QStringLiteral("手持呼叫器"), Frame8);
+    Command21 = makeButton(QStringLiteral("Command21"), QStringLiteral("Pellora呼叫器"), Frame8, kShortButtonTwips);
+    Command22 = makeButton(QStringLiteral("Command22"), QStringLiteral("手持呼叫器"), Frame8, kShortButtonTwips);
     auto *row = new QHBoxLayout(Frame8);
     row->addWidget(Command21);
     row->addWidget(Command22);
@@ -324,11 +233,11 @@ QGroupBox *Form1::buildPromptGroup()
 
 QLayout *Form1::buildButtonRow()
 {
-    Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("初始化接收器"), this);
+    Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("初始化接收器"), this, kShortButtonTwips);
     Command6->setStyleSheet(QStringLiteral("QPushButton#Command6 { background-color: #C0C0C0; }"));
-    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("初始化主机"), this);
-    Command12 = makeButton(QStringLiteral("Command12"), QStringLiteral("读取内容"), this);
-    Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("退出(&x)"), this);
+    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("初始化主机"), this, kShortButtonTwips);
+    Command12 = makeButton(QStringLiteral("Command12"), QStringLiteral("读取内容"), this, kShortButtonTwips);
+    Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("退出(&x)"), this, kShortButtonTwips);
     Command9->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X)); // also where mnemonics are off
     auto *row = new QHBoxLayout;
     for (QPushButton *button : {Command6, Command7, Command12, Command9})
@@ -340,14 +249,14 @@ void Form1::buildHiddenGroups()
 {
     // Groups of the window that nothing ever shows; they take no input.
     const auto receiver = makeFieldGroup(
-        {"Frame2", "设置接收器号码", kWritingCaption, "Label2", "接收器号码", "Text2", "Command2", "写入"}, this);
+        {"Frame2", "设置接收器号码", kWritingCaption, "Label2", "接收器号码", "Text2", "Command2", "写入"}, this, kShortButtonTwips);
     std::tie(Frame2, Label2, Text2, Command2) = std::tie(receiver.group, receiver.label, receiver.box, receiver.button);
     const auto urgeDelete = makeFieldGroup(
-        {"Frame5", "删除催菜器", kDeletingCaption, "Label5", "催菜器号码", "Text5", "Command10", "删除"}, this);
+        {"Frame5", "删除催菜器", kDeletingCaption, "Label5", "催菜器号码", "Text5", "Command10", "删除"}, this, kShortButtonTwips);
     std::tie(Frame5, Label5, Text5, Command10) =
         std::tie(urgeDelete.group, urgeDelete.label, urgeDelete.box, urgeDelete.button);
     const auto urgeSet = makeFieldGroup(
-        {"Frame7", "设置催菜器", kWritingCaption, "Label13", "催菜器号码", "Text11", "Command19", "写入"}, this);
+        {"Frame7", "设置催菜器", kWritingCaption, "Label13", "催菜器号码", "Text11", "Command19", "写入"}, this, kShortButtonTwips);
     std::tie(Frame7, Label13, Text11, Command19) = std::tie(urgeSet.group, urgeSet.label, urgeSet.box, urgeSet.button);
     for (QGroupBox *group : {Frame2, Frame5, Frame7})
         group->hide();

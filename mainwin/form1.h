@@ -1,11 +1,11 @@
 #pragma once
 // The main window: the port controls, one group per device operation and
 // the general buttons. Its handlers are spread over one file per group.
+#include "commands/commandroad.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
-#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -15,8 +15,6 @@ class QPushButton;
 namespace veluna {
 
 class ListCombo;
-struct BuiltRequest;
-struct CommandRules;
 class MessageBoxes;
 class NoticeWindow;
 class SerialLink;
@@ -115,6 +113,8 @@ public:
 
     // The read window, once it has been opened.
     form3 *readWindow() const { return form3_; }
+    // The road every command of the program's windows takes.
+    CommandRoad &road() { return road_; }
 
     // --- handlers ---------------------------------------------------------
     void Form1_Load();
@@ -130,6 +130,23 @@ public:
     // table caller groups
     void Command3_Click();
     void Command5_Click();
+    // receiver and initialisation
+    void Command13_Click();
+    void Command2_Click();
+    void Command6_Click();
+    void Command7_Click();
+    // transmitter, message-unit type and display
+    void Command14_Click();
+    void Command20_Click();
+    void setdisplay();
+    // repeater and urge-dish devices
+    void Command16_Click();
+    void Command17_Click();
+    void Command19_Click();
+    void Command10_Click();
+    // voice prompt windows
+    void Command21_Click();
+    void Command22_Click();
 
 signals:
     // The exit button was pressed: the port is released, the program ends.
@@ -140,12 +157,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The road of one device command: open the port, build the request
-    // (a refusal focuses its box in `fields`), send, wait with the notice
-    // shown if there is one, judge the reply, focus `home`. Any fault ends
-    // in the command's own failure message.
-    void runCommand(const CommandRules &rules, const std::function<BuiltRequest()> &build,
-                    std::span<QLineEdit *const> fields, QLineEdit *home, NoticeWindow *notice = nullptr);
     void buildWindow();
     QLayout *buildPortRow();
     QLayout *buildSettingRows();
@@ -166,6 +177,7 @@ private:
     SerialLink &link_;
     MessageBoxes &boxes_;
     MemoryImages &images_;
+    CommandRoad road_;
     form3 *form3_ = nullptr;
     int clickcount_ = 0; // background clicks since the last greeting
     std::function<int()> drawGreeting_;

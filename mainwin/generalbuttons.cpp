@@ -16,6 +16,7 @@ void Form1::Form1_Click()
     if (++clickcount_ != kClicksPerGreeting)
         return;
     clickcount_ = 0;
+    BoxesOver over(boxes_, this);
     const Greeting &greeting = greetingFor(drawGreeting_ ? drawGreeting_() : drawGreetingFromClock());
     boxes_.plain(greeting.text, greeting.title);
 }
@@ -29,10 +30,18 @@ void Form1::Command9_Click()
 void Form1::Command12_Click()
 {
     if (!form3_)
-        form3_ = new form3(link_, images_, boxes_, [this] { openport(); }, this, this);
+        form3_ = new form3(road_, images_, this);
     form3_->show();
     form3_->raise();
     form3_->activateWindow();
+}
+
+void Form1::Command21_Click()
+{
+}
+
+void Form1::Command22_Click()
+{
 }
 
 } // namespace veluna

@@ -21,15 +21,15 @@ constexpr int kAddressDigits = 7;
 constexpr int kRatesPerModel = 16; // pager type code: model * 16 + rate
 
 constexpr ReplyCase kWriteReplies[] = {
-    {0, kAny, {OutcomeBox::Plain, kOkTitle, "设置传呼号成功！", true}},
-    {kAny, kAny, {OutcomeBox::Plain, kErrorTitle, kWrongLengthText, false}},
+    {.length = 0, .outcome = plainBox(kOkTitle, "设置传呼号成功！", Focus::Home)},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {0, kAny, {OutcomeBox::Plain, kOkTitle, "删除传呼号成功！", true}},
-    {1, 1, {OutcomeBox::Plain, kNoteTitle, "无此传呼号！", true}},
-    {1, kAny, {OutcomeBox::Plain, kErrorTitle, "返回数据错误", true}},
-    {kAny, kAny, {OutcomeBox::Plain, kErrorTitle, kWrongLengthText, true}},
+    {.length = 0, .outcome = plainBox(kOkTitle, "删除传呼号成功！", Focus::Home)},
+    {.length = 1, .firstByte = 1, .outcome = plainBox(kNoteTitle, "无此传呼号！", Focus::Home)},
+    {.length = 1, .outcome = plainBox(kErrorTitle, "返回数据错误", Focus::Home)},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
 };
 
 // The pager number of a box, 1 to 40.
@@ -90,7 +90,7 @@ BuiltRequest writeRequest(const WriteFields &fields)
     payload += char(std::uint8_t(fields.polarity));
     payload += *digits;
     payload += char(std::uint8_t(fields.tone));
-    return {payload, {}};
+    return sending(payload);
 }
 
 BuiltRequest deleteRequest(const QString &number)
@@ -98,21 +98,25 @@ BuiltRequest deleteRequest(const QString &number)
     const auto pager = pagerNumber(number);
     if (!pager)
         return refused(0, kNumberText);
-    return {QByteArray(1, char(byteFromNumber(*pager))), {}};
+    return sending(QByteArray(1, char(byteFromNumber(*pager))));
 }
 
 const CommandRules kWrite{
-    1, 3, 1,
-    {OutcomeBox::Error, kErrorTitle, kTimeoutText, true},
-    kWriteReplies,
-    {OutcomeBox::Error, kErrorTitle, kWriteFailedText, true},
+    .command = 1,
+    .tries = 3,
+    .waitsecs = 1,
+    .timeout = errorBox(kTimeoutText, Focus::Home),
+    .replies = kWriteReplies,
+    .failure = errorBox(kWriteFailedText, Focus::Home),
 };
 
 const CommandRules kDelete{
-    4, 2, 1,
-    {OutcomeBox::Error, kErrorTitle, "删除传呼号失败，请检查与通讯端口的连接情况！", true},
-    kDeleteReplies,
-    {OutcomeBox::Error, kErrorTitle, "删除传呼号失败!", true},
+    .command = 4,
+    .tries = 2,
+    .waitsecs = 1,
+    .timeout = errorBox("删除传呼号失败，请检查与通讯端口的连接情况！", Focus::Home),
+    .replies = kDeleteReplies,
+    .failure = errorBox("删除传呼号失败!", Focus::Home),
 };
 
 } // namespace veluna::pager

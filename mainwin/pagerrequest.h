@@ -1,7 +1,7 @@
 #pragma once
 // The pager commands without their windows: the payloads of writing and
 // deleting a pager, the checks of their fields, and their outcomes.
-#include "commandoutcome.h"
+#include "commands/commandrequest.h"
 
 #include <QString>
 

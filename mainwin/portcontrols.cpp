@@ -47,6 +47,7 @@ void Form1::openport()
 
 void Form1::Command15_Click()
 {
+    BoxesOver over(boxes_, this);
     if (link_.portopen) {
         link_.closePort();
         showPortClosed();

@@ -9,19 +9,30 @@ namespace veluna {
 
 void Form1::Command3_Click()
 {
-    runCommand(tablecaller::kBind,
-               [this] {
-                   return tablecaller::bindRequest({
-                       .table = Text3[tablecaller::kTableBox]->text(),
-                       .pagers = {Text3[2]->text(), Text3[3]->text(), Text3[4]->text()},
-                   });
-               },
-               Text3, Text3[0], Form2);
+    road_.run({
+        .rules = tablecaller::kBind,
+        .build = [this] {
+            return tablecaller::bindRequest({
+                .table = Text3[tablecaller::kTableBox]->text(),
+                .pagers = {Text3[2]->text(), Text3[3]->text(), Text3[4]->text()},
+            });
+        },
+        .window = this,
+        .fields = {Text3.begin(), Text3.end()},
+        .home = Text3[0],
+        .notice = Form2,
+    });
 }
 
 void Form1::Command5_Click()
 {
-    runCommand(tablecaller::kDelete, [this] { return tablecaller::deleteRequest(Text6->text()); }, {&Text6, 1}, Text6);
+    road_.run({
+        .rules = tablecaller::kDelete,
+        .build = [this] { return tablecaller::deleteRequest(Text6->text()); },
+        .window = this,
+        .fields = {Text6},
+        .home = Text6,
+    });
 }
 
 } // namespace veluna

@@ -24,17 +24,17 @@ constexpr TableTexts kBindTableTexts{"餐桌号只能为数字！", "餐桌号�
 constexpr TableTexts kDeleteTableTexts{"餐桌号码只能为数字！", "餐桌号码必须为1-65535的数字！"};
 
 constexpr ReplyCase kBindReplies[] = {
-    {3, kAny, {OutcomeBox::Plain, kOkTitle, "设置餐桌号成功！", true}},
-    {0, kAny, {OutcomeBox::Error, kErrorTitle, "接收器记忆区已经存满，无法写入！", true}},
-    {kAny, kAny, {OutcomeBox::Plain, kErrorTitle, kWrongLengthText, false}},
+    {.length = 3, .outcome = plainBox(kOkTitle, "设置餐桌号成功！", Focus::Home)},
+    {.length = 0, .outcome = errorBox("接收器记忆区已经存满，无法写入！", Focus::Home)},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {0, kAny, {OutcomeBox::Plain, kOkTitle, "删除餐桌号码成功！", true}},
-    {1, 1, {OutcomeBox::Error, kErrorTitle, "没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！", true}},
-    {1, 2, {OutcomeBox::Error, kNoteTitle, "不存在此餐桌号码！！", true}},
-    {1, kAny, {OutcomeBox::None, "", "", true}},
-    {kAny, kAny, {OutcomeBox::Plain, kErrorTitle, kWrongLengthText, true}},
+    {.length = 0, .outcome = plainBox(kOkTitle, "删除餐桌号码成功！", Focus::Home)},
+    {.length = 1, .firstByte = 1, .outcome = errorBox("没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！", Focus::Home)},
+    {.length = 1, .firstByte = 2, .outcome = {.box = OutcomeBox::Error, .title = kNoteTitle, .text = "不存在此餐桌号码！！", .focus = Focus::Home}},
+    {.length = 1, .outcome = {.focus = Focus::Home}},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
 };
 
 // The table number of a box, taken to the nearest whole number once so
@@ -78,7 +78,7 @@ BuiltRequest bindRequest(const BindFields &fields)
             return refused(kFirstPagerBox + slot, kPagerText);
         payload += char(byteFromNumber(*pager));
     }
-    return {payload, {}};
+    return sending(payload);
 }
 
 BuiltRequest deleteRequest(const QString &text)
@@ -86,21 +86,25 @@ BuiltRequest deleteRequest(const QString &text)
     const auto table = tableNumber(text, kDeleteTableTexts);
     if (const auto *refusal = std::get_if<const char *>(&table))
         return refused(0, *refusal);
-    return {tableBytes(std::get<std::uint16_t>(table)), {}};
+    return sending(tableBytes(std::get<std::uint16_t>(table)));
 }
 
 const CommandRules kBind{
-    3, 1, 3,
-    {OutcomeBox::Error, kErrorTitle, kTimeoutText, true},
-    kBindReplies,
-    {OutcomeBox::Error, kErrorTitle, "设置餐桌号失败!", true},
+    .command = 3,
+    .tries = 1,
+    .waitsecs = 3,
+    .timeout = errorBox(kTimeoutText, Focus::Home),
+    .replies = kBindReplies,
+    .failure = errorBox("设置餐桌号失败!", Focus::Home),
 };
 
 const CommandRules kDelete{
-    7, 1, 2,
-    {OutcomeBox::Error, kErrorTitle, kTimeoutText, true},
-    kDeleteReplies,
-    {OutcomeBox::Error, kErrorTitle, "删除餐桌号码失败!", true},
+    .command = 7,
+    .tries = 1,
+    .waitsecs = 2,
+    .timeout = errorBox(kTimeoutText, Focus::Home),
+    .replies = kDeleteReplies,
+    .failure = errorBox("删除餐桌号码失败!", Focus::Home),
 };
 
 } // namespace veluna::tablecaller

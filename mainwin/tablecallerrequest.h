@@ -2,7 +2,7 @@
 // The table caller commands without their windows: the payloads of binding
 // a table caller to pagers and of deleting a table's bindings, the checks
 // of their fields, and their outcomes.
-#include "commandoutcome.h"
+#include "commands/commandrequest.h"
 
 #include <QString>
 #include <array>

@@ -6,6 +6,8 @@
 #include "memoryimages.h"
 #include "notice.h"
 
+#include "commands/commandroad.h"
+#include "commands/widgets.h"
 #include "common/listcombo.h"
 #include "common/messageboxes.h"
 #include "common/twips.h"
@@ -35,21 +37,6 @@ constexpr int kFrameHeightTwips = 450;
 const QColor kStatusColour(192, 0, 0);
 constexpr int kClicksToShowListing = 5;
 
-QPushButton *makeButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel *makeLabel(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 // Listing and tables line up in columns: a font whose Latin letters have one width.
 QFont columnFont()
 {
@@ -64,11 +51,10 @@ QFont columnFont()
 
 } // namespace
 
-form3::form3(SerialLink &link, MemoryImages &images, MessageBoxes &boxes,
-             std::function<void()> openport, QWidget *mainWindow, QWidget *parent)
+form3::form3(CommandRoad &road, MemoryImages &images, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      link_(link), images_(images), boxes_(boxes), openport_(std::move(openport)), mainWindow_(mainWindow)
+      road_(road), link_(road.link()), boxes_(road.boxes()), images_(images)
 {
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(QStringLiteral("读取"));
@@ -87,22 +73,22 @@ void form3::buildWindow()
         label->move(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
     };
 
-    Command1 = makeButton("Command1", QStringLiteral("读取主机"), this);
-    Command2 = makeButton("Command2", QStringLiteral("读取内置接收机"), this);
-    Command3 = makeButton("Command3", QStringLiteral("读取外置接收机"), this);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("读取主机"), this);
+    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("读取内置接收机"), this);
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("读取外置接收机"), this);
     place(Command1, 360, 240, 1455, 495);
     place(Command2, 2160, 240, 1455, 495);
     place(Command3, 3960, 240, 1455, 495);
 
-    Label5 = makeLabel("Label5", QStringLiteral("请选择显示的项目"), this);
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("请选择显示的项目"), this);
     placeLabel(Label5, 2040, 1080);
     Label5->installEventFilter(this);
-    Command4 = makeButton("Command4", QStringLiteral("内存排列"), this);
+    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("内存排列"), this);
     place(Command4, 5400, 1080, 495, 615);
     Command4->hide();
 
-    Label6 = makeLabel("Label6", QStringLiteral("主机未读取"), this);
-    Label7 = makeLabel("Label7", QStringLiteral("分机未读取"), this);
+    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("主机未读取"), this);
+    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("分机未读取"), this);
     for (QLabel *status : {Label6, Label7}) {
         QPalette palette = status->palette();
         palette.setColor(QPalette::WindowText, kStatusColour);
@@ -113,14 +99,14 @@ void form3::buildWindow()
     placeLabel(Label6, 480, 1200);
     placeLabel(Label7, 480, 1440);
 
-    Command5 = makeButton("Command5", QStringLiteral("按类型显示"), this);
+    Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("按类型显示"), this);
     place(Command5, 4200, 1200, 1095, 495);
     Combo1 = new ListCombo(display::itemNames(), this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Label5->setBuddy(Combo1);
     place(Combo1, 1920, 1320, 1815, 300);
 
-    Label1 = makeLabel("Label1", QString::fromUtf8(reads::kIdleCaption), this);
+    Label1 = makeLabel(QStringLiteral("Label1"), QString::fromUtf8(reads::kIdleCaption), this);
     placeLabel(Label1, 240, 1750);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -138,9 +124,9 @@ void form3::buildWindow()
     Text1->setFont(columnFont());
     place(Text1, 120, 2640, 5655, 3495);
 
-    Label4 = makeLabel("Label4", display::kTableHeading, this);
-    Label3 = makeLabel("Label3", display::kPagerHeading, this);
-    Label2 = makeLabel("Label2", listing::kByteHeading, this);
+    Label4 = makeLabel(QStringLiteral("Label4"), display::kTableHeading, this);
+    Label3 = makeLabel(QStringLiteral("Label3"), display::kPagerHeading, this);
+    Label2 = makeLabel(QStringLiteral("Label2"), listing::kByteHeading, this);
     for (QLabel *heading : {Label4, Label3, Label2}) {
         heading->setFont(columnFont());
         heading->hide();

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace veluna {
 
+class CommandRoad;
 class ListCombo;
 class MessageBoxes;
 class SerialLink;
@@ -24,10 +25,9 @@ struct Notice;
 class form3 : public QWidget {
     Q_OBJECT
 public:
-    // `openport` opens the main window's chosen port when it is closed;
-    // `mainWindow` is repainted after each request (by the link's hook).
-    form3(SerialLink &link, MemoryImages &images, MessageBoxes &boxes,
-          std::function<void()> openport, QWidget *mainWindow, QWidget *parent = nullptr);
+    // The reads take the program's command road (its link, its boxes, its
+    // way of opening the port).
+    form3(CommandRoad &road, MemoryImages &images, QWidget *parent = nullptr);
 
     QPushButton *Command1;     // reads the host
     QPushButton *Command2;     // reads the internal receiver
@@ -92,11 +92,10 @@ private:
     void setText1(const QString &text);
     void appendText1(const QString &text);
 
+    CommandRoad &road_;
     SerialLink &link_;
-    MemoryImages &images_;
     MessageBoxes &boxes_;
-    std::function<void()> openport_;
-    QWidget *mainWindow_;
+    MemoryImages &images_;
     bool expanded_ = false;
     int listclicks_ = 0; // clicks on Label5 since the window loaded
 };

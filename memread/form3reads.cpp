@@ -4,6 +4,7 @@
 #include "memoryimages.h"
 #include "memoryreads.h"
 
+#include "commands/commandroad.h"
 #include "common/messageboxes.h"
 #include "serial/frame.h"
 #include "serial/seriallink.h"
@@ -50,8 +51,8 @@ void form3::frgsubram()
 
 void form3::readMemory(const MemoryRead &read)
 {
-    openport_();
-    if (!link_.portopen)
+    BoxesOver over(boxes_, this);
+    if (!road_.openPort())
         return;
     try {
         link_.discardInput();

@@ -60,6 +60,8 @@ void SerialLink::sendframe()
     const int length = sendbuf[frame::kLength];
     const auto body = QByteArrayView(reinterpret_cast<const char *>(sendbuf.data()), length + 3);
     sendbuf[length + 3] = frame::checksum(body);
+    // A reply that came too late for the previous request is not this one's.
+    port_.takeReceived();
     for (char lead : frame::kRequestLeadIn)
         port_.write(QByteArray(1, lead));
     for (int i = 0; i <= length + 3; ++i)
@@ -88,7 +90,8 @@ void SerialLink::waitreply()
             waitOnePeriod();
             rawbuf = port_.takeReceived();
             const auto found = scanner.feed(rawbuf);
-            for (int i = 0; i < found.badChecksums; ++i)
+            // One box a period, however many bad frames the line carried.
+            if (found.badChecksums > 0)
                 boxes_.error(kBadChecksum);
             if (found.reply) {
                 std::copy(found.reply->begin(), found.reply->end(), recvbuf.begin());

@@ -38,11 +38,12 @@ public:
 
     // Fills sendbuf: direction 1, command, payload length, payload.
     void setRequest(std::uint8_t command, QByteArrayView payload = {});
-    // Adds the checksum and writes the frame byte by byte. Throws PortError.
+    // Empties what the port has received, adds the checksum and writes the
+    // frame byte by byte. Throws PortError.
     void sendframe();
     // Waits up to `tries` whole periods of `waitsecs`; reads the port at the
     // end of each. Sets replyok and recvbuf on a valid reply; reports a bad
-    // checksum once per frame. Never throws.
+    // checksum once per period. Never throws.
     void waitreply();
     // Throws away whatever the port has received.
     void discardInput();

@@ -7,7 +7,7 @@
 #include "common/listcombo.h"
 #include "common/memorymap.h"
 #include "mainwin/form1.h"
-#include "mainwin/noticewindow.h"
+#include "commands/noticewindow.h"
 #include "memread/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/qtlineport.h"
@@ -29,7 +29,7 @@ protected:
     HostSimHarness hostUnit;
     std::unique_ptr<Form1> window;
 
-    PagersAndTablesOnTheHost() : RealLineTool(200ms) {}
+    PagersAndTablesOnTheHost() : RealLineTool() {}
 
     void SetUp() override
     {

@@ -21,6 +21,7 @@ struct ShownBox {
 class RecordingBoxes : public MessageBoxes {
 public:
     QList<ShownBox> shown;
+    QList<QWidget *> owners; // the window each box was shown over
     QList<bool> confirmAnswers; // taken in order; OK when the list runs out
     std::function<void(const ShownBox &)> onShow;
 
@@ -31,12 +32,17 @@ public:
         record({BoxKind::Confirm, title, text});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
     }
-    void clear() { shown.clear(); }
+    void clear()
+    {
+        shown.clear();
+        owners.clear();
+    }
 
 private:
     void record(const ShownBox &box)
     {
         shown.append(box);
+        owners.append(owner());
         if (onShow)
             onShow(box);
     }

@@ -4,7 +4,7 @@
 #include "common/codetables.h"
 #include "common/listcombo.h"
 #include "common/twips.h"
-#include "mainwin/noticewindow.h"
+#include "commands/noticewindow.h"
 #include "memread/form3.h"
 
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
+#include "commands/commandroad.h"
 #include "common/listcombo.h"
 #include "memread/form3.h"
 #include "memread/hexlisting.h"
@@ -36,6 +37,7 @@ struct AtRequest {
 
 class Form3Window : public ::testing::Test, protected ScriptedTool {
 protected:
+    CommandRoad road{link, boxes, [this] { link.openPort(1); }};
     std::unique_ptr<form3> window;
     QList<AtRequest> seen;
 
@@ -48,7 +50,7 @@ protected:
 
     void SetUp() override
     {
-        window = std::make_unique<form3>(link, images, boxes, [this] { link.openPort(1); }, nullptr);
+        window = std::make_unique<form3>(road, images);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         port.onRequest = [this](const QByteArray &request) { answer(request); };

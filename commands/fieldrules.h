@@ -5,17 +5,14 @@
 #include <QLineEdit>
 #include <functional>
 
-class QComboBox;
 
 namespace veluna {
 
 void selectAllOnFocus(QLineEdit *box);
-void runOnEnter(QLineEdit *box, std::function<void()> command);
-void runOnEnter(QComboBox *list, std::function<void()> command);
+void runOnEnter(QWidget *input, std::function<void()> command);
 
-// Moves the focus to a box and selects its whole text, as a command does
-// after its message.
-void moveFocus(QLineEdit *box);
+// Moves the focus to a control, as a command does after its message; a
+// text box then has its whole text selected.
 void moveFocus(QWidget *control);
 
 } // namespace veluna

@@ -1,4 +1,4 @@
-#include "commandoutcome.h"
+#include "commandrules.h"
 
 namespace veluna {
 

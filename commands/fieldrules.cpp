@@ -1,6 +1,5 @@
 #include "fieldrules.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -52,25 +51,16 @@ void selectAllOnFocus(QLineEdit *box)
     box->installEventFilter(new SelectAllFilter(box));
 }
 
-void runOnEnter(QLineEdit *box, std::function<void()> command)
+void runOnEnter(QWidget *input, std::function<void()> command)
 {
-    box->installEventFilter(new EnterFilter(box, std::move(command)));
-}
-
-void runOnEnter(QComboBox *list, std::function<void()> command)
-{
-    list->installEventFilter(new EnterFilter(list, std::move(command)));
-}
-
-void moveFocus(QLineEdit *box)
-{
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    input->installEventFilter(new EnterFilter(input, std::move(command)));
 }
 
 void moveFocus(QWidget *control)
 {
     control->setFocus(Qt::OtherFocusReason);
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        box->selectAll();
 }
 
 } // namespace veluna

@@ -1,0 +1,65 @@
+#pragma once
+// What a command's payload builder makes of the window's fields: the
+// payload, or what stops it before anything is sent, and what the operator
+// is asked first.
+#include "commandrules.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace veluna {
+
+// A refusal that leaves the focus where it is.
+inline constexpr int kNoBox = -1;
+
+// A field that stops a command before anything is sent: an error box with
+// `text`, then the focus on member `box` of the command's fields.
+struct Refusal {
+    int box = kNoBox;
+    QString text;
+    bool operator==(const Refusal &) const = default;
+};
+
+// Asked after the port is open and before anything else: a confirmation
+// (Cancel ends the command quietly) or a note the operator dismisses.
+struct Question {
+    enum class Kind { Confirm, Note };
+    Kind kind = Kind::Confirm;
+    QString title;
+    QString text;
+    bool operator==(const Question &) const = default;
+};
+
+struct BuiltRequest {
+    QByteArray payload;
+    std::optional<Refusal> refusal;
+    // No request can be made: the command's own failure box, nothing sent.
+    bool failed = false;
+    std::optional<Question> question;
+    // Rules of this request when they differ from the command's own.
+    const CommandRules *rules = nullptr;
+};
+
+inline BuiltRequest sending(QByteArray payload, const CommandRules *rules = nullptr)
+{
+    return {.payload = std::move(payload), .rules = rules};
+}
+inline BuiltRequest refused(int box, const char *text)
+{
+    return {.refusal = Refusal{box, QString::fromUtf8(text)}};
+}
+inline BuiltRequest failedRequest()
+{
+    return {.failed = true};
+}
+inline Question confirmation(const char *title, const char *text)
+{
+    return {Question::Kind::Confirm, QString::fromUtf8(title), QString::fromUtf8(text)};
+}
+inline Question note(const char *title, const char *text)
+{
+    return {Question::Kind::Note, QString::fromUtf8(title), QString::fromUtf8(text)};
+}
+
+} // namespace veluna

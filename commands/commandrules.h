@@ -1,0 +1,58 @@
+#pragma once
+// How a device command judges what came back: its waits, and its table of
+// replies (payload length and first payload byte -> box, title, text, focus).
+#include <cstdint>
+#include <span>
+
+namespace veluna {
+
+// Texts and titles that several commands share.
+inline constexpr char kErrorTitle[] = "错误";
+inline constexpr char kOkTitle[] = "OK";
+inline constexpr char kNoteTitle[] = "注意";
+inline constexpr char kTimeoutText[] = "超时没有返回数据!!";
+inline constexpr char kWrongLengthText[] = "返回数据长度错误";
+
+enum class OutcomeBox { None, Error, Plain };
+// Where the focus goes after the box: the command's home control, or it stays.
+enum class Focus { Stay, Home };
+
+struct Outcome {
+    OutcomeBox box = OutcomeBox::None;
+    const char *title = ""; // UTF-8
+    const char *text = "";  // UTF-8
+    Focus focus = Focus::Stay;
+};
+
+constexpr Outcome errorBox(const char *text, Focus focus = Focus::Stay)
+{
+    return {.box = OutcomeBox::Error, .title = kErrorTitle, .text = text, .focus = focus};
+}
+constexpr Outcome plainBox(const char *title, const char *text, Focus focus = Focus::Stay)
+{
+    return {.box = OutcomeBox::Plain, .title = title, .text = text, .focus = focus};
+}
+
+// A reply row that takes any payload length or any first byte.
+inline constexpr int kAny = -1;
+
+struct ReplyCase {
+    int length = kAny;
+    int firstByte = kAny;
+    Outcome outcome;
+};
+
+// One command as its window runs it.
+struct CommandRules {
+    std::uint8_t command = 0;
+    std::uint8_t tries = 1;
+    std::uint8_t waitsecs = 1;
+    Outcome timeout;
+    std::span<const ReplyCase> replies; // the first row that fits; the last fits any reply
+    Outcome failure;                    // any fault while the command runs
+};
+
+// The outcome of the exchange: the timeout when nothing was accepted.
+const Outcome &judgeReply(const CommandRules &rules, bool replied, int length, std::uint8_t firstByte);
+
+} // namespace veluna
