@@ -39,6 +39,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
         "Prints the device path on standard output and logs the line on standard error.\n"
         "Start the tool with VELUNA_COM1=<device>. Ends on SIGINT or SIGTERM."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption link(QStringLiteral("link"),
                                   QStringLiteral("Put a symbolic link to the device at <path> (removed on exit)."),
                                   QStringLiteral("path"));
@@ -70,6 +71,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
                                    QStringLiteral("Commit <fault> on every request:\n") + faultList(),
                                    QStringLiteral("fault"), QStringLiteral("none"));
     parser.addOption(help);
+    parser.addOption(version);
     parser.addOption(link);
     for (const auto &delay : delays)
         parser.addOption(delay.option);
@@ -79,6 +81,8 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
         return OptionError{parser.errorText()};
     if (parser.isSet(help))
         return ShowText{parser.helpText()};
+    if (parser.isSet(version))
+        return ShowText{QStringLiteral("veluna-hostsim " VELUNA_VERSION)};
     if (!parser.positionalArguments().isEmpty())
         return OptionError{QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first())};
 

@@ -21,7 +21,7 @@ struct Options {
 };
 
 struct ShowText {
-    QString text; // --help: print it and exit successfully
+    QString text; // --help, --version: print it and exit successfully
 };
 
 struct OptionError {

@@ -69,5 +69,12 @@ TEST(HostOptions, HelpNamesEveryOptionAndFault)
         EXPECT_TRUE(help.contains(QLatin1String(entry.name))) << entry.name;
 }
 
+TEST(HostOptions, VersionNamesTheProgram)
+{
+    const auto parsed = parse({"--version"});
+    ASSERT_TRUE(std::holds_alternative<ShowText>(parsed));
+    EXPECT_EQ(std::get<ShowText>(parsed).text, QStringLiteral("veluna-hostsim " VELUNA_VERSION));
+}
+
 } // namespace
 } // namespace veluna::hostsim
