@@ -60,6 +60,8 @@ public:
     QGroupBox *Frame9;     // "信息机类型"
     ListCombo *Combo3;     // message-unit type 数字/语音
     QPushButton *Command20; // writes the message-unit type
+    QLabel *displayIntervalLabel; // "显示间隔(秒)"
+    QLineEdit *displayInterval;   // display interval in seconds; empty: the mode's default
 
     // --- pager ------------------------------------------------------------
     QGroupBox *Frame1;     // "设置传呼机"
