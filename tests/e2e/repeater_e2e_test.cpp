@@ -33,50 +33,66 @@ protected:
         qunsetenv("VELUNA_COM1");
     }
 
-    // The caller (or urge-dish device) whose key is pressed at the next
-    // request, then the command; the one box it showed.
-    QString pressKeyOf(hostsim::CallerCode caller, QPushButton *button)
+    // Runs the command while the host waits for a key; the one box it showed.
+    QString press(QPushButton *button)
     {
-        hostUnit.setNextCallerCode(caller);
         boxes.clear();
         button->click(); // the urge-dish buttons are never shown
         QApplication::processEvents();
         EXPECT_FALSE(window->Form2->isVisible() || window->Form4->isVisible());
         return boxes.shown.size() == 1 ? boxes.shown[0].text : QStringLiteral("%1 boxes").arg(boxes.shown.size());
     }
+    // The same, with the key pressed on the device `caller`.
+    QString pressKeyOf(hostsim::CallerCode caller, QPushButton *button)
+    {
+        hostUnit.setNextCallerCode(caller);
+        return press(button);
+    }
     QList<hostsim::CallerCode> served() const { return hostUnit.repeaterCallers(); }
 };
 
-constexpr hostsim::CallerCode kFirst = 0x123456;
-constexpr hostsim::CallerCode kSecond = 0xABCDEF;
+using Callers = QList<hostsim::CallerCode>;
 
 TEST_F(RepeaterOnTheHost, TwoCallersAreRegisteredAndRemovedOneByOne)
 {
-    EXPECT_EQ(pressKeyOf(kFirst, window->Command17), "转发器内容为空！");
+    EXPECT_EQ(press(window->Command17), "转发器内容为空！");
 
-    EXPECT_EQ(pressKeyOf(kFirst, window->Command16), "设置转发器成功！");
-    EXPECT_EQ(pressKeyOf(kSecond, window->Command16), "设置转发器成功！");
-    EXPECT_EQ(served(), (QList<hostsim::CallerCode>{kFirst, kSecond}));
+    // Each press is by a caller of its own.
+    EXPECT_EQ(press(window->Command16), "设置转发器成功！");
+    EXPECT_EQ(press(window->Command16), "设置转发器成功！");
+    const Callers both = served();
+    ASSERT_EQ(both.size(), 2);
+    ASSERT_NE(both[0], both[1]);
 
-    EXPECT_EQ(pressKeyOf(kFirst, window->Command17), "删除转发器内容成功！");
-    EXPECT_EQ(served(), QList<hostsim::CallerCode>{kSecond});
-    EXPECT_EQ(pressKeyOf(kFirst, window->Command17), "转发器中无此呼叫器！");
-    EXPECT_EQ(served(), QList<hostsim::CallerCode>{kSecond});
+    EXPECT_EQ(pressKeyOf(both[0], window->Command17), "删除转发器内容成功！");
+    EXPECT_EQ(served(), Callers{both[1]});
+    EXPECT_EQ(pressKeyOf(both[0], window->Command17), "转发器中无此呼叫器！");
+    EXPECT_EQ(served(), Callers{both[1]});
 
-    EXPECT_EQ(pressKeyOf(kSecond, window->Command17), "删除转发器内容成功！");
+    EXPECT_EQ(pressKeyOf(both[1], window->Command17), "删除转发器内容成功！");
     EXPECT_TRUE(served().isEmpty());
-    EXPECT_EQ(pressKeyOf(kSecond, window->Command17), "转发器内容为空！");
+    EXPECT_EQ(press(window->Command17), "转发器内容为空！");
 
     // The host told these from the table-caller commands by their length alone.
     for (const QByteArray &request : hostUnit.requests())
         EXPECT_EQ(request.at(5), 0) << request.toHex().toStdString();
 }
 
-TEST_F(RepeaterOnTheHost, AFullRepeaterTakesNoMoreCallers)
+TEST_F(RepeaterOnTheHost, TheLastCallerFillsTheRepeaterAndTheNextIsRefused)
 {
-    hostUnit.setFault(hostsim::Fault::MemoryFull);
-    EXPECT_EQ(pressKeyOf(kFirst, window->Command16), "转发器记忆区已经存满，无法写入！");
-    EXPECT_TRUE(served().isEmpty());
+    Callers held;
+    for (int i = 0; i < hostsim::kRepeaterCapacity - 1; ++i)
+        held.append(hostsim::CallerCode(0x100000 + i));
+    hostUnit.setRepeaterCallers(held);
+
+    EXPECT_EQ(pressKeyOf(0xABCDEF, window->Command16), "设置转发器成功！");
+    held.append(0xABCDEF);
+    EXPECT_EQ(served(), held);
+    EXPECT_EQ(pressKeyOf(0x654321, window->Command16), "转发器记忆区已经存满，无法写入！");
+    EXPECT_EQ(served(), held);
+
+    EXPECT_EQ(pressKeyOf(0x100000, window->Command17), "删除转发器内容成功！");
+    EXPECT_EQ(pressKeyOf(0x654321, window->Command16), "设置转发器成功！") << "room again";
 }
 
 TEST_F(RepeaterOnTheHost, AnUrgeDishDeviceIsSetAndDeleted)
