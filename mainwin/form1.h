@@ -19,6 +19,8 @@ class MessageBoxes;
 class NoticeWindow;
 class SerialLink;
 class form3;
+class form5;
+class Form6;
 struct MemoryImages;
 
 class Form1 : public QWidget {
@@ -115,6 +117,9 @@ public:
 
     // The read window, once it has been opened.
     form3 *readWindow() const { return form3_; }
+    // The prompt windows, once they have been opened.
+    form5 *voicePromptWindow() const { return form5_; }
+    Form6 *handheldPromptWindow() const { return form6_; }
     // The road every command of the program's windows takes.
     CommandRoad &road() { return road_; }
 
@@ -181,6 +186,8 @@ private:
     MemoryImages &images_;
     CommandRoad road_;
     form3 *form3_ = nullptr;
+    form5 *form5_ = nullptr;
+    Form6 *form6_ = nullptr;
     int clickcount_ = 0; // background clicks since the last greeting
     std::function<int()> drawGreeting_;
 };

@@ -3,13 +3,34 @@
 
 #include "greetings.h"
 
+#include "common/listcombo.h"
 #include "common/messageboxes.h"
 #include "memread/form3.h"
+#include "prompts/form5.h"
+#include "prompts/form6.h"
+#include "prompts/promptplace.h"
 #include "serial/seriallink.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
 
 namespace veluna {
+
+namespace {
+
+// Where the port controls of the main window end on the screen.
+int portRowBottom(const Form1 &window)
+{
+    int bottom = 0;
+    const QWidget *controls[] = {window.Label9, window.Combo5, window.Command15, window.Label10, window.Label11};
+    for (const QWidget *control : controls)
+        bottom = std::max(bottom, control->mapToGlobal(QPoint(0, control->height())).y());
+    return bottom;
+}
+
+} // namespace
 
 void Form1::Form1_Click()
 {
@@ -38,10 +59,16 @@ void Form1::Command12_Click()
 
 void Form1::Command21_Click()
 {
+    if (!form5_)
+        form5_ = new form5(road_, this);
+    prompts::openBeside(form5_, form5::kDrawnPlace, this, portRowBottom(*this));
 }
 
 void Form1::Command22_Click()
 {
+    if (!form6_)
+        form6_ = new Form6(road_, this);
+    prompts::openBeside(form6_, Form6::kDrawnPlace, this, portRowBottom(*this));
 }
 
 } // namespace veluna
