@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSignalSpy>
 
 namespace veluna::test {
 namespace {
@@ -126,28 +125,33 @@ TEST_F(InputRules, FocusSelectsAllWhereTheBoxHasTheRuleAndEnterRunsItsGroupsComm
         text->setText(QStringLiteral("123"));
         text->deselect();
         clickInto(control);
-        ASSERT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), control->objectName());
+        ASSERT_EQ(QApplication::focusWidget(), control);
         EXPECT_EQ(text->selectedText(), input.selectsAll ? QStringLiteral("123") : QString());
         text->setText(kept);
 
-        // Enter: the command runs, and the key still reaches the box.
+        // Enter: the command runs to its end, then the box gets the key.
         port.requests.clear();
         boxes.clear();
-        QSignalSpy reached(text, &QLineEdit::returnPressed);
+        QList<qsizetype> sentWhenReached;
+        const auto reached = QObject::connect(text, &QLineEdit::returnPressed,
+                                              [&] { sentWhenReached.append(port.requests.size()); });
         clickInto(control);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
-        EXPECT_EQ(reached.count(), 1);
+        QObject::disconnect(reached);
         QList<int> sent; // command codes on the wire
         for (const QByteArray &request : port.requests)
             sent.append(quint8(request[4]));
         EXPECT_EQ(sent, input.command == kNoCommand ? QList<int>{} : QList<int>{input.command});
-        if (input.command == kNoCommand)
+        EXPECT_EQ(sentWhenReached, QList<qsizetype>{sent.size()});
+        if (input.command == kNoCommand) {
             EXPECT_TRUE(boxes.shown.isEmpty());
+        }
         EXPECT_TRUE(link.portopen) << "Enter picks no port";
     }
-    for (QWidget *hidden : std::initializer_list<QWidget *>{window->Frame2, window->Frame5, window->Frame7, window->Text10, window->Text3[1]})
-        EXPECT_FALSE(hidden->isVisible());
+    const QWidget *const hidden[] = {window->Frame2, window->Frame5, window->Frame7, window->Text10, window->Text3[1]};
+    for (const QWidget *control : hidden)
+        EXPECT_FALSE(control->isVisible());
 }
 
 } // namespace

@@ -90,7 +90,11 @@ protected:
             EXPECT_EQ(quint8(port.requests[0][4]), command.code);
             EXPECT_EQ(boxes.shown, QList<ShownBox>{c.box});
             EXPECT_EQ(boxes.owners, QList<QWidget *>{window.get()});
-            EXPECT_EQ(ran.focus, c.focusHome ? homeOf(command) : elsewhere()->objectName());
+            QWidget *focus = c.focusHome ? command.home(*window) : elsewhere();
+            EXPECT_EQ(ran.focus, focus->objectName());
+            if (focus->isVisible()) {
+                EXPECT_EQ(QApplication::focusWidget(), focus) << "once the window is active again";
+            }
             EXPECT_TRUE(lastedSeconds(ran.waited, c.seconds));
             EXPECT_FALSE(link.replyok);
         }
@@ -109,49 +113,49 @@ TEST_F(RepeaterCommands, TheRepeaterRequestsCarryNoPayload)
 TEST_F(RepeaterCommands, RepeaterWriteJudgesTheReply)
 {
     expectReplyTable(kRepeaterWrite, {
-                                         {hex("A1B2C3"), plainBox("设置转发器成功！", "OK"), true, 3},
-                                         {hex("000000"), plainBox("设置转发器成功！", "OK"), true, 3},
-                                         {QByteArray(), errorBox("转发器记忆区已经存满，无法写入！"), true, 3},
-                                         {hex("01"), plainBox("返回数据长度错误！", "错误"), false, 3},
-                                         {hex("A1B2C3D4"), plainBox("返回数据长度错误！", "错误"), false, 3},
-                                         {std::nullopt, errorBox("超时没有返回数据！"), true, 3},
-                                     });
+        {hex("A1B2C3"), plainBox("设置转发器成功！", "OK"), true, 3},
+        {hex("000000"), plainBox("设置转发器成功！", "OK"), true, 3},
+        {QByteArray(), errorBox("转发器记忆区已经存满，无法写入！"), true, 3},
+        {hex("01"), plainBox("返回数据长度错误！", "错误"), false, 3},
+        {hex("A1B2C3D4"), plainBox("返回数据长度错误！", "错误"), false, 3},
+        {std::nullopt, errorBox("超时没有返回数据！"), true, 3},
+    });
 }
 
 TEST_F(RepeaterCommands, RepeaterDeleteJudgesTheReplyAndReturnsToItsButton)
 {
     expectReplyTable(kRepeaterDelete, {
-                                          {QByteArray(), plainBox("删除转发器内容成功！", "OK"), true, 3},
-                                          {hex("01"), errorBox("转发器中无此呼叫器！"), true, 3},
-                                          {hex("00"), errorBox("转发器内容为空！"), true, 3},
-                                          {hex("02"), plainBox("返回数据长度错误", "错误"), true, 3},
-                                          {hex("FF"), plainBox("返回数据长度错误", "错误"), true, 3},
-                                          {hex("0100"), plainBox("返回数据长度错误", "错误"), true, 3},
-                                          {hex("A1B2C3"), plainBox("返回数据长度错误", "错误"), true, 3},
-                                          {std::nullopt, errorBox("超时没有返回数据!!"), true, 3},
-                                      });
+        {QByteArray(), plainBox("删除转发器内容成功！", "OK"), true, 3},
+        {hex("01"), errorBox("转发器中无此呼叫器！"), true, 3},
+        {hex("00"), errorBox("转发器内容为空！"), true, 3},
+        {hex("02"), plainBox("返回数据长度错误", "错误"), true, 3},
+        {hex("FF"), plainBox("返回数据长度错误", "错误"), true, 3},
+        {hex("0100"), plainBox("返回数据长度错误", "错误"), true, 3},
+        {hex("A1B2C3"), plainBox("返回数据长度错误", "错误"), true, 3},
+        {std::nullopt, errorBox("超时没有返回数据!!"), true, 3},
+    });
 }
 
 TEST_F(RepeaterCommands, UrgeDishSetJudgesTheReply)
 {
     expectReplyTable(kUrgeDishSet, {
-                                       {hex("0905"), plainBox("设置催菜器号码成功！", "OK"), true, 3},
-                                       {QByteArray(), plainBox("返回数据长度错误", "错误"), false, 3},
-                                       {hex("01"), plainBox("返回数据长度错误", "错误"), false, 3},
-                                       {hex("010203"), plainBox("返回数据长度错误", "错误"), false, 3},
-                                       {std::nullopt, errorBox("超时没有返回数据!!"), true, 3},
-                                   });
+        {hex("0905"), plainBox("设置催菜器号码成功！", "OK"), true, 3},
+        {QByteArray(), plainBox("返回数据长度错误", "错误"), false, 3},
+        {hex("01"), plainBox("返回数据长度错误", "错误"), false, 3},
+        {hex("010203"), plainBox("返回数据长度错误", "错误"), false, 3},
+        {std::nullopt, errorBox("超时没有返回数据!!"), true, 3},
+    });
 }
 
 TEST_F(RepeaterCommands, UrgeDishDeleteJudgesTheReply)
 {
     // Two periods of one second: a reply is taken when the first one ends.
     expectReplyTable(kUrgeDishDelete, {
-                                          {QByteArray(), plainBox("删除催菜器号码成功！", "OK"), true, 1},
-                                          {hex("00"), plainBox("返回数据长度错误", "错误"), false, 1},
-                                          {hex("0102"), plainBox("返回数据长度错误", "错误"), false, 1},
-                                          {std::nullopt, errorBox("超时没有返回数据!!"), true, 2},
-                                      });
+        {QByteArray(), plainBox("删除催菜器号码成功！", "OK"), true, 1},
+        {hex("00"), plainBox("返回数据长度错误", "错误"), false, 1},
+        {hex("0102"), plainBox("返回数据长度错误", "错误"), false, 1},
+        {std::nullopt, errorBox("超时没有返回数据!!"), true, 2},
+    });
     port.onRequest = [&](const QByteArray &) { port.arriveAfter(1500ms, frame::reply(18, {})); };
     boxes.clear();
     const Ran late = run(kUrgeDishDelete);
