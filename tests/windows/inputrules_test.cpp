@@ -154,5 +154,31 @@ TEST_F(InputRules, FocusSelectsAllWhereTheBoxHasTheRuleAndEnterRunsItsGroupsComm
         EXPECT_FALSE(control->isVisible());
 }
 
+TEST_F(InputRules, EachButtonSendsItsOwnCommand)
+{
+    struct Button {
+        QPushButton *Form1::*button;
+        int command;
+        int payloadLength; // the repeater and the table callers share 3 and 7
+    };
+    const Button buttons[] = {
+        {&Form1::Command1, 1, 13},  {&Form1::Command4, 4, 1},   {&Form1::Command3, 3, 6},
+        {&Form1::Command5, 7, 2},   {&Form1::Command13, 10, 1}, {&Form1::Command2, 2, 1},
+        {&Form1::Command6, 8, 0},   {&Form1::Command7, 9, 0},   {&Form1::Command14, 11, 3},
+        {&Form1::Command20, 19, 1}, {&Form1::Command16, 3, 0},  {&Form1::Command17, 7, 0},
+        {&Form1::Command19, 17, 1}, {&Form1::Command10, 18, 1},
+    };
+    for (const Button &row : buttons) {
+        QPushButton *pressed = window.get()->*row.button;
+        SCOPED_TRACE(pressed->objectName().toStdString());
+        port.requests.clear();
+        pressed->click();
+        settle();
+        ASSERT_EQ(port.requests.size(), 1);
+        EXPECT_EQ(quint8(port.requests[0][4]), row.command);
+        EXPECT_EQ(quint8(port.requests[0][5]), row.payloadLength);
+    }
+}
+
 } // namespace
 } // namespace veluna::test
