@@ -45,7 +45,7 @@ QStringList textsOf(const std::vector<const char *> &texts)
     return list;
 }
 
-QStringList expectedBoxes(const MatrixCommand &command, Expect expect)
+QStringList answerBoxes(const MatrixCommand &command, Expect expect)
 {
     switch (expect) {
     case Expect::Success:
@@ -58,6 +58,14 @@ QStringList expectedBoxes(const MatrixCommand &command, Expect expect)
         return textsOf(command.wrongLength);
     }
     return {};
+}
+
+QStringList expectedBoxes(const MatrixCommand &command, Expect expect)
+{
+    QStringList boxes = answerBoxes(command, expect);
+    if (command.asks)
+        boxes.prepend(QString::fromUtf8(command.asks));
+    return boxes;
 }
 
 void PrintTo(const LineFault &fault, std::ostream *out)
@@ -80,7 +88,7 @@ TEST_P(FaultMatrix, EndsAsTheFaultSays)
 
     // The port serves the next command as if nothing had happened.
     command.prepare(*this);
-    EXPECT_EQ(press(command), QStringList{QString::fromUtf8(command.success)}) << "the command after the fault";
+    EXPECT_EQ(press(command), expectedBoxes(command, Expect::Success)) << "the command after the fault";
     command.verify(*this, true, true);
 }
 

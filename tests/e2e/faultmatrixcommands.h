@@ -7,6 +7,8 @@
 #include "support/toolparts.h"
 
 #include "mainwin/form1.h"
+#include "prompts/form5.h"
+#include "prompts/form6.h"
 
 #include <QAbstractButton>
 #include <QStringList>
@@ -28,7 +30,9 @@ public:
 
     // The read window, opened from the main window on first use.
     form3 &reader();
-    // Presses the command's button and tells the texts of the boxes it showed.
+    form5 &voicePrompts();
+    Form6 &handheldPrompts();
+    // Runs the command and tells the texts of the boxes it showed.
     QStringList press(const struct MatrixCommand &command);
     MemoryImages &memoryImages() { return images; }
     RecordingBoxes &messageBoxes() { return boxes; }
@@ -38,7 +42,10 @@ struct MatrixCommand {
     const char *name;
     // Host memory and window fields such that the command succeeds.
     std::function<void(ToolOnTheHost &)> prepare;
-    std::function<QAbstractButton *(ToolOnTheHost &)> button;
+    // What the operator does to run it (a button, or Enter where no button is).
+    std::function<void(ToolOnTheHost &)> run;
+    // The question asked before anything is sent, if any.
+    const char *asks = nullptr;
     const char *success;
     const char *timeout;
     // The boxes of a reply with one payload byte too many.

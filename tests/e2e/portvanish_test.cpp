@@ -54,7 +54,7 @@ TEST_P(PortVanishing, EndsInTheCommandsOwnMessageAndRecovers)
     run.verify(*this, true, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneCommandOfEachWindow, PortVanishing, ::testing::Values("PagerWrite", "ReadHost"),
+INSTANTIATE_TEST_SUITE_P(OneCommandOfEachWindow, PortVanishing, ::testing::Values("PagerWrite", "ReadHost", "VoicePrompts", "HandheldByTable"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

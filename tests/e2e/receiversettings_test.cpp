@@ -29,7 +29,7 @@ protected:
     HostSimHarness hostUnit;
     std::unique_ptr<Form1> window;
 
-    SettingsOnTheHost() : RealLineTool(500ms) {}
+    SettingsOnTheHost() : RealLineTool() {}
 
     void SetUp() override
     {

@@ -23,6 +23,7 @@ TEST(HostOptions, DefaultsSuitAnOperatorAtTheTool)
     EXPECT_EQ(options.knobs.keyDelay, milliseconds(1000)); // well inside the tool's 3 s wait
     EXPECT_FALSE(options.knobs.paced);
     EXPECT_EQ(options.fault, Fault::None);
+    EXPECT_FALSE(options.callerCode) << "a fresh caller code for each key press";
     EXPECT_FALSE(options.voiceUnit);
     EXPECT_TRUE(options.linkPath.isEmpty());
 }
@@ -38,7 +39,7 @@ TEST(HostOptions, EveryKnobTakesItsValue)
     EXPECT_EQ(options.knobs.keyDelay, milliseconds(200));
     EXPECT_EQ(options.knobs.splitGap, milliseconds(1500));
     EXPECT_TRUE(options.knobs.paced);
-    EXPECT_EQ(options.nextCaller, 0x0A0B0Cu);
+    EXPECT_EQ(options.callerCode, 0x0A0B0Cu);
     EXPECT_EQ(options.voiceUnit, true);
     EXPECT_EQ(options.fault, Fault::DoubledLeadIn);
     EXPECT_EQ(options.linkPath, QStringLiteral("/tmp/com1"));
