@@ -47,7 +47,8 @@ Carried carryOut(const RestorePlan &plan)
         const CommandRules &rules = request.rules ? *request.rules : *step.rules;
         CommandResult result{.stage = CommandResult::Stage::NotSent};
         if (!request.refusal && !request.failed) {
-            const auto reply = hostsim::respond(device, {rules.command, request.payload}, {}).payload;
+            hostsim::Surroundings around;
+            const auto reply = hostsim::respond(device, {rules.command, request.payload}, around).payload;
             const QByteArray payload = reply.value_or(QByteArray());
             result.stage = reply ? CommandResult::Stage::Replied : CommandResult::Stage::NoReply;
             result.outcome = judgeReply(rules, reply.has_value(), int(payload.size()),

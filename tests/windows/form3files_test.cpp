@@ -91,6 +91,7 @@ protected:
     QTemporaryDir dir;
     // The device at the other end of the line.
     hostsim::HostState device;
+    hostsim::Surroundings around;
     // The test's own answer in place of the device's: a reply payload, or
     // silence (no payload).
     struct Instead {
@@ -122,7 +123,7 @@ protected:
         if (const auto instead = answerInstead ? answerInstead(request) : std::nullopt)
             payload = instead->payload;
         else
-            payload = hostsim::respond(device, request, {}).payload;
+            payload = hostsim::respond(device, request, around).payload;
         if (payload)
             port.arriveAfter(100ms, frame::reply(request.command, *payload));
     }
