@@ -1,13 +1,21 @@
 // Veluna: configures the host unit of a wireless restaurant call system
 // over one serial line.
+#include "desktopsession.h"
+#include "startup.h"
 #include "tool.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = veluna::endBeforeWindow(argc, argv))
+        return *status;
+    veluna::beginWindowSystemStart();
     QApplication app(argc, argv);
+    veluna::endWindowSystemStart();
     QApplication::setApplicationName(QStringLiteral("Veluna"));
+    QApplication::setApplicationVersion(QStringLiteral(VELUNA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("veluna"));
     veluna::Tool tool;
     QObject::connect(&tool.window, &veluna::Form1::endRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     tool.window.show();

@@ -50,6 +50,19 @@ int runTool(int argc, char **argv)
     return QApplication::exec();
 }
 
+// File actions of one spawn, destroyed with it.
+class SpawnActions {
+public:
+    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+    SpawnActions(const SpawnActions &) = delete;
+    SpawnActions &operator=(const SpawnActions &) = delete;
+    posix_spawn_file_actions_t *get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
 struct Run {
     double millis;
     long peakKb;
@@ -60,15 +73,14 @@ Run measureOnce(const char *self)
     int out[2];
     if (pipe(out) != 0)
         std::exit(1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    SpawnActions actions;
+    posix_spawn_file_actions_adddup2(actions.get(), out[1], 1);
+    posix_spawn_file_actions_addclose(actions.get(), out[0]);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     char *childArgs[] = {const_cast<char *>(self), const_cast<char *>("--tool"), nullptr};
     const long long start = steadyNowNs();
     pid_t child = 0;
-    if (posix_spawn(&child, self, &actions, nullptr, childArgs, environ) != 0)
+    if (posix_spawn(&child, self, actions.get(), nullptr, childArgs, environ) != 0)
         std::exit(1);
     close(out[1]);
     char line[64] = {};

@@ -58,6 +58,43 @@ void CommandRoad::run(const CommandRun &command)
     }
 }
 
+CommandResult CommandRoad::runQuietly(const CommandRun &command)
+{
+    using Stage = CommandResult::Stage;
+    const CommandRules *rules = &command.rules;
+    CommandResult result;
+    bool sending = false;
+    const auto ending = [&result](Stage stage, const Outcome &outcome) {
+        result.stage = stage;
+        result.outcome = outcome;
+        result.text = QString::fromUtf8(outcome.text);
+        return result;
+    };
+    try {
+        if (!link_.portopen)
+            return result;
+        const BuiltRequest request = command.build();
+        if (request.rules)
+            rules = request.rules;
+        if (request.refusal) {
+            result.stage = Stage::Refused;
+            result.text = request.refusal->text;
+            return result;
+        }
+        if (request.failed)
+            return ending(Stage::NotSent, rules->failure);
+        result.payload = request.payload;
+        sending = true;
+        exchange(*rules, command, request.payload);
+        const bool replied = link_.replyok;
+        link_.replyok = false;
+        return ending(replied ? Stage::Replied : Stage::NoReply,
+                      judgeReply(*rules, replied, link_.replyLength(), link_.replyByte(0)));
+    } catch (...) {
+        return ending(sending ? Stage::Faulted : Stage::NotSent, failureOf(*rules));
+    }
+}
+
 bool CommandRoad::ask(const Question &question)
 {
     if (question.kind == Question::Kind::Confirm)

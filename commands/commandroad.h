@@ -30,6 +30,22 @@ struct CommandRun {
     NoticeTiming noticeTiming = NoticeTiming::AfterSend;
 };
 
+// What a command run quietly came to.
+struct CommandResult {
+    enum class Stage {
+        PortClosed, // the port was not open; nothing was tried
+        Refused,    // a field stopped it; `text` is the refusal
+        NotSent,    // no request could be made, or a fault before sending
+        NoReply,    // sent; nothing accepted within the wait
+        Replied,    // sent; `outcome` is the reply's row
+        Faulted,    // a fault after sending
+    };
+    Stage stage = Stage::PortClosed;
+    QByteArray payload; // what was sent
+    Outcome outcome;    // the box the command would have shown
+    QString text;       // the text of that box, or the refusal
+};
+
 class CommandRoad {
 public:
     // `openport` opens the chosen port when it is closed and shows why when
@@ -38,6 +54,12 @@ public:
 
     // Runs the command to its end; never throws.
     void run(const CommandRun &command);
+
+    // Runs the command to its end without a box or a focus move, and hands
+    // back what it came to. A closed port is not opened; a question counts
+    // as answered OK (the operator has agreed to the whole series); a
+    // notice is still shown during the wait. Never throws.
+    CommandResult runQuietly(const CommandRun &command);
 
     // Opens the port if needed; true when it is open.
     bool openPort();

@@ -25,7 +25,7 @@ QPoint placeBeside(QRect main, QSize frame, QRect room, int keepClearY)
     return {within(leftmost, rightmost, main.left()), std::max({keepClearY, highest, std::min(main.bottom() + 1, lowest)})};
 }
 
-void openBeside(QWidget *window, const QWidget *main, QSize largest, int keepClearY)
+void moveBeside(QWidget *window, const QWidget *main, QSize largest, int keepClearY)
 {
     // The frame the window manager gives: the window's own once it has been
     // on the screen, else the main window's, which is framed alike.

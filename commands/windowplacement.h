@@ -17,9 +17,9 @@ namespace veluna {
 // port controls).
 QPoint placeBeside(QRect main, QSize frame, QRect room, int keepClearY);
 
-// Moves `window` beside `main` as above. `largest`: the size of `window`
-// without its frame at its largest, so that growing keeps it on the screen;
-// `keepClearY` on the screen, in the same pixels.
-void openBeside(QWidget *window, const QWidget *main, QSize largest, int keepClearY);
+// Moves `window`, about to be shown, beside `main` as above. `largest`: the
+// size of `window` without its frame at its largest, so that growing keeps
+// it on the screen; `keepClearY` on the screen, in the same pixels.
+void moveBeside(QWidget *window, const QWidget *main, QSize largest, int keepClearY);
 
 } // namespace veluna

@@ -61,7 +61,7 @@ bool isEmptyPagerRecord(std::uint8_t kind)
     return kind == 0 || kind == kErased;
 }
 
-Outcome writePager(HostState &state, Payload p, const Surroundings &)
+Outcome writePager(HostState &state, Payload p, Surroundings &)
 {
     enum { Hundreds, Number, TypeTens, TypeUnits, Polarity, Digits, Tone = Digits + 7 };
     const int hundreds = byteAt(p, Hundreds);
@@ -95,7 +95,7 @@ Outcome writePager(HostState &state, Payload p, const Surroundings &)
     return done(QStringLiteral("pager %1 written").arg(pager));
 }
 
-Outcome deletePager(HostState &state, Payload p, const Surroundings &)
+Outcome deletePager(HostState &state, Payload p, Surroundings &)
 {
     const int pager = byteAt(p, 0);
     if (pager < 1 || pager > host::kPagerCount)
@@ -140,11 +140,11 @@ std::optional<Outcome> checkBinding(const HostState &state, Payload p, const Sur
     return std::nullopt;
 }
 
-Outcome bindTableCaller(HostState &state, Payload p, const Surroundings &around)
+Outcome bindTableCaller(HostState &state, Payload p, Surroundings &around)
 {
     const int count = state.tableCount();
     const int at = host::tableRecord(count);
-    const QByteArray caller = callerCodeBytes(around.nextCaller);
+    const QByteArray caller = callerCodeBytes(around.keys.pressNew());
     state.host.replace(at + tablerec::kCallerCode, tablerec::kCallerCodeSize, caller);
     state.host.replace(at + tablerec::kTableHigh, 5, p.sliced(1).toByteArray());
     state.put(host::kTableCount, std::uint8_t(count + 1));
@@ -154,7 +154,7 @@ Outcome bindTableCaller(HostState &state, Payload p, const Surroundings &around)
                               .arg(count));
 }
 
-Outcome deleteTableCaller(HostState &state, Payload p, const Surroundings &)
+Outcome deleteTableCaller(HostState &state, Payload p, Surroundings &)
 {
     const int table = byteAt(p, 0) << 8 | byteAt(p, 1);
     const int count = state.tableCount();
@@ -186,9 +186,9 @@ std::optional<Outcome> checkRepeaterRoom(const HostState &state, Payload, const 
     return std::nullopt;
 }
 
-Outcome registerInRepeater(HostState &state, Payload, const Surroundings &around)
+Outcome registerInRepeater(HostState &state, Payload, Surroundings &around)
 {
-    const CallerCode caller = around.nextCaller & kCallerCodeMask;
+    const CallerCode caller = around.keys.pressNew();
     if (!state.repeater.contains(caller))
         state.repeater.append(caller);
     return answer(callerCodeBytes(caller), QStringLiteral("repeater serves caller %1").arg(callerText(caller)));
@@ -201,12 +201,14 @@ std::optional<Outcome> checkRepeaterHolds(const HostState &state, Payload, const
     return std::nullopt;
 }
 
-Outcome removeFromRepeater(HostState &state, Payload, const Surroundings &around)
+Outcome removeFromRepeater(HostState &state, Payload, Surroundings &around)
 {
-    const CallerCode caller = around.nextCaller & kCallerCodeMask;
-    if (!state.repeater.removeOne(caller))
-        return answer(kCallerNotHeld, QStringLiteral("repeater does not hold %1").arg(callerText(caller)));
-    return done(QStringLiteral("repeater no longer serves %1").arg(callerText(caller)));
+    const auto caller = around.keys.pressHeld(state.repeater);
+    if (!caller)
+        return answer(kRepeaterEmpty, QStringLiteral("repeater empty"));
+    if (!state.repeater.removeOne(*caller))
+        return answer(kCallerNotHeld, QStringLiteral("repeater does not hold %1").arg(callerText(*caller)));
+    return done(QStringLiteral("repeater no longer serves %1").arg(callerText(*caller)));
 }
 
 // --- receivers and initialisation -------------------------------------
@@ -214,19 +216,19 @@ Outcome removeFromRepeater(HostState &state, Payload, const Surroundings &around
 constexpr int kRxFrequencyCodes = int(codes::rxfreqs.size());
 constexpr int kHighestReceiverNumber = 80;
 
-Outcome initReceiver(HostState &state, Payload, const Surroundings &)
+Outcome initReceiver(HostState &state, Payload, Surroundings &)
 {
     state.eraseReceiver(Receiver::Internal);
     return done(QStringLiteral("internal receiver erased"));
 }
 
-Outcome initHost(HostState &state, Payload, const Surroundings &)
+Outcome initHost(HostState &state, Payload, Surroundings &)
 {
     state.eraseHost();
     return done(QStringLiteral("host erased"));
 }
 
-Outcome setRxFrequency(HostState &state, Payload p, const Surroundings &)
+Outcome setRxFrequency(HostState &state, Payload p, Surroundings &)
 {
     const int code = byteAt(p, 0);
     if (code >= kRxFrequencyCodes)
@@ -240,7 +242,7 @@ Outcome setRxFrequency(HostState &state, Payload p, const Surroundings &)
     return done(QStringLiteral("receiver frequency code %1").arg(code));
 }
 
-Outcome setRxNumber(HostState &state, Payload p, const Surroundings &)
+Outcome setRxNumber(HostState &state, Payload p, Surroundings &)
 {
     const int number = byteAt(p, 0);
     if (number < 1 || number > kHighestReceiverNumber)
@@ -256,7 +258,7 @@ constexpr int kHighestTx = 5000000; // 500 MHz
 constexpr int kTxStep = 125;        // 12.5 kHz
 constexpr std::uint8_t kTxIsSet = 1;
 
-Outcome setTxFrequency(HostState &state, Payload p, const Surroundings &)
+Outcome setTxFrequency(HostState &state, Payload p, Surroundings &)
 {
     const int units = byteAt(p, 0) << 16 | byteAt(p, 1) << 8 | byteAt(p, 2);
     if (units < kLowestTx || units > kHighestTx || units % kTxStep != 0)
@@ -266,7 +268,7 @@ Outcome setTxFrequency(HostState &state, Payload p, const Surroundings &)
     return done(QStringLiteral("transmitter %1 MHz").arg(units / 10000.0, 0, 'f', 4));
 }
 
-Outcome clearTxFrequency(HostState &state, Payload, const Surroundings &)
+Outcome clearTxFrequency(HostState &state, Payload, Surroundings &)
 {
     state.put(host::kTxFrequencySet, kErased);
     return done(QStringLiteral("transmitter setting cleared"));
@@ -275,7 +277,7 @@ Outcome clearTxFrequency(HostState &state, Payload, const Surroundings &)
 constexpr int kDisplayModes = 2;
 constexpr int kShortestInterval = 2, kLongestInterval = 30;
 
-Outcome setDisplay(HostState &state, Payload p, const Surroundings &)
+Outcome setDisplay(HostState &state, Payload p, Surroundings &)
 {
     const int mode = byteAt(p, 0), interval = byteAt(p, 1);
     if (mode >= kDisplayModes)
@@ -289,7 +291,7 @@ Outcome setDisplay(HostState &state, Payload p, const Surroundings &)
 
 constexpr std::uint8_t kVoiceUnit = 0, kDigitalUnit = 0xFF;
 
-Outcome setUnitType(HostState &state, Payload p, const Surroundings &)
+Outcome setUnitType(HostState &state, Payload p, Surroundings &)
 {
     const int type = byteAt(p, 0);
     if (type != kVoiceUnit && type != kDigitalUnit)
@@ -310,7 +312,7 @@ bool codeOrNotSet(int code, int codes)
     return code < codes || code == codes::kNotSet;
 }
 
-Outcome setVoicePrompts(HostState &state, Payload p, const Surroundings &)
+Outcome setVoicePrompts(HostState &state, Payload p, Surroundings &)
 {
     if (!isVoiceUnit(state))
         return refused(QStringLiteral("digital unit has no voice prompts"));
@@ -334,12 +336,12 @@ Outcome setHandheldPrompt(HostState &state, int position, Payload p)
     return done(QStringLiteral("handheld prompt at %1 = place %2").arg(position).arg(place));
 }
 
-Outcome setHandheldByTable(HostState &state, Payload p, const Surroundings &)
+Outcome setHandheldByTable(HostState &state, Payload p, Surroundings &)
 {
     return setHandheldPrompt(state, host::kHandheldByTable, p);
 }
 
-Outcome setHandheldByPager(HostState &state, Payload p, const Surroundings &)
+Outcome setHandheldByPager(HostState &state, Payload p, Surroundings &)
 {
     return setHandheldPrompt(state, host::kHandheldByPager, p);
 }
@@ -356,15 +358,15 @@ std::optional<Outcome> checkUrgeDishNumber(const HostState &, Payload p, const S
     return std::nullopt;
 }
 
-Outcome registerUrgeDish(HostState &state, Payload p, const Surroundings &around)
+Outcome registerUrgeDish(HostState &state, Payload p, Surroundings &around)
 {
     // The device sends a 2-byte code when its key and # are pressed.
-    const QByteArray code = callerCodeBytes(around.nextCaller).sliced(1);
+    const QByteArray code = callerCodeBytes(around.keys.pressNew()).sliced(1);
     state.urgeDishes[byteAt(p, 0)] = code;
     return answer(code, QStringLiteral("urge-dish device %1 is %2").arg(byteAt(p, 0)).arg(QString::fromLatin1(code.toHex())));
 }
 
-Outcome deleteUrgeDish(HostState &state, Payload p, const Surroundings &)
+Outcome deleteUrgeDish(HostState &state, Payload p, Surroundings &)
 {
     state.urgeDishes.remove(byteAt(p, 0));
     return done(QStringLiteral("urge-dish device %1 deleted").arg(byteAt(p, 0)));
@@ -374,7 +376,7 @@ Outcome deleteUrgeDish(HostState &state, Payload p, const Surroundings &)
 
 constexpr int kExternalSelector = 1;
 
-Outcome readHostBlock(HostState &state, Payload p, const Surroundings &)
+Outcome readHostBlock(HostState &state, Payload p, Surroundings &)
 {
     const int block = byteAt(p, 0);
     if (block >= kHostBlocks)
@@ -382,7 +384,7 @@ Outcome readHostBlock(HostState &state, Payload p, const Surroundings &)
     return answer(state.host.mid(block * kBlockSize, kBlockSize), QStringLiteral("host block %1").arg(block));
 }
 
-Outcome readReceiverBlock(HostState &state, Payload p, const Surroundings &)
+Outcome readReceiverBlock(HostState &state, Payload p, Surroundings &)
 {
     const int block = byteAt(p, 0);
     const bool external = p.size() == 2;
@@ -398,7 +400,7 @@ Outcome readReceiverBlock(HostState &state, Payload p, const Surroundings &)
 // --- the index ----------------------------------------------------------
 
 using Check = std::optional<Outcome> (*)(const HostState &, Payload, const Surroundings &);
-using Carry = Outcome (*)(HostState &, Payload, const Surroundings &);
+using Carry = Outcome (*)(HostState &, Payload, Surroundings &);
 
 struct Command {
     std::uint8_t code;
@@ -455,7 +457,7 @@ bool waitsForKey(const HostState &state, const frame::Request &request, const Su
     return command && command->waitsForKey && !(command->check && command->check(state, request.payload, around));
 }
 
-Outcome respond(HostState &state, const frame::Request &request, const Surroundings &around)
+Outcome respond(HostState &state, const frame::Request &request, Surroundings &around)
 {
     const Command *command = findCommand(request.command, int(request.payload.size()));
     if (!command)

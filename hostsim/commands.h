@@ -3,6 +3,7 @@
 // payload lengths it accepts, and what each request does to the host's
 // state and which reply payload it earns.
 #include "hoststate.h"
+#include "keypresses.h"
 #include "serial/frame.h"
 
 #include <QByteArray>
@@ -13,8 +14,8 @@ namespace veluna::hostsim {
 
 // What the devices around the host do while it waits for a key press.
 struct Surroundings {
-    CallerCode nextCaller = 0xA1B2C3; // the caller (or device) whose key is pressed next
-    bool memoryFull = false;          // no room for table callers or repeater callers
+    KeyPresses keys;         // whose key is pressed
+    bool memoryFull = false; // no room for table callers or repeater callers
 };
 
 struct Outcome {
@@ -34,7 +35,8 @@ bool isKnownRequest(std::uint8_t command, int payloadLength);
 // request is valid and can be carried out).
 bool waitsForKey(const HostState &state, const frame::Request &request, const Surroundings &around);
 
-// Carries out a known request (after its key press, if it waits for one).
-Outcome respond(HostState &state, const frame::Request &request, const Surroundings &around);
+// Carries out a known request (after its key press, if it waits for one;
+// the press is taken from `around`).
+Outcome respond(HostState &state, const frame::Request &request, Surroundings &around);
 
 } // namespace veluna::hostsim

@@ -31,9 +31,10 @@ Answer HostUnit::carryOut(const Job &job)
     std::lock_guard lock(mutex_);
     if (job.fault == Fault::Silent)
         return {{}, {}, QStringLiteral("not heard (fault silent)")};
-    Surroundings around = around_;
-    around.memoryFull = job.fault == Fault::MemoryFull;
-    const Outcome outcome = respond(state_, job.request.request, around);
+    // The key press, if any, is taken from the unit's own surroundings.
+    around_.memoryFull = job.fault == Fault::MemoryFull;
+    const Outcome outcome = respond(state_, job.request.request, around_);
+    around_.memoryFull = false;
     Answer answer;
     answer.action = outcome.action;
     if (!outcome.payload)
@@ -87,13 +88,13 @@ void HostUnit::setPaced(bool paced)
 void HostUnit::setNextCaller(CallerCode code)
 {
     std::lock_guard lock(mutex_);
-    around_.nextCaller = code & kCallerCodeMask;
+    around_.keys.setNext(code);
 }
 
-CallerCode HostUnit::nextCaller() const
+void HostUnit::fixCaller(CallerCode code)
 {
     std::lock_guard lock(mutex_);
-    return around_.nextCaller;
+    around_.keys.fix(code);
 }
 
 void HostUnit::setFault(Fault fault, int count, int after)
@@ -138,6 +139,16 @@ void HostUnit::loadReceiverMemory(Receiver which, const QByteArray &image)
     requireSize(image, memmap::kReceiverSize, "receiver");
     std::lock_guard lock(mutex_);
     state_.receiver(which) = image;
+}
+
+void HostUnit::loadRepeater(const QList<CallerCode> &callers)
+{
+    if (callers.size() > kRepeaterCapacity)
+        throw std::invalid_argument("the repeater serves at most " + std::to_string(kRepeaterCapacity) + " callers");
+    std::lock_guard lock(mutex_);
+    state_.repeater.clear();
+    for (const CallerCode caller : callers)
+        state_.repeater.append(caller & kCallerCodeMask);
 }
 
 void HostUnit::setVoiceUnit(bool voice)

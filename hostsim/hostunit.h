@@ -51,8 +51,9 @@ public:
     void setKeyDelay(Duration delay);
     void setSplitGap(Duration gap);
     void setPaced(bool paced);
+    // Whose key is pressed: the next press only, or every press from now on.
     void setNextCaller(CallerCode code);
-    CallerCode nextCaller() const;
+    void fixCaller(CallerCode code);
     void setFault(Fault fault, int count = FaultPlan::kEveryRequest, int after = 0);
     Fault fault() const;
 
@@ -63,6 +64,9 @@ public:
     QByteArray receiverMemory(Receiver which) const;
     void loadHostMemory(const QByteArray &image);
     void loadReceiverMemory(Receiver which, const QByteArray &image);
+    // The callers the repeater serves, in the order registered; throws
+    // std::invalid_argument beyond its capacity.
+    void loadRepeater(const QList<CallerCode> &callers);
     // The message unit: voice (2046 = 0) or digital (2046 = FF).
     void setVoiceUnit(bool voice);
 

@@ -31,13 +31,29 @@ sigset_t endingSignals()
     return ending;
 }
 
+// Runs `use` on the file of an option; its failure names the option.
+template <typename Use>
+auto withFileOf(const char *option, Use use)
+{
+    try {
+        return use();
+    } catch (const std::runtime_error &failure) {
+        throw std::runtime_error(std::string(option) + " " + failure.what());
+    }
+}
+
+// The files of the run, checked and read before serving starts: a wrong
+// path is reported now, not when the session's image would be lost.
 void applyOptions(HostUnit &unit, const Options &options)
 {
+    if (!options.savePath.isEmpty())
+        withFileOf("--save", [&] { checkImageTarget(options.savePath); });
     unit.setKnobs(options.knobs);
-    unit.setNextCaller(options.nextCaller);
+    if (options.callerCode)
+        unit.fixCaller(*options.callerCode);
     unit.setFault(options.fault);
     if (!options.loadPath.isEmpty())
-        unit.loadHostMemory(readHostImage(options.loadPath));
+        unit.loadHostMemory(withFileOf("--load", [&] { return readHostImage(options.loadPath); }));
     if (options.voiceUnit)
         unit.setVoiceUnit(*options.voiceUnit);
 }
@@ -60,13 +76,13 @@ int main(int argc, char **argv)
     }
     const Options &options = std::get<Options>(parsed);
 
-    // Every thread leaves the ending signals to sigwait below.
-    const sigset_t ending = endingSignals();
-    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
-
     try {
         HostUnit unit;
         applyOptions(unit, options);
+
+        // Every thread leaves the ending signals to sigwait below.
+        const sigset_t ending = endingSignals();
+        pthread_sigmask(SIG_BLOCK, &ending, nullptr);
         PtyServer server(unit, [](const LogEntry &entry) { printTo(stderr, formatLogEntry(entry)); });
         server.start();
         std::unique_ptr<DeviceLink> link;
@@ -82,7 +98,7 @@ int main(int argc, char **argv)
         server.stop();
         printTo(stderr, QStringLiteral("veluna-hostsim: ending on signal %1").arg(signal));
         if (!options.savePath.isEmpty()) {
-            writeHostImage(options.savePath, unit.hostMemory());
+            withFileOf("--save", [&] { writeHostImage(options.savePath, unit.hostMemory()); });
             printTo(stderr, QStringLiteral("veluna-hostsim: host image written to %1").arg(options.savePath));
         }
     } catch (const std::exception &failure) {

@@ -39,6 +39,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
         "Prints the device path on standard output and logs the line on standard error.\n"
         "Start the tool with VELUNA_COM1=<device>. Ends on SIGINT or SIGTERM."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption link(QStringLiteral("link"),
                                   QStringLiteral("Put a symbolic link to the device at <path> (removed on exit)."),
                                   QStringLiteral("path"));
@@ -55,13 +56,16 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
          &Knobs::splitGap},
     };
     const QCommandLineOption pace(QStringLiteral("pace"), QStringLiteral("Send replies at 9600 baud, 10 bits a byte."));
-    const QCommandLineOption caller(QStringLiteral("caller-code"),
-                                    QStringLiteral("Code of the caller or device whose key is pressed, 6 hex digits "
-                                                   "(default A1B2C3)."),
-                                    QStringLiteral("hex"));
-    const QCommandLineOption load(QStringLiteral("load"), QStringLiteral("Start from the host image <file> (2048 bytes)."),
+    const QCommandLineOption caller(
+        QStringLiteral("caller-code"),
+        QStringLiteral("Every key press brings the caller (or device) code <hex>, 6 hex digits. By default each "
+                       "press brings a fresh code (A1B2C3, A1B2C4, ...), and a press that removes a caller "
+                       "from the repeater is by the caller it took last."),
+        QStringLiteral("hex"));
+    const QCommandLineOption load(QStringLiteral("load"), QStringLiteral("Start from the host image <file>, a regular file of 2048 bytes."),
                                   QStringLiteral("file"));
-    const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("Write the host image to <file> on exit."),
+    const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("Write the host image to <file> on exit: a new file or a regular one, replaced "
+                                                 "as a whole (the path is checked at start)."),
                                   QStringLiteral("file"));
     const QCommandLineOption unit(QStringLiteral("unit"),
                                   QStringLiteral("Message unit: voice or digital (default: as the memory says)."),
@@ -70,6 +74,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
                                    QStringLiteral("Commit <fault> on every request:\n") + faultList(),
                                    QStringLiteral("fault"), QStringLiteral("none"));
     parser.addOption(help);
+    parser.addOption(version);
     parser.addOption(link);
     for (const auto &delay : delays)
         parser.addOption(delay.option);
@@ -79,6 +84,8 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
         return OptionError{parser.errorText()};
     if (parser.isSet(help))
         return ShowText{parser.helpText()};
+    if (parser.isSet(version))
+        return ShowText{QStringLiteral("veluna-hostsim " VELUNA_VERSION)};
     if (!parser.positionalArguments().isEmpty())
         return OptionError{QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first())};
 
@@ -96,7 +103,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
         const uint code = text.toUInt(&ok, 16);
         if (!ok || text.size() != 6)
             return OptionError{QStringLiteral("--caller-code wants 6 hex digits, e.g. A1B2C3")};
-        options.nextCaller = code;
+        options.callerCode = code;
     }
     if (parser.isSet(unit)) {
         const QString kind = parser.value(unit);

@@ -12,7 +12,7 @@ namespace veluna::hostsim {
 
 struct Options {
     Knobs knobs;
-    CallerCode nextCaller = Surroundings{}.nextCaller;
+    std::optional<CallerCode> callerCode; // every key press; none: a fresh code each
     Fault fault = Fault::None;
     std::optional<bool> voiceUnit; // none: as the memory says
     QString linkPath;
@@ -21,7 +21,7 @@ struct Options {
 };
 
 struct ShowText {
-    QString text; // --help: print it and exit successfully
+    QString text; // --help, --version: print it and exit successfully
 };
 
 struct OptionError {

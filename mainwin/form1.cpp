@@ -131,10 +131,20 @@ QLayout *Form1::buildSettingRows()
     Frame9 = makeGroup(QStringLiteral("Frame9"), QStringLiteral("信息机类型"), kWritingCaption, this);
     Combo3 = makeList(QStringLiteral("Combo3"), {QStringLiteral("数字"), QStringLiteral("语音")}, Frame9, nullptr);
     Combo3->setAccessibleName(QStringLiteral("信息机类型"));
+    Combo3->setToolTip(QStringLiteral("按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示"));
     Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9, kShortButtonTwips);
-    auto *unit = new QHBoxLayout(Frame9);
-    unit->addWidget(Combo3);
-    unit->addWidget(Command20);
+    // The display setting's interval; Enter here or in Combo3 sends it.
+    displayIntervalLabel = makeLabel(QStringLiteral("displayIntervalLabel"), QStringLiteral("显示间隔(秒)"), Frame9);
+    displayInterval = makeBox(QStringLiteral("displayInterval"), Frame9, displayIntervalLabel);
+    displayInterval->setToolTip(QStringLiteral("2-30秒，不填则用默认值；按回车键(Enter)发送显示屏设置"));
+    auto *unit = new QGridLayout(Frame9);
+    // Two rows in the height of the rows beside it.
+    unit->setContentsMargins(8, 2, 8, 4);
+    unit->setVerticalSpacing(2);
+    unit->addWidget(Combo3, 0, 0);
+    unit->addWidget(Command20, 0, 1);
+    unit->addWidget(displayIntervalLabel, 1, 0);
+    unit->addWidget(displayInterval, 1, 1);
 
     auto *fields = new QGridLayout;
     fields->addWidget(Label8, 0, 0);
@@ -279,7 +289,7 @@ void Form1::Form1_Load()
 {
     link_.portopen = false;
     placeOnScreen();
-    for (QLineEdit *box : {Text2, Text4, Text5, Text6, Text7, Text10, Text11})
+    for (QLineEdit *box : {Text2, Text4, Text5, Text6, Text7, Text10, Text11, displayInterval})
         box->clear();
     link_.setRts(false);
     link_.waitsecs = 1;

@@ -19,6 +19,8 @@ class MessageBoxes;
 class NoticeWindow;
 class SerialLink;
 class form3;
+class form5;
+class Form6;
 struct MemoryImages;
 
 class Form1 : public QWidget {
@@ -60,6 +62,8 @@ public:
     QGroupBox *Frame9;     // "信息机类型"
     ListCombo *Combo3;     // message-unit type 数字/语音
     QPushButton *Command20; // writes the message-unit type
+    QLabel *displayIntervalLabel; // "显示间隔(秒)"
+    QLineEdit *displayInterval;   // display interval in seconds; empty: the mode's default
 
     // --- pager ------------------------------------------------------------
     QGroupBox *Frame1;     // "设置传呼机"
@@ -113,6 +117,9 @@ public:
 
     // The read window, once it has been opened.
     form3 *readWindow() const { return form3_; }
+    // The prompt windows, once they have been opened.
+    form5 *voicePromptWindow() const { return form5_; }
+    Form6 *handheldPromptWindow() const { return form6_; }
     // The road every command of the program's windows takes.
     CommandRoad &road() { return road_; }
 
@@ -173,14 +180,14 @@ private:
     // Opens the port named in Combo5 and shows it open; false on failure.
     bool openChosenPort();
     void showPortClosed();
-    // The screen y where the port controls end.
-    int portControlsBottom() const;
 
     SerialLink &link_;
     MessageBoxes &boxes_;
     MemoryImages &images_;
     CommandRoad road_;
     form3 *form3_ = nullptr;
+    form5 *form5_ = nullptr;
+    Form6 *form6_ = nullptr;
     int clickcount_ = 0; // background clicks since the last greeting
     std::function<int()> drawGreeting_;
 };

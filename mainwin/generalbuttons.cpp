@@ -2,11 +2,15 @@
 #include "form1.h"
 
 #include "greetings.h"
+#include "restorecommands.h"
 
 #include "commands/windowplacement.h"
 #include "common/listcombo.h"
 #include "common/messageboxes.h"
 #include "memread/form3.h"
+#include "prompts/form5.h"
+#include "prompts/form6.h"
+#include "prompts/promptplace.h"
 #include "serial/seriallink.h"
 
 #include <QApplication>
@@ -15,6 +19,20 @@
 #include <algorithm>
 
 namespace veluna {
+
+namespace {
+
+// Where the port controls of the main window end on the screen.
+int portRowBottom(const Form1 &window)
+{
+    int bottom = 0;
+    const QWidget *controls[] = {window.Label9, window.Combo5, window.Command15, window.Label10, window.Label11};
+    for (const QWidget *control : controls)
+        bottom = std::max(bottom, control->mapToGlobal(QPoint(0, control->height())).y());
+    return bottom;
+}
+
+} // namespace
 
 void Form1::Form1_Click()
 {
@@ -34,32 +52,29 @@ void Form1::Command9_Click()
 
 void Form1::Command12_Click()
 {
-    if (!form3_)
+    if (!form3_) {
         form3_ = new form3(road_, images_, this);
+        form3_->setRestorePlanner(hostRestorePlan);
+    }
     if (!form3_->isVisible())
-        openBeside(form3_, this, form3_->sizeOf(true), portControlsBottom());
+        moveBeside(form3_, this, form3_->sizeOf(true), portRowBottom(*this));
     form3_->show();
     form3_->raise();
     form3_->activateWindow();
 }
 
-// Where the port controls end on the screen: windows that open beside this
-// one keep them in sight.
-int Form1::portControlsBottom() const
-{
-    int bottom = 0;
-    const QWidget *const controls[] = {Label9, Combo5, Command15, Label10, Label11};
-    for (const QWidget *control : controls)
-        bottom = std::max(bottom, control->geometry().bottom() + 1);
-    return mapToGlobal(QPoint(0, bottom)).y();
-}
-
 void Form1::Command21_Click()
 {
+    if (!form5_)
+        form5_ = new form5(road_, this);
+    prompts::openBeside(form5_, form5::kDrawnPlace, this, portRowBottom(*this));
 }
 
 void Form1::Command22_Click()
 {
+    if (!form6_)
+        form6_ = new Form6(road_, this);
+    prompts::openBeside(form6_, Form6::kDrawnPlace, this, portRowBottom(*this));
 }
 
 } // namespace veluna

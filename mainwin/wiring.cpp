@@ -31,7 +31,7 @@ void Form1::connectHandlers()
 void Form1::wireFieldRules()
 {
     for (QLineEdit *box : {Text1[0], Text1[1], Text4, Text3[0], Text3[1], Text3[2], Text3[3], Text3[4], Text6, Text2,
-                           Text7, Text5})
+                           Text7, Text5, displayInterval})
         selectAllOnFocus(box);
 
     const std::pair<QWidget *, void (Form1::*)()> enterRuns[] = {
@@ -45,6 +45,7 @@ void Form1::wireFieldRules()
         {Text10, &Form1::Command13_Click},   {Text2, &Form1::Command2_Click},
         {Text7, &Form1::Command14_Click},    {Combo3, &Form1::setdisplay},
         {Text5, &Form1::Command10_Click},    {Text11, &Form1::Command19_Click},
+        {displayInterval, &Form1::setdisplay},
     };
     for (const auto &[input, handler] : enterRuns)
         runOnEnter(input, [this, handler] { (this->*handler)(); });

@@ -1,6 +1,7 @@
 // The read window: its controls, places, sizes and load.
 #include "form3.h"
 
+#include "filedialogs.h"
 #include "hexlisting.h"
 #include "memoryreads.h"
 #include "memoryimages.h"
@@ -38,6 +39,8 @@ constexpr int kCompactHeightTwips = 2750;
 constexpr int kExpandedHeightTwips = 6800;
 constexpr int kFrameWidthTwips = 90;
 constexpr int kFrameHeightTwips = 450;
+// The row of file buttons below the text box adds to the expanded size.
+constexpr int kFileRowTwips = 480;
 
 constexpr int kHeadingTopTwips = 2400;
 
@@ -52,13 +55,16 @@ constexpr int kTextMargin = 2;
 form3::form3(CommandRoad &road, MemoryImages &images, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      road_(road), link_(road.link()), boxes_(road.boxes()), images_(images)
+      road_(road), link_(road.link()), boxes_(road.boxes()), images_(images),
+      systemDialogs_(std::make_unique<QtFileDialogs>()), dialogs_(systemDialogs_.get())
 {
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(QStringLiteral("读取"));
     buildWindow();
     takeSize(false);
 }
+
+form3::~form3() = default;
 
 void form3::buildWindow()
 {
@@ -139,6 +145,7 @@ void form3::buildWindow()
         heading->hide();
     }
     placeHeadings();
+    buildFileRow();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -173,7 +180,7 @@ void form3::placeHeadings()
 
 QSize form3::sizeOf(bool expanded) const
 {
-    const int height = expanded ? kExpandedHeightTwips : kCompactHeightTwips;
+    const int height = expanded ? kExpandedHeightTwips + kFileRowTwips : kCompactHeightTwips;
     return twipsSize(kWidthTwips - kFrameWidthTwips, height - kFrameHeightTwips, logicalDpiOf(this));
 }
 
@@ -217,8 +224,8 @@ void form3::appendText1(const QString &text)
 
 void form3::showStatus()
 {
-    Label6->setText(images_.mainread ? QStringLiteral("主机内容已读取") : QStringLiteral("主机未读取"));
-    Label7->setText(images_.subread ? QStringLiteral("分机内容已读取") : QStringLiteral("分机未读取"));
+    Label6->setText(hostStatus(images_));
+    Label7->setText(receiverStatus(images_));
     Label6->adjustSize();
     Label7->adjustSize();
     Label6->show();

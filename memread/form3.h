@@ -1,11 +1,13 @@
 #pragma once
 // The read window: fetches the host's or a receiver's memory into the
 // program's images, shows it decoded or as a hex listing.
+#include "restore.h"
 #include "typeddisplay.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -15,6 +17,7 @@ class QPushButton;
 namespace veluna {
 
 class CommandRoad;
+class FileDialogs;
 class ListCombo;
 class MessageBoxes;
 class SerialLink;
@@ -28,6 +31,7 @@ public:
     // The reads take the program's command road (its link, its boxes, its
     // way of opening the port).
     form3(CommandRoad &road, MemoryImages &images, QWidget *parent = nullptr);
+    ~form3() override;
 
     QPushButton *Command1;     // reads the host
     QPushButton *Command2;     // reads the internal receiver
@@ -44,6 +48,10 @@ public:
     QLabel *Label3;            // pager heading
     QLabel *Label2;            // byte-column heading of the listing
     QPlainTextEdit *Text1;     // listing or typed display
+    // A row below the text box, in the expanded size.
+    QPushButton *Command6;     // "保存…": the latest completed read to a file
+    QPushButton *Command7;     // "打开…": a file taken as if just read
+    QPushButton *Command8;     // "恢复到主机": the host image written back
 
     // Code of the key phrase getvoicevalue appends.
     std::uint8_t voicecode = 0;
@@ -65,6 +73,14 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Label5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+
+    // The file dialogs (the system's unless replaced).
+    void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
+    // How a host image becomes the main window's commands.
+    void setRestorePlanner(RestorePlanner planner) { planner_ = std::move(planner); }
 
     // The two sizes of the window: the text box is out of sight in the
     // compact one.
@@ -78,6 +94,7 @@ protected:
 
 private:
     void buildWindow();
+    void buildFileRow();
     qreal widestCell() const;
     void placeHeadings();
     void takeSize(bool expanded);
@@ -94,6 +111,9 @@ private:
     void setCaption(const QString &caption);
     void setText1(const QString &text);
     void appendText1(const QString &text);
+    // The folder of the file chosen last in this run, else the home folder.
+    QString fileFolder() const;
+    RestoreTally restoreWithProgress(const RestorePlan &plan);
 
     CommandRoad &road_;
     SerialLink &link_;
@@ -101,6 +121,10 @@ private:
     MemoryImages &images_;
     bool expanded_ = false;
     int listclicks_ = 0; // clicks on Label5 since the window loaded
+    std::unique_ptr<FileDialogs> systemDialogs_;
+    FileDialogs *dialogs_;
+    RestorePlanner planner_;
+    QString lastFolder_;
 };
 
 } // namespace veluna

@@ -94,6 +94,7 @@ void form3::readMemory(const MemoryRead &read)
         boxes_.plain(QString::fromUtf8(read.success), QStringLiteral("OK"));
         images_.*read.image = images_.rambuf;
         images_.*read.done = true;
+        noteCompleted(images_, read.receiver ? ImageKind::Receiver : ImageKind::Host);
         showStatus();
         takeSize(false);
         ProgressBar1->setValue(0);

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
+  desktop-file-utils appstream man-db # checks of the installed tree
+  file                                # the package's dependency search
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
   # the screen tests: an X server, window managers, X tools
   xvfb openbox twm x11-utils

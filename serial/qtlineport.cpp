@@ -1,6 +1,7 @@
 #include "qtlineport.h"
 
 #include "portnames.h"
+#include "portproblems.h"
 
 #include <QDebug>
 
@@ -28,8 +29,10 @@ bool isFatal(QSerialPort::SerialPortError error)
 QtLinePort::QtLinePort()
 {
     QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
-        if (isFatal(error) && port_.isOpen())
+        if (isFatal(error) && port_.isOpen()) {
             failed_ = true;
+            resourceLost_ = resourceLost_ || error == QSerialPort::ResourceError;
+        }
     });
 }
 
@@ -49,11 +52,11 @@ void QtLinePort::open(int portNumber)
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    failed_ = false;
+    portNumber_ = portNumber;
+    device_ = device;
+    clearFailure();
     if (!port_.open(QIODevice::ReadWrite)) {
-        QString reason = QStringLiteral("COM%1 (%2): %3").arg(portNumber).arg(device, port_.errorString());
-        if (port_.error() == QSerialPort::PermissionError)
-            reason += QStringLiteral(" (the user must be in the dialout group)");
+        const QString reason = openFailureText(portNumber, device, port_.errorString(), probeDevice(device));
         qWarning().noquote() << reason;
         throw PortError(reason);
     }
@@ -65,7 +68,14 @@ void QtLinePort::close()
 {
     if (port_.isOpen())
         port_.close();
+    clearFailure();
+}
+
+void QtLinePort::clearFailure()
+{
     failed_ = false;
+    resourceLost_ = false;
+    failureLogged_ = false;
 }
 
 bool QtLinePort::isOpen() const
@@ -88,11 +98,15 @@ void QtLinePort::applyRts()
 
 void QtLinePort::throwIfFailed(const char *what)
 {
-    if (!port_.isOpen() || failed_) {
-        const QString reason = QStringLiteral("%1 failed: %2").arg(QLatin1String(what), port_.errorString());
+    if (port_.isOpen() && !failed_)
+        return;
+    const QString reason = lineFailureText(
+        portNumber_, device_, {what, port_.isOpen(), resourceLost_, port_.errorString(), probeDevice(device_)});
+    // One failure, one line in the log, however often it is met again.
+    if (!failureLogged_)
         qWarning().noquote() << reason;
-        throw PortError(reason);
-    }
+    failureLogged_ = true;
+    throw PortError(reason);
 }
 
 void QtLinePort::write(const QByteArray &bytes)

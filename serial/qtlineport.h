@@ -21,10 +21,15 @@ public:
 private:
     void applyRts();
     void throwIfFailed(const char *what);
+    void clearFailure();
 
     QSerialPort port_;
     bool rtsHigh_ = false;
+    int portNumber_ = 0;
+    QString device_;
     bool failed_ = false;
+    bool resourceLost_ = false;  // the device was removed
+    bool failureLogged_ = false;
 };
 
 } // namespace veluna

@@ -10,6 +10,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -114,6 +115,87 @@ TEST(HostProgram, RefusesABadImageWithAReason)
     ASSERT_TRUE(process.waitForFinished(kGuardMs));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(process.readAllStandardError().contains("2048 bytes"));
+}
+
+// The process ends by itself within the guard: its exit code and stderr.
+struct Ended {
+    bool ended = false;
+    int exitCode = -1;
+    QByteArray standardOutput, standardError;
+};
+Ended runToEnd(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), arguments);
+    Ended outcome;
+    outcome.ended = process.waitForFinished(kGuardMs);
+    if (!outcome.ended) {
+        process.kill();
+        process.waitForFinished(kGuardMs);
+    }
+    outcome.exitCode = process.exitCode();
+    outcome.standardOutput = process.readAllStandardOutput();
+    outcome.standardError = process.readAllStandardError();
+    return outcome;
+}
+
+TEST(HostProgram, EachKeyPressBringsACallerOfItsOwn)
+{
+    HostProgram program({"--key-delay", "0"});
+    const QByteArray bindTable5 = frame::request(3, hex("00 00 05 01 FF FF"));
+    EXPECT_EQ(program.exchange(program.device, bindTable5, 9), frame::reply(3, hex("A1 B2 C3")));
+    EXPECT_EQ(program.exchange(program.device, bindTable5, 9), frame::reply(3, hex("A1 B2 C4")));
+    EXPECT_EQ(program.exchange(program.device, frame::request(3), 9), frame::reply(3, hex("A1 B2 C5")));
+    // The caller the repeater took goes again; then it is empty.
+    EXPECT_EQ(program.exchange(program.device, frame::request(7), 6), frame::reply(7));
+    EXPECT_EQ(program.exchange(program.device, frame::request(7), 7), frame::reply(7, hex("00")));
+    EXPECT_EQ(program.terminate(), 0);
+}
+
+TEST(HostProgram, ABadSavePathIsRefusedAtStart)
+{
+    QTemporaryDir dir;
+    QFile kept(dir.filePath(QStringLiteral("kept.bin")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("keep me");
+    kept.close();
+    const QString link = dir.filePath(QStringLiteral("link.bin"));
+    ASSERT_TRUE(QFile::link(kept.fileName(), link));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    struct Case {
+        QString path;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {link, "a symbolic link"},
+        {fifo, "a FIFO"},
+        {dir.path(), "a directory"},
+        {dir.filePath(QStringLiteral("missing/host.bin")), "No such file"},
+    };
+    for (const auto &c : cases) {
+        const Ended run = runToEnd({"--save", c.path});
+        ASSERT_TRUE(run.ended) << c.path.toStdString() << " was served";
+        EXPECT_EQ(run.exitCode, 1) << c.path.toStdString();
+        EXPECT_TRUE(run.standardOutput.isEmpty()) << "served on " << run.standardOutput.constData();
+        EXPECT_TRUE(run.standardError.contains("--save " + QFile::encodeName(c.path))) << run.standardError.constData();
+        EXPECT_TRUE(run.standardError.contains(c.reason)) << run.standardError.constData();
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile target(kept.fileName());
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "keep me");
+}
+
+TEST(HostProgram, AFifoToLoadIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("image.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const Ended run = runToEnd({"--load", fifo});
+    ASSERT_TRUE(run.ended) << "the load hangs";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.standardError.contains("--load " + QFile::encodeName(fifo) + ": is a FIFO")) << run.standardError.constData();
 }
 
 } // namespace

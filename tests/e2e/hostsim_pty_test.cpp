@@ -94,9 +94,25 @@ TEST_F(HostOnPty, RepeaterAndUrgeDishDevicesAreKept)
 {
     host.setNextCallerCode(0x010203);
     EXPECT_EQ(exchange(frame::request(3), 9), frame::reply(3, hex("01 02 03")));
-    EXPECT_EQ(exchange(frame::request(17, hex("04")), 8), frame::reply(17, hex("02 03")));
+    // The code set was for one press only: the device brings a fresh one.
+    EXPECT_EQ(exchange(frame::request(17, hex("04")), 8), frame::reply(17, hex("B2 C3")));
     EXPECT_EQ(host.repeaterCallers(), QList<hostsim::CallerCode>{0x010203});
-    EXPECT_EQ(host.urgeDishDevices().value(4), hex("02 03"));
+    EXPECT_EQ(host.urgeDishDevices().value(4), hex("B2 C3"));
+}
+
+TEST_F(HostOnPty, RepeaterSetByTheTestIsFullOrLacksTheCallerPressed)
+{
+    QList<hostsim::CallerCode> full;
+    for (int i = 0; i < hostsim::kRepeaterCapacity; ++i)
+        full.append(hostsim::CallerCode(0x200000 + i));
+    host.setRepeaterCallers(full);
+    EXPECT_EQ(exchange(frame::request(3), 6), frame::reply(3)) << "full";
+    host.setNextCallerCode(0x777777);
+    EXPECT_EQ(exchange(frame::request(7), 7), frame::reply(7, hex("01"))) << "not held";
+    host.setNextCallerCode(0x200005);
+    EXPECT_EQ(exchange(frame::request(7), 6), frame::reply(7));
+    EXPECT_EQ(host.repeaterCallers().size(), hostsim::kRepeaterCapacity - 1);
+    EXPECT_FALSE(host.repeaterCallers().contains(0x200005));
 }
 
 TEST_F(HostOnPty, SilentHostIsHeardAgainAfterTheFault)

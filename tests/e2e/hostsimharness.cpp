@@ -89,6 +89,11 @@ QMap<int, QByteArray> HostSimHarness::urgeDishDevices() const
     return impl_->unit.state().urgeDishes;
 }
 
+void HostSimHarness::setRepeaterCallers(const QList<CallerCode> &callers)
+{
+    impl_->unit.loadRepeater(callers);
+}
+
 void HostSimHarness::setFault(Fault fault, int count, int after)
 {
     impl_->unit.setFault(fault, count, after);
@@ -117,6 +122,11 @@ void HostSimHarness::setPaced(bool paced)
 void HostSimHarness::setNextCallerCode(CallerCode code)
 {
     impl_->unit.setNextCaller(code);
+}
+
+void HostSimHarness::fixCallerCode(CallerCode code)
+{
+    impl_->unit.fixCaller(code);
 }
 
 void HostSimHarness::setVoiceUnit(bool voice)

@@ -12,7 +12,9 @@
 //
 // Defaults differ from the program's: no reply delay, the awaited device
 // key is pressed at once (key delay 0), no pacing, split gap 100 ms, no
-// fault, next caller code A1 B2 C3, digital message unit (memory erased).
+// fault, digital message unit (memory erased). As in the program, each key
+// press brings a fresh caller code (A1 B2 C3, A1 B2 C4, ...), and a press
+// that removes a caller from the repeater is by the caller it took last.
 #include "hostsim/faults.h"
 #include "hostsim/hoststate.h"
 #include "hostsim/linelog.h"
@@ -54,6 +56,9 @@ public:
     void loadReceiverMemory(Receiver which, const QByteArray &image);
     // Callers the repeater serves, in the order registered.
     QList<hostsim::CallerCode> repeaterCallers() const;
+    // Replace them (a full repeater serves hostsim::kRepeaterCapacity);
+    // throws std::invalid_argument beyond that.
+    void setRepeaterCallers(const QList<hostsim::CallerCode> &callers);
     // Urge-dish devices: number -> 2-byte code.
     QMap<int, QByteArray> urgeDishDevices() const;
 
@@ -70,8 +75,11 @@ public:
     // Replies at 9600 baud, 10 bits a byte (a memory block takes ~140 ms).
     void setPaced(bool paced);
     // The 24-bit code of the caller (or urge-dish device) pressed next,
-    // e.g. 0x123456 for the bytes 12 34 56.
+    // e.g. 0x123456 for the bytes 12 34 56; the presses after it go on as
+    // before. A code the repeater does not hold makes its removal fail.
     void setNextCallerCode(hostsim::CallerCode code);
+    // Every press from now on brings `code` (the program's --caller-code).
+    void fixCallerCode(hostsim::CallerCode code);
     // Message unit: voice (memory 2046 = 0) or digital (2046 = FF).
     void setVoiceUnit(bool voice);
 

@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<Form1> mainWindow;
     form3 *window = nullptr;
 
-    ReadOverPty() : RealLineTool(100ms) {}
+    ReadOverPty() : RealLineTool() {}
 
     void SetUp() override
     {

@@ -29,7 +29,7 @@ protected:
     HostSimHarness hostUnit;
     std::unique_ptr<Form1> window;
 
-    PagersAndTablesOnTheHost() : RealLineTool(200ms) {}
+    PagersAndTablesOnTheHost() : RealLineTool() {}
 
     void SetUp() override
     {

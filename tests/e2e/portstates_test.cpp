@@ -30,7 +30,7 @@ protected:
     PtyPair com3;
     std::unique_ptr<Form1> window;
 
-    PortStates() : RealLineTool(50ms) {}
+    PortStates() : RealLineTool() {}
 
     void SetUp() override
     {

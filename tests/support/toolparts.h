@@ -10,6 +10,9 @@
 #include "serial/qtlineport.h"
 #include "serial/seriallink.h"
 
+#include <chrono>
+#include <stdexcept>
+
 namespace veluna::test {
 
 // A scripted line on a virtual clock: waits cost nothing.
@@ -21,6 +24,10 @@ struct ScriptedTool {
     MemoryImages images;
 };
 
+// The shortest second a test over a real line may use: shorter periods
+// flake on a loaded machine.
+inline constexpr std::chrono::milliseconds kShortestSecond{500};
+
 // A real serial device (VELUNA_COM<n>) on the steady clock, with the
 // second of the waits shortened.
 struct RealLineTool {
@@ -30,7 +37,12 @@ struct RealLineTool {
     SerialLink link{port, clock, boxes};
     MemoryImages images;
 
-    explicit RealLineTool(std::chrono::nanoseconds second) { link.setSecond(second); }
+    explicit RealLineTool(std::chrono::nanoseconds second = kShortestSecond)
+    {
+        if (second < kShortestSecond)
+            throw std::invalid_argument("a second over a real line is at least 500 ms");
+        link.setSecond(second);
+    }
     ~RealLineTool() { link.closePort(); }
 };
 

@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                {{5ms, kReply.left(3)}, {1500ms, kReply.mid(3, 1)}, {2500ms, kReply.mid(4)}}, 3, 0, kEmptyBody},
         Script{"BadChecksumThenGood", 3, {{5ms, kBadChecksum + kReplyWithPayload}}, 1, 1, kPayloadBody},
         Script{"BadChecksumReportedOnce", 3, {{5ms, kBadChecksum}, {1500ms, hex("00")}}, 0, 1, {}},
+        Script{"AFloodOfBadFramesIsOneBoxAPeriod", 3,
+               {{5ms, kBadChecksum.repeated(150)}, {1200ms, kBadChecksum.repeated(150) + kReply}}, 2, 2,
+               kEmptyBody},
         Script{"LengthPromisesMoreThanArrives", 3, {{5ms, hex("55AA0209FF0102")}}, 0, 0, {}},
         Script{"FalseStartHidesNoLaterReply", 3, {{5ms, hex("55AA0209FF") + kReplyWithPayload}}, 1, 0,
                kPayloadBody},
@@ -157,6 +160,25 @@ TEST_F(Exchange, KeepsTheLastReadAndAStaleReplyOk)
     link.waitreply();
     EXPECT_TRUE(link.replyok) << "never cleared by the wait";
     EXPECT_EQ(link.rawbuf, hex("0102"));
+}
+
+TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
+{
+    ASSERT_TRUE(link.openPort(1));
+    link.setRequest(4, hex("05"));
+    link.sendframe();
+    link.tries = 2;
+    link.waitreply();
+    ASSERT_FALSE(link.replyok);
+    port.arriveNow(frame::reply(4)); // the host answers the first delete late
+
+    link.setRequest(4, hex("06"));
+    link.sendframe();
+    port.arriveAfter(100ms, frame::reply(4, hex("01")));
+    link.tries = 2;
+    link.waitreply();
+    ASSERT_TRUE(link.replyok);
+    EXPECT_EQ(link.replyLength(), 1) << "the late empty reply was taken for this one";
 }
 
 TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)

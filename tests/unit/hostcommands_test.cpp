@@ -264,7 +264,9 @@ TEST_P(HostCommand, RepliesAndChangesOnlyWhatItShould)
     HostState expected = state;
     c.change(expected);
     const frame::Request request{c.command, c.payload};
-    const Surroundings around{kCaller, c.memoryFull};
+    Surroundings around;
+    around.keys.setNext(kCaller);
+    around.memoryFull = c.memoryFull;
 
     ASSERT_TRUE(isKnownRequest(c.command, int(c.payload.size())));
     EXPECT_EQ(waitsForKey(state, request, around), c.waitsForKey);
@@ -295,9 +297,10 @@ TEST(HostPagerTypes, EachTypeStoresTheLetterOfItsModelAndRate)
     for (int type = 0; type < 12; ++type) {
         for (int polarity = 0; polarity < 2; ++polarity) {
             HostState state;
+            Surroundings around;
             const QByteArray payload = QByteArray::fromHex("00 01") + char(type / 10) + char(type % 10) +
                                        char(polarity) + QByteArray(7, 0) + char(0);
-            ASSERT_EQ(respond(state, {1, payload}, {}).payload, QByteArray()) << type;
+            ASSERT_EQ(respond(state, {1, payload}, around).payload, QByteArray()) << type;
             EXPECT_EQ(state.at(host::pagerRecord(1)), letters[type] + 32 * polarity) << "type " << type;
         }
     }
@@ -327,7 +330,8 @@ TEST(HostCommandIndex, KnowsExactlyTheLengthsOfEachCommand)
 TEST(HostCommandIndex, UnknownRequestGetsNoReplyAndChangesNothing)
 {
     HostState state;
-    const Outcome outcome = respond(state, {9, hex("00")}, {});
+    Surroundings around;
+    const Outcome outcome = respond(state, {9, hex("00")}, around);
     EXPECT_FALSE(outcome.payload);
     EXPECT_EQ(state.host, erasedHostMemory());
 }

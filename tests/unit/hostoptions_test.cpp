@@ -23,6 +23,7 @@ TEST(HostOptions, DefaultsSuitAnOperatorAtTheTool)
     EXPECT_EQ(options.knobs.keyDelay, milliseconds(1000)); // well inside the tool's 3 s wait
     EXPECT_FALSE(options.knobs.paced);
     EXPECT_EQ(options.fault, Fault::None);
+    EXPECT_FALSE(options.callerCode) << "a fresh caller code for each key press";
     EXPECT_FALSE(options.voiceUnit);
     EXPECT_TRUE(options.linkPath.isEmpty());
 }
@@ -38,7 +39,7 @@ TEST(HostOptions, EveryKnobTakesItsValue)
     EXPECT_EQ(options.knobs.keyDelay, milliseconds(200));
     EXPECT_EQ(options.knobs.splitGap, milliseconds(1500));
     EXPECT_TRUE(options.knobs.paced);
-    EXPECT_EQ(options.nextCaller, 0x0A0B0Cu);
+    EXPECT_EQ(options.callerCode, 0x0A0B0Cu);
     EXPECT_EQ(options.voiceUnit, true);
     EXPECT_EQ(options.fault, Fault::DoubledLeadIn);
     EXPECT_EQ(options.linkPath, QStringLiteral("/tmp/com1"));
@@ -67,6 +68,13 @@ TEST(HostOptions, HelpNamesEveryOptionAndFault)
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const auto &entry : faultNames())
         EXPECT_TRUE(help.contains(QLatin1String(entry.name))) << entry.name;
+}
+
+TEST(HostOptions, VersionNamesTheProgram)
+{
+    const auto parsed = parse({"--version"});
+    ASSERT_TRUE(std::holds_alternative<ShowText>(parsed));
+    EXPECT_EQ(std::get<ShowText>(parsed).text, QStringLiteral("veluna-hostsim " VELUNA_VERSION));
 }
 
 } // namespace

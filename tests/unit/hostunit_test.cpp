@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace veluna::hostsim {
 namespace {
 
@@ -49,6 +51,58 @@ TEST_F(HostUnitTest, KeyPressBringsTheCallerCodeSetBeforeIt)
     const Answer answer = unit.carryOut(bind);
     EXPECT_EQ(answer.bytes, frame::reply(3, QByteArray::fromHex("0A 0B 0C")));
     EXPECT_EQ(unit.hostMemory().mid(host::tableRecord(0), 3), QByteArray::fromHex("0A 0B 0C"));
+}
+
+TEST_F(HostUnitTest, BindingOneTableFiveTimesBindsFiveCallers)
+{
+    for (int i = 0; i < 5; ++i)
+        handle(kBindTable5);
+    for (int record = 0; record < 5; ++record)
+        EXPECT_EQ(unit.hostMemory().mid(host::tableRecord(record), host::kTableRecordSize).toHex(' '),
+                  (QByteArray::fromHex("A1 B2") + char(0xC3 + record) + QByteArray::fromHex("00 05 01 FF FF")).toHex(' '))
+            << "record " << record;
+}
+
+TEST_F(HostUnitTest, AFixedCallerCodeServesEveryBinding)
+{
+    unit.fixCaller(0x0A0B0C);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(handle(kBindTable5).bytes, frame::reply(3, QByteArray::fromHex("0A 0B 0C")));
+}
+
+// The repeater through a session of requests: each step's reply payload and
+// the callers held afterwards.
+TEST_F(HostUnitTest, RepeaterRegistersAndRemovesTheCallersPressed)
+{
+    const ParsedRequest registerCaller = requestOf(3), removeCaller = requestOf(7);
+    QList<CallerCode> full;
+    for (int i = 0; i < kRepeaterCapacity; ++i)
+        full.append(CallerCode(0x100000 + i));
+    struct Step {
+        const char *what;
+        std::function<void()> before;
+        const ParsedRequest &request;
+        QByteArray reply;
+        QList<CallerCode> held;
+    };
+    const auto nothing = [] {};
+    const Step steps[] = {
+        {"remove from an empty repeater", nothing, removeCaller, QByteArray(1, 0), {}},
+        {"register one", nothing, registerCaller, QByteArray::fromHex("A1 B2 C3"), {0xA1B2C3}},
+        {"register another", nothing, registerCaller, QByteArray::fromHex("A1 B2 C4"), {0xA1B2C3, 0xA1B2C4}},
+        {"remove a caller not held", [&] { unit.setNextCaller(0x777777); }, removeCaller, QByteArray(1, 1),
+         {0xA1B2C3, 0xA1B2C4}},
+        {"remove the first by its code", [&] { unit.setNextCaller(0xA1B2C3); }, removeCaller, {}, {0xA1B2C4}},
+        {"remove the one taken last", nothing, removeCaller, {}, {}},
+        {"register into a full repeater", [&] { unit.loadRepeater(full); }, registerCaller, {}, full},
+    };
+    for (const auto &step : steps) {
+        step.before();
+        EXPECT_EQ(handle(step.request).bytes.toHex(' '), frame::reply(step.request.request.command, step.reply).toHex(' '))
+            << step.what;
+        EXPECT_EQ(unit.state().repeater, step.held) << step.what;
+    }
+    EXPECT_THROW(unit.loadRepeater(full + QList<CallerCode>{1}), std::invalid_argument);
 }
 
 TEST_F(HostUnitTest, SilentHostNeitherAnswersNorActs)

@@ -9,6 +9,8 @@
 namespace veluna::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class PagerCommands : public CommandFixture {
 protected:
     void fillWorkedExample()
@@ -130,6 +132,21 @@ TEST_F(PagerCommands, DeleteJudgesTheReplyAndReturnsToItsBox)
         EXPECT_TRUE(lastedSeconds(wait, c.seconds));
         EXPECT_FALSE(link.replyok);
     }
+}
+
+TEST_F(PagerCommands, ALateReplyIsNotTakenForTheNextDelete)
+{
+    window->Text4->setText("5");
+    port.onRequest = [this](const QByteArray &) { port.arriveAfter(2500ms, frame::reply(4)); };
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown, QList<ShownBox>{errorBox("删除传呼号失败，请检查与通讯端口的连接情况！")});
+    clock.advance(1s); // the late reply arrives meanwhile
+
+    boxes.clear();
+    window->Text4->setText("6");
+    answer(4, hex("01"));
+    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown, QList<ShownBox>{plainBox("无此传呼号！", "注意")});
 }
 
 TEST_F(PagerCommands, AFailingLineEndsInTheCommandsOwnFailure)

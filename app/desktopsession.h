@@ -1,0 +1,31 @@
+#pragma once
+// Whether the window can be shown at all: a desktop session, or a platform
+// of Qt's that needs none (offscreen, vnc, ...).
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace veluna {
+
+struct SessionEnvironment {
+    std::string display = {};        // DISPLAY
+    std::string waylandDisplay = {}; // WAYLAND_DISPLAY
+    std::string platform = {};       // QT_QPA_PLATFORM
+};
+
+SessionEnvironment sessionEnvironment();
+
+// The -platform and -display arguments, as Qt reads them, win over the
+// environment. Arguments as main() gets them.
+bool hasDesktopSession(const SessionEnvironment &environment, std::span<const std::string_view> arguments);
+
+// What the program says on standard error when it has no session.
+extern const char *const kNoDesktopSession;
+
+// Between the two calls, a fatal error of Qt (the window system named by the
+// session cannot be reached) ends the program with status 1 and a word on
+// standard error instead of an abort.
+void beginWindowSystemStart();
+void endWindowSystemStart();
+
+} // namespace veluna

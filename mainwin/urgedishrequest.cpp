@@ -1,0 +1,62 @@
+#include "urgedishrequest.h"
+
+#include "common/numbertext.h"
+
+namespace veluna::urgedish {
+
+namespace {
+
+constexpr double kLowestDevice = 1;
+constexpr double kHighestDevice = 9;
+constexpr char kNumberText[] = "催菜器号码必须为1-9的数字！";
+
+constexpr ReplyCase kSetReplies[] = {
+    {.length = 2, .outcome = plainBox(kOkTitle, "设置催菜器号码成功！", Focus::Home)},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
+};
+
+constexpr ReplyCase kDeleteReplies[] = {
+    {.length = 0, .outcome = plainBox(kOkTitle, "删除催菜器号码成功！", Focus::Home)},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
+};
+
+// One byte: the device number, 1 to 9, taken to the nearest whole number.
+BuiltRequest deviceRequest(const QString &number)
+{
+    const auto device = numberWithin(number, kLowestDevice, kHighestDevice);
+    if (!device)
+        return refused(0, kNumberText);
+    return sending(QByteArray(1, char(byteFromNumber(*device))));
+}
+
+} // namespace
+
+BuiltRequest setRequest(const QString &number)
+{
+    return deviceRequest(number);
+}
+
+BuiltRequest deleteRequest(const QString &number)
+{
+    return deviceRequest(number);
+}
+
+const CommandRules kSet{
+    .command = 17,
+    .tries = 1,
+    .waitsecs = 3,
+    .timeout = errorBox(kTimeoutText, Focus::Home),
+    .replies = kSetReplies,
+    .failure = errorBox("设置催菜器器号码失败!", Focus::Home),
+};
+
+const CommandRules kDelete{
+    .command = 18,
+    .tries = 2,
+    .waitsecs = 1,
+    .timeout = errorBox(kTimeoutText, Focus::Home),
+    .replies = kDeleteReplies,
+    .failure = errorBox("删除催菜器器号码失败!", Focus::Home),
+};
+
+} // namespace veluna::urgedish

@@ -1,0 +1,27 @@
+#pragma once
+// Where the read window asks the operator for a file: one interface, so
+// that tests can answer in place of a dialog.
+#include <QString>
+
+class QWidget;
+
+namespace veluna {
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The file to write, starting from `proposed` (a full path); empty when
+    // the operator cancels. An existing file is confirmed by the dialog.
+    virtual QString saveFile(QWidget *over, const QString &proposed) = 0;
+    // The file to read, starting in `folder`; empty when the operator cancels.
+    virtual QString openFile(QWidget *over, const QString &folder) = 0;
+};
+
+// The system's file dialogs.
+class QtFileDialogs : public FileDialogs {
+public:
+    QString saveFile(QWidget *over, const QString &proposed) override;
+    QString openFile(QWidget *over, const QString &folder) override;
+};
+
+} // namespace veluna

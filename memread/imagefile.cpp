@@ -1,0 +1,70 @@
+#include "imagefile.h"
+
+#include "common/memorymap.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace veluna::imagefile {
+
+std::optional<ImageKind> kindOfSize(qsizetype size)
+{
+    for (ImageKind kind : {ImageKind::Host, ImageKind::Receiver})
+        if (size == deviceSize(kind))
+            return kind;
+    return std::nullopt;
+}
+
+QString proposedName(ImageKind kind, const QDateTime &when)
+{
+    const QString device = kind == ImageKind::Host ? QStringLiteral("host") : QStringLiteral("receiver");
+    return QStringLiteral("veluna-%1-%2.bin").arg(device, when.toString(QStringLiteral("yyyyMMdd-HHmm")));
+}
+
+std::optional<QString> write(const QString &path, QByteArrayView bytes)
+{
+    // Unbuffered, so that a short write (a full disk, a size limit) is seen
+    // here and not lost in a flush.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            file.commit(); // removes the temporary file
+            return reason;
+        }
+        done += written;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+Opened read(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return {.reason = QStringLiteral("不是普通文件")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {.reason = file.errorString()};
+    // One byte more than the largest image tells a file that is too long.
+    const QByteArray bytes = file.read(memmap::kHostSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {.reason = file.errorString()};
+    const auto kind = kindOfSize(bytes.size());
+    if (!kind) {
+        const qint64 size = bytes.size() > memmap::kHostSize ? file.size() : bytes.size();
+        return {.reason = QStringLiteral("文件大小为 %1 字节，主机内容应为 %2 字节，分机内容应为 %3 字节")
+                              .arg(size)
+                              .arg(memmap::kHostSize)
+                              .arg(memmap::kReceiverSize)};
+    }
+    return {.kind = kind, .bytes = bytes};
+}
+
+} // namespace veluna::imagefile

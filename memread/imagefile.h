@@ -1,0 +1,35 @@
+#pragma once
+// A memory image kept in a file: the raw bytes of the host (2048) or of a
+// receiver (256), the same files the host simulator loads and saves.
+#include "memoryimages.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace veluna::imagefile {
+
+// The kind of image a file of `size` bytes holds, if any.
+std::optional<ImageKind> kindOfSize(qsizetype size);
+
+// veluna-host-YYYYMMDD-HHMM.bin or veluna-receiver-YYYYMMDD-HHMM.bin.
+QString proposedName(ImageKind kind, const QDateTime &when);
+
+// Writes `bytes` to a temporary file beside `path` and renames it into
+// place, so that `path` either holds all of them or stays as it was.
+// Nothing on success, else the system's reason.
+std::optional<QString> write(const QString &path, QByteArrayView bytes);
+
+// A file read as an image.
+struct Opened {
+    std::optional<ImageKind> kind; // none: see `reason`
+    QByteArray bytes;
+    QString reason;
+};
+
+// Reads a regular file of exactly 2048 or 256 bytes.
+Opened read(const QString &path);
+
+} // namespace veluna::imagefile

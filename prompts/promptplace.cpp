@@ -1,0 +1,69 @@
+#include "promptplace.h"
+
+#include "common/twips.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace veluna::prompts {
+
+namespace {
+
+// Title bar and border of a window with a fixed single border, as drawn.
+constexpr int kFrameWidthTwips = 90;
+constexpr int kFrameHeightTwips = 450;
+// Room kept between the farthest control and the window's edge.
+constexpr int kEdgeTwips = 120;
+
+} // namespace
+
+void placeControl(QWidget *control, int left, int top, int width, int height)
+{
+    const QRect drawn = twipsRect(left, top, width, height, logicalDpiOf(control));
+    const QSize needed(control->minimumSizeHint().width(), control->sizeHint().height());
+    QRect place(QPoint(), drawn.size().expandedTo(needed).expandedTo(control->minimumSize()));
+    place.moveCenter(drawn.center());
+    control->setGeometry(place);
+}
+
+void placeLabel(QLabel *label, int left, int top)
+{
+    const double dpi = logicalDpiOf(label);
+    label->adjustSize();
+    label->move(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
+}
+
+void takeDrawnSize(QWidget *window, int outerWidthTwips, int outerHeightTwips)
+{
+    const double dpi = logicalDpiOf(window);
+    const QSize drawn = twipsSize(outerWidthTwips - kFrameWidthTwips, outerHeightTwips - kFrameHeightTwips, dpi);
+    const QRect controls = window->childrenRect();
+    const int edge = twipsToPixels(kEdgeTwips, dpi);
+    const QSize reach(controls.right() + 1 + edge, controls.bottom() + 1 + edge);
+    window->setFixedSize(drawn.expandedTo(reach));
+}
+
+void openBeside(QWidget *window, QPoint drawnTwips, const QWidget *mainWindow, int clearOfY)
+{
+    if (!window->isVisible()) {
+        const double dpi = logicalDpiOf(mainWindow);
+        const QPoint offset = drawnTwips - kMainWindowTwips;
+        QPoint place = mainWindow->frameGeometry().topLeft()
+                       + QPoint(twipsToPixels(offset.x(), dpi), twipsToPixels(offset.y(), dpi));
+        if (const QScreen *screen = mainWindow->screen()) {
+            const QRect room = screen->availableGeometry();
+            const QSize outer = window->size() + twipsSize(kFrameWidthTwips, kFrameHeightTwips, dpi);
+            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+            place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+        }
+        place.setY(std::max(place.y(), clearOfY));
+        window->move(place);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace veluna::prompts

@@ -1,0 +1,239 @@
+// Images kept in files: the file format, a write that is all or nothing,
+// the files a read refuses; and what opening a file does to the images.
+#include "support/filepermissions.h"
+#include "support/qtprinters.h"
+
+#include "memread/imagefile.h"
+#include "memread/memoryimages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace veluna::test {
+namespace {
+
+QByteArray pattern(int size, int seed = 1)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + seed);
+    return bytes;
+}
+
+class ImageFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    static void putFile(const QString &file, const QByteArray &bytes)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    static QByteArray contents(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(ImageFiles, ProposedNamesSayWhichDeviceAndWhen)
+{
+    const QDateTime when(QDate(2025, 3, 7), QTime(9, 5, 59));
+    EXPECT_EQ(imagefile::proposedName(ImageKind::Host, when), "veluna-host-20250307-0905.bin");
+    EXPECT_EQ(imagefile::proposedName(ImageKind::Receiver, when), "veluna-receiver-20250307-0905.bin");
+}
+
+TEST_F(ImageFiles, WrittenImagesReadBackAsTheirKind)
+{
+    for (const auto &[kind, size] : {std::pair{ImageKind::Host, 2048}, std::pair{ImageKind::Receiver, 256}}) {
+        const QString file = path(QStringLiteral("image-%1.bin").arg(size));
+        const QByteArray bytes = pattern(size);
+        ASSERT_EQ(imagefile::write(file, bytes), std::nullopt);
+        EXPECT_EQ(contents(file), bytes) << "the raw image, nothing around it";
+        const imagefile::Opened opened = imagefile::read(file);
+        EXPECT_EQ(opened.kind, kind);
+        EXPECT_EQ(opened.bytes, bytes);
+    }
+}
+
+TEST_F(ImageFiles, AWriteReplacesTheWholeFileAndLeavesNothingBeside)
+{
+    const QString file = path(QStringLiteral("host.bin"));
+    putFile(file, pattern(5000, 9));
+    ASSERT_EQ(imagefile::write(file, pattern(2048)), std::nullopt);
+    EXPECT_EQ(contents(file), pattern(2048));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("host.bin")});
+}
+
+// --- what a write cannot do: a reason, and nothing half-written -------------
+
+TEST_F(ImageFiles, AWriteThatCannotBeMadeGivesTheReason)
+{
+    const QString plainFile = path(QStringLiteral("plain"));
+    putFile(plainFile, "x");
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const struct {
+        const char *what;
+        QString target;
+    } cases[] = {
+        {"a folder of that name", path(QStringLiteral("folder"))},
+        {"a folder that does not exist", path(QStringLiteral("missing/host.bin"))},
+        {"a path under a file", plainFile + QStringLiteral("/host.bin")},
+    };
+    for (const auto &row : cases) {
+        const auto reason = imagefile::write(row.target, pattern(2048));
+        ASSERT_TRUE(reason.has_value()) << row.what;
+        EXPECT_FALSE(reason->isEmpty()) << row.what;
+    }
+    EXPECT_EQ(entries(), QStringList({QStringLiteral("folder"), QStringLiteral("plain")}));
+    EXPECT_TRUE(QDir(path(QStringLiteral("folder"))).isEmpty());
+    EXPECT_EQ(contents(plainFile), "x");
+}
+
+TEST_F(ImageFiles, AFolderWithoutWritePermission)
+{
+    const QString locked = path(QStringLiteral("locked"));
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    std::optional<QString> reason;
+    {
+        PermissionsApply permissions;
+        if (!permissions.applies())
+            GTEST_SKIP() << "running as root without a way to give up the permission override";
+        reason = imagefile::write(locked + QStringLiteral("/host.bin"), pattern(2048));
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(reason->contains(QStringLiteral("Permission denied"))) << reason->toStdString();
+    EXPECT_TRUE(QDir(locked).isEmpty());
+}
+
+// A full disk, as a limit on the size of files: the write stops part way.
+TEST_F(ImageFiles, AWriteCutShortLeavesTheOldFile)
+{
+    const QString file = path(QStringLiteral("host.bin"));
+    putFile(file, pattern(2048, 5));
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit cut = saved;
+    cut.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const auto reason = imagefile::write(file, pattern(2048));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(reason->contains(QStringLiteral("too large"))) << reason->toStdString();
+    EXPECT_EQ(contents(file), pattern(2048, 5)) << "the file is as it was";
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("host.bin")}) << "no temporary file is left";
+}
+
+// --- what a read refuses ----------------------------------------------------
+
+TEST_F(ImageFiles, FilesOfOtherSizesAreRefusedWithTheirSize)
+{
+    for (int size : {0, 255, 257, 2047, 2049, 100000}) {
+        const QString file = path(QStringLiteral("size-%1.bin").arg(size));
+        putFile(file, pattern(size));
+        const imagefile::Opened opened = imagefile::read(file);
+        EXPECT_FALSE(opened.kind.has_value()) << size;
+        EXPECT_TRUE(opened.reason.contains(QStringLiteral("文件大小为 %1 字节").arg(size))) << opened.reason.toStdString();
+        EXPECT_TRUE(opened.bytes.isEmpty());
+    }
+}
+
+TEST_F(ImageFiles, WhatIsNoImageFileIsRefusedWithTheReason)
+{
+    const QString plainFile = path(QStringLiteral("plain"));
+    putFile(plainFile, pattern(2048));
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const struct {
+        const char *what;
+        QString file;
+        const char *reason;
+    } cases[] = {
+        {"a folder", path(QStringLiteral("folder")), "directory"},
+        {"no such file", path(QStringLiteral("missing.bin")), "No such file"},
+        {"a path under a file", plainFile + QStringLiteral("/host.bin"), "Not a directory"},
+        {"a device", QStringLiteral("/dev/zero"), "不是普通文件"},
+    };
+    for (const auto &row : cases) {
+        const imagefile::Opened opened = imagefile::read(row.file);
+        EXPECT_FALSE(opened.kind.has_value()) << row.what;
+        EXPECT_TRUE(opened.reason.contains(QString::fromUtf8(row.reason))) << row.what << ": " << opened.reason.toStdString();
+    }
+}
+
+TEST_F(ImageFiles, AFileWithoutReadPermission)
+{
+    const QString file = path(QStringLiteral("host.bin"));
+    putFile(file, pattern(2048));
+    QFile::setPermissions(file, QFile::WriteOwner);
+    PermissionsApply permissions;
+    if (!permissions.applies())
+        GTEST_SKIP() << "running as root without a way to give up the permission override";
+    const imagefile::Opened opened = imagefile::read(file);
+    EXPECT_FALSE(opened.kind.has_value());
+    EXPECT_TRUE(opened.reason.contains(QStringLiteral("Permission denied"))) << opened.reason.toStdString();
+}
+
+// --- a file opened as if the read had just completed ------------------------
+
+TEST(ImagesFromFiles, AHostFileIsTakenAsACompletedHostRead)
+{
+    MemoryImages images;
+    images.rambuf.fill(0x11);
+    images.lastsub = true;
+    const QByteArray bytes = pattern(2048);
+    takeFromFile(images, ImageKind::Host, bytes);
+
+    EXPECT_EQ(deviceImage(images, ImageKind::Host), bytes);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(images.rambuf.data()), 2048), bytes);
+    EXPECT_EQ(images.rambuf[2048], 0x11) << "positions past the image keep what they held";
+    EXPECT_EQ(images.mainram, images.rambuf);
+    EXPECT_EQ(images.rampos, 2048);
+    EXPECT_TRUE(images.mainread && images.anyread);
+    EXPECT_FALSE(images.subread);
+    EXPECT_FALSE(images.lastsub);
+    EXPECT_EQ(images.latestCompleted, ImageKind::Host);
+    EXPECT_EQ(hostStatus(images), "主机文件已读取");
+    EXPECT_EQ(receiverStatus(images), "分机未读取");
+
+    noteCompleted(images, ImageKind::Host);
+    EXPECT_EQ(hostStatus(images), "主机内容已读取") << "a later read replaces the file's image";
+}
+
+TEST(ImagesFromFiles, AReceiverFileIsTakenAsACompletedReceiverRead)
+{
+    MemoryImages images;
+    images.mainram.fill(0x22);
+    images.mainread = true;
+    images.latestCompleted = ImageKind::Host;
+    const QByteArray bytes = pattern(256);
+    takeFromFile(images, ImageKind::Receiver, bytes);
+
+    EXPECT_EQ(deviceImage(images, ImageKind::Receiver), bytes);
+    EXPECT_EQ(images.subram, images.rambuf);
+    EXPECT_EQ(images.rampos, 256);
+    EXPECT_TRUE(images.lastsub && images.subread);
+    EXPECT_EQ(images.mainram[0], 0x22) << "the host image stays";
+    EXPECT_EQ(images.latestCompleted, ImageKind::Receiver);
+    EXPECT_EQ(receiverStatus(images), "分机文件已读取");
+    EXPECT_EQ(hostStatus(images), "主机内容已读取");
+    EXPECT_THROW(takeFromFile(images, ImageKind::Receiver, pattern(255)), std::invalid_argument);
+}
+
+} // namespace
+} // namespace veluna::test
