@@ -69,11 +69,6 @@ ImagesSnapshot snapshot(const MemoryImages &m)
             m.lastsub,  m.anyread, m.hostFromFile, m.receiverFromFile, m.latestCompleted};
 }
 
-QByteArray bytesOf(const MemoryImages::Image &image, int size)
-{
-    return QByteArray(reinterpret_cast<const char *>(image.data()), size);
-}
-
 // The host's memory apart from the table-caller records and their count.
 QByteArray withoutTableCallers(QByteArray memory)
 {
