@@ -82,13 +82,13 @@ TEST_P(FaultMatrix, EndsAsTheFaultSays)
     host.setSplitGap(100ms);
     host.setFault(fault.fault, 1);
 
-    const QStringList shown = press(command);
+    const QStringList shown = press(*this, command);
     EXPECT_EQ(shown, expectedBoxes(command, fault.expect));
     command.verify(*this, fault.heard, fault.expect == Expect::Success);
 
     // The port serves the next command as if nothing had happened.
     command.prepare(*this);
-    EXPECT_EQ(press(command), expectedBoxes(command, Expect::Success)) << "the command after the fault";
+    EXPECT_EQ(press(*this, command), expectedBoxes(command, Expect::Success)) << "the command after the fault";
     command.verify(*this, true, true);
 }
 

@@ -17,49 +17,13 @@ namespace veluna::test {
 
 namespace host = memmap::host;
 
-ToolOnTheHost::ToolOnTheHost()
+QStringList press(ToolOnTheHost &tool, const MatrixCommand &command)
 {
-    host.exportAsComPort(1);
-    window = std::make_unique<Form1>(link, boxes, images);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        ADD_FAILURE() << "the main window was not exposed";
-}
-
-ToolOnTheHost::~ToolOnTheHost()
-{
-    link.closePort();
-    qunsetenv("VELUNA_COM1");
-}
-
-form3 &ToolOnTheHost::reader()
-{
-    if (!window->readWindow())
-        QTest::mouseClick(window->Command12, Qt::LeftButton);
-    return *window->readWindow();
-}
-
-form5 &ToolOnTheHost::voicePrompts()
-{
-    if (!window->voicePromptWindow())
-        QTest::mouseClick(window->Command21, Qt::LeftButton);
-    return *window->voicePromptWindow();
-}
-
-Form6 &ToolOnTheHost::handheldPrompts()
-{
-    if (!window->handheldPromptWindow())
-        QTest::mouseClick(window->Command22, Qt::LeftButton);
-    return *window->handheldPromptWindow();
-}
-
-QStringList ToolOnTheHost::press(const MatrixCommand &command)
-{
-    boxes.clear();
-    command.run(*this);
+    tool.messageBoxes().clear();
+    command.run(tool);
     QApplication::processEvents();
     QStringList texts;
-    for (const ShownBox &box : boxes.shown)
+    for (const ShownBox &box : tool.messageBoxes().shown)
         texts.append(box.text);
     return texts;
 }

@@ -2,13 +2,7 @@
 // The commands of the fault matrix: how each is set up to succeed on the
 // simulated host, which button runs it, the texts it shows, and what it
 // leaves in the host's memory and the tool's images.
-#include "hostsimharness.h"
-
-#include "support/toolparts.h"
-
-#include "mainwin/form1.h"
-#include "prompts/form5.h"
-#include "prompts/form6.h"
+#include "toolonthehost.h"
 
 #include <QAbstractButton>
 #include <QStringList>
@@ -18,25 +12,6 @@
 #include <vector>
 
 namespace veluna::test {
-
-// The tool's main window on COM1, the simulated host behind it.
-class ToolOnTheHost : protected RealLineTool {
-public:
-    ToolOnTheHost();
-    ~ToolOnTheHost();
-
-    HostSimHarness host;
-    std::unique_ptr<Form1> window;
-
-    // The read window, opened from the main window on first use.
-    form3 &reader();
-    form5 &voicePrompts();
-    Form6 &handheldPrompts();
-    // Runs the command and tells the texts of the boxes it showed.
-    QStringList press(const struct MatrixCommand &command);
-    MemoryImages &memoryImages() { return images; }
-    RecordingBoxes &messageBoxes() { return boxes; }
-};
 
 struct MatrixCommand {
     const char *name;
@@ -56,6 +31,9 @@ struct MatrixCommand {
 };
 
 const std::vector<MatrixCommand> &matrixCommands();
+
+// Runs the command and tells the texts of the boxes it showed.
+QStringList press(ToolOnTheHost &tool, const MatrixCommand &command);
 
 inline void PrintTo(const MatrixCommand &command, std::ostream *out)
 {

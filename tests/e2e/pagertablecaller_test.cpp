@@ -1,8 +1,7 @@
 // Pagers and table callers written through the main window over a
 // pseudo-terminal land in the simulated host's memory as its map lays out.
-#include "hostsimharness.h"
+#include "toolonthehost.h"
 #include "support/pagerexample.h"
-#include "support/toolparts.h"
 
 #include "common/listcombo.h"
 #include "common/memorymap.h"
@@ -24,26 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 namespace host = memmap::host;
 
-class PagersAndTablesOnTheHost : public ::testing::Test, protected RealLineTool {
+class PagersAndTablesOnTheHost : public ::testing::Test, protected ToolOnTheHost {
 protected:
-    HostSimHarness hostUnit;
-    std::unique_ptr<Form1> window;
-
-    PagersAndTablesOnTheHost() : RealLineTool() {}
-
-    void SetUp() override
-    {
-        hostUnit.exportAsComPort(1);
-        window = std::make_unique<Form1>(link, boxes, images);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override
-    {
-        link.closePort();
-        qunsetenv("VELUNA_COM1");
-    }
-
     // Runs a command and tells the one box it showed.
     QString run(QPushButton *button)
     {
@@ -51,7 +32,7 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         return boxes.shown.size() == 1 ? boxes.shown[0].text : QStringLiteral("%1 boxes").arg(boxes.shown.size());
     }
-    QByteArray memory(int at, int size) const { return hostUnit.hostMemory().mid(at, size); }
+    QByteArray memory(int at, int size) const { return host.hostMemory().mid(at, size); }
 };
 
 TEST_F(PagersAndTablesOnTheHost, APagerIsWrittenIntoItsRecordAndDeleted)
@@ -73,7 +54,7 @@ TEST_F(PagersAndTablesOnTheHost, APagerIsWrittenIntoItsRecordAndDeleted)
 
 TEST_F(PagersAndTablesOnTheHost, ATableCallerIsBoundIntoTheNextRecordAndDeleted)
 {
-    hostUnit.setNextCallerCode(0x123456);
+    host.setNextCallerCode(0x123456);
     window->Text3[0]->setText("255.5"); // table 256
     window->Text3[2]->setText("3");
     window->Text3[3]->setText("");

@@ -40,7 +40,7 @@ TEST_P(PortVanishing, EndsInTheCommandsOwnMessageAndRecovers)
     });
     QElapsedTimer timer;
     timer.start();
-    const QStringList shown = press(run);
+    const QStringList shown = press(*this, run);
     vanish.join();
     EXPECT_EQ(shown, QStringList{QString::fromUtf8(run.timeout)});
     EXPECT_LT(timer.elapsed(), 10000) << "nothing hangs";
@@ -50,7 +50,7 @@ TEST_P(PortVanishing, EndsInTheCommandsOwnMessageAndRecovers)
     window->Command15->click(); // closes
     window->Command15->click(); // opens
     run.prepare(*this);
-    EXPECT_EQ(press(run), QStringList{QString::fromUtf8(run.success)});
+    EXPECT_EQ(press(*this, run), QStringList{QString::fromUtf8(run.success)});
     run.verify(*this, true, true);
 }
 

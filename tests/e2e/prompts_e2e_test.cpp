@@ -1,10 +1,9 @@
 // The prompt windows against the simulated host over a real pseudo-terminal:
 // a digital unit refuses them; on a voice unit the choices land in the
 // host's memory and the read window shows them.
-#include "hostsimharness.h"
+#include "toolonthehost.h"
 
 #include "support/qtprinters.h"
-#include "support/toolparts.h"
 
 #include "commands/commandroad.h"
 #include "common/listcombo.h"
@@ -35,38 +34,15 @@ const CommandRules kVoiceUnit{
     .failure = errorBox("unit type not written"),
 };
 
-class PromptsOverPty : public ::testing::Test, protected RealLineTool {
+class PromptsOverPty : public ::testing::Test, protected ToolOnTheHost {
 protected:
-    HostSimHarness host;
-    std::unique_ptr<Form1> mainWindow;
     form5 *voice = nullptr;
     Form6 *handheld = nullptr;
 
-    PromptsOverPty() : RealLineTool() {}
-
     void SetUp() override
     {
-        host.exportAsComPort(1);
-        mainWindow = std::make_unique<Form1>(link, boxes, images);
-        mainWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
-        QTest::mouseClick(mainWindow->Command21, Qt::LeftButton);
-        QTest::mouseClick(mainWindow->Command22, Qt::LeftButton);
-        voice = mainWindow->voicePromptWindow();
-        handheld = mainWindow->handheldPromptWindow();
-        ASSERT_TRUE(voice && handheld);
-    }
-    void TearDown() override
-    {
-        link.closePort();
-        qunsetenv("VELUNA_COM1");
-    }
-
-    QList<ShownBox> boxesOf(QPushButton *button)
-    {
-        boxes.clear();
-        QTest::mouseClick(button, Qt::LeftButton);
-        return boxes.shown;
+        voice = &voicePrompts();
+        handheld = &handheldPrompts();
     }
 };
 
@@ -78,7 +54,7 @@ TEST_F(PromptsOverPty, ADigitalUnitRefusesAVoiceUnitTakesThemAndTheReadShowsThem
     const QByteArray erased = host.hostMemory();
     EXPECT_EQ(erased.mid(memmap::host::kPromptLanguage, 7), QByteArray(7, char(0xFF)));
 
-    mainWindow->road().run({.rules = kVoiceUnit, .build = [] { return sending(QByteArray(1, 0)); }, .window = mainWindow.get()});
+    window->road().run({.rules = kVoiceUnit, .build = [] { return sending(QByteArray(1, 0)); }, .window = window.get()});
     ASSERT_EQ(host.hostMemory().at(memmap::host::kMessageUnitType), 0);
 
     voice->Combo1->setCurrentIndex(1);  // 英文发音
@@ -92,8 +68,8 @@ TEST_F(PromptsOverPty, ADigitalUnitRefusesAVoiceUnitTakesThemAndTheReadShowsThem
     EXPECT_EQ(boxesOf(handheld->Command2), QList<ShownBox>({{BoxKind::Plain, "OK", "设置成功！"}}));
     EXPECT_EQ(host.hostMemory().mid(memmap::host::kPromptLanguage, 7), QByteArray::fromHex("01080FFF050201"));
 
-    QTest::mouseClick(mainWindow->Command12, Qt::LeftButton);
-    form3 *reader = mainWindow->readWindow();
+    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    form3 *reader = window->readWindow();
     ASSERT_NE(reader, nullptr);
     ASSERT_EQ(boxesOf(reader->Command1), QList<ShownBox>({{BoxKind::Plain, "OK", "读取主机内容成功！"}}));
     const auto display = [&](int item) {

@@ -2,9 +2,8 @@
 // initialisations through the main window over a pseudo-terminal: each
 // lands in the simulated host's or receiver's memory, and a host read
 // shows what was written.
-#include "hostsimharness.h"
+#include "toolonthehost.h"
 #include "support/qtprinters.h"
-#include "support/toolparts.h"
 
 #include "common/listcombo.h"
 #include "common/memorymap.h"
@@ -24,26 +23,8 @@ using namespace std::chrono_literals;
 namespace host = memmap::host;
 namespace rx = memmap::receiver;
 
-class SettingsOnTheHost : public ::testing::Test, protected RealLineTool {
+class SettingsOnTheHost : public ::testing::Test, protected ToolOnTheHost {
 protected:
-    HostSimHarness hostUnit;
-    std::unique_ptr<Form1> window;
-
-    SettingsOnTheHost() : RealLineTool() {}
-
-    void SetUp() override
-    {
-        hostUnit.exportAsComPort(1);
-        window = std::make_unique<Form1>(link, boxes, images);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override
-    {
-        link.closePort();
-        qunsetenv("VELUNA_COM1");
-    }
-
     // Runs a command and tells the texts of the boxes it showed.
     QStringList run(const std::function<void()> &command)
     {
@@ -63,8 +44,8 @@ protected:
         return run([input] { QTest::keyClick(input, Qt::Key_Return); });
     }
 
-    int hostByte(int at) const { return quint8(hostUnit.hostMemory().at(at)); }
-    int receiverByte(int at) const { return quint8(hostUnit.receiverMemory(Receiver::Internal).at(at)); }
+    int hostByte(int at) const { return quint8(host.hostMemory().at(at)); }
+    int receiverByte(int at) const { return quint8(host.receiverMemory(Receiver::Internal).at(at)); }
 };
 
 TEST_F(SettingsOnTheHost, ReceiverFrequencyAndNumberLandInTheReceiverAndItsInitialisationErasesIt)
@@ -83,14 +64,14 @@ TEST_F(SettingsOnTheHost, ReceiverFrequencyAndNumberLandInTheReceiverAndItsIniti
     EXPECT_EQ(receiverByte(rx::kNumber), 45 + rx::kNumberOffset);
 
     EXPECT_EQ(click(window->Command6), QStringList{"初始化接收器成功！"});
-    EXPECT_EQ(hostUnit.receiverMemory(Receiver::Internal), hostsim::erasedReceiverMemory());
+    EXPECT_EQ(host.receiverMemory(Receiver::Internal), hostsim::erasedReceiverMemory());
 }
 
 TEST_F(SettingsOnTheHost, TransmitterUnitTypeAndDisplayLandInTheHostAndAreReadBack)
 {
     window->Text7->setText("433.925");
     EXPECT_EQ(enterIn(window->Text7), QStringList{"发射机频率写入成功！"});
-    EXPECT_EQ(hostUnit.hostMemory().mid(host::kTxFrequency, 4), QByteArray::fromHex("42363201"));
+    EXPECT_EQ(host.hostMemory().mid(host::kTxFrequency, 4), QByteArray::fromHex("42363201"));
 
     window->Combo3->setCurrentIndex(1);
     EXPECT_EQ(click(window->Command20), QStringList{"信息机类型设为语音机！"});
@@ -134,16 +115,16 @@ TEST_F(SettingsOnTheHost, ClearingTheTransmitterAndInitialisingTheHostAskFirst)
     EXPECT_EQ(click(window->Command14),
               (QStringList{"不输入发射机频率值，将清除系统中对发射机的设置！\r\n是否继续？", "发射机设置清除成功！"}));
     EXPECT_EQ(hostByte(host::kTxFrequencySet), memmap::kErased);
-    EXPECT_EQ(hostUnit.hostMemory().mid(host::kTxFrequency, 3), QByteArray::fromHex("0F4240")) << "only the flag";
+    EXPECT_EQ(host.hostMemory().mid(host::kTxFrequency, 3), QByteArray::fromHex("0F4240")) << "only the flag";
 
     const QString question = QStringLiteral("执行此操作将清除主机内存储的所有信息！！\r\n   您确认执行请按确定，否则请取消！");
-    const QByteArray before = hostUnit.hostMemory();
+    const QByteArray before = host.hostMemory();
     ASSERT_NE(before, hostsim::erasedHostMemory());
     boxes.confirmAnswers = {false};
     EXPECT_EQ(click(window->Command7), QStringList{question});
-    EXPECT_EQ(hostUnit.hostMemory(), before) << "cancelled";
+    EXPECT_EQ(host.hostMemory(), before) << "cancelled";
     EXPECT_EQ(click(window->Command7), (QStringList{question, "初始化主机成功！"}));
-    EXPECT_EQ(hostUnit.hostMemory(), hostsim::erasedHostMemory());
+    EXPECT_EQ(host.hostMemory(), hostsim::erasedHostMemory());
 }
 
 } // namespace

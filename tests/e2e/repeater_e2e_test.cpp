@@ -1,8 +1,7 @@
 // Callers registered in the repeater and urge-dish devices set through the
 // main window over a pseudo-terminal, against the simulated host.
-#include "hostsimharness.h"
+#include "toolonthehost.h"
 #include "support/qtprinters.h"
-#include "support/toolparts.h"
 
 #include "commands/noticewindow.h"
 #include "mainwin/form1.h"
@@ -15,24 +14,8 @@
 namespace veluna::test {
 namespace {
 
-class RepeaterOnTheHost : public ::testing::Test, protected RealLineTool {
+class RepeaterOnTheHost : public ::testing::Test, protected ToolOnTheHost {
 protected:
-    HostSimHarness hostUnit;
-    std::unique_ptr<Form1> window;
-
-    void SetUp() override
-    {
-        hostUnit.exportAsComPort(1);
-        window = std::make_unique<Form1>(link, boxes, images);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override
-    {
-        link.closePort();
-        qunsetenv("VELUNA_COM1");
-    }
-
     // Runs the command while the host waits for a key; the one box it showed.
     QString press(QPushButton *button)
     {
@@ -45,10 +28,10 @@ protected:
     // The same, with the key pressed on the device `caller`.
     QString pressKeyOf(hostsim::CallerCode caller, QPushButton *button)
     {
-        hostUnit.setNextCallerCode(caller);
+        host.setNextCallerCode(caller);
         return press(button);
     }
-    QList<hostsim::CallerCode> served() const { return hostUnit.repeaterCallers(); }
+    QList<hostsim::CallerCode> served() const { return host.repeaterCallers(); }
 };
 
 using Callers = QList<hostsim::CallerCode>;
@@ -74,7 +57,7 @@ TEST_F(RepeaterOnTheHost, TwoCallersAreRegisteredAndRemovedOneByOne)
     EXPECT_EQ(press(window->Command17), "转发器内容为空！");
 
     // The host told these from the table-caller commands by their length alone.
-    for (const QByteArray &request : hostUnit.requests())
+    for (const QByteArray &request : host.requests())
         EXPECT_EQ(request.at(5), 0) << request.toHex().toStdString();
 }
 
@@ -83,7 +66,7 @@ TEST_F(RepeaterOnTheHost, TheLastCallerFillsTheRepeaterAndTheNextIsRefused)
     Callers held;
     for (int i = 0; i < hostsim::kRepeaterCapacity - 1; ++i)
         held.append(hostsim::CallerCode(0x100000 + i));
-    hostUnit.setRepeaterCallers(held);
+    host.setRepeaterCallers(held);
 
     EXPECT_EQ(pressKeyOf(0xABCDEF, window->Command16), "设置转发器成功！");
     held.append(0xABCDEF);
@@ -99,12 +82,12 @@ TEST_F(RepeaterOnTheHost, AnUrgeDishDeviceIsSetAndDeleted)
 {
     window->Text11->setText("1.5"); // device 2
     EXPECT_EQ(pressKeyOf(0x00C0DE, window->Command19), "设置催菜器号码成功！");
-    EXPECT_EQ(hostUnit.urgeDishDevices(), (QMap<int, QByteArray>{{2, QByteArray::fromHex("C0DE")}}));
+    EXPECT_EQ(host.urgeDishDevices(), (QMap<int, QByteArray>{{2, QByteArray::fromHex("C0DE")}}));
     EXPECT_EQ(window->Text11->text(), "1.5");
 
     window->Text5->setText("2");
     EXPECT_EQ(pressKeyOf(0, window->Command10), "删除催菜器号码成功！");
-    EXPECT_TRUE(hostUnit.urgeDishDevices().isEmpty());
+    EXPECT_TRUE(host.urgeDishDevices().isEmpty());
 }
 
 } // namespace

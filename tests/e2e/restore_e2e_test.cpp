@@ -2,11 +2,10 @@
 // simulated host: read a full host, save it, initialise the host, open the
 // file and restore it. Everything comes back but the table callers, which
 // the summary lists for a key press at each caller.
-#include "hostsimharness.h"
+#include "toolonthehost.h"
 
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
-#include "support/toolparts.h"
 
 #include "mainwin/form1.h"
 #include "memread/filedialogs.h"
@@ -39,37 +38,18 @@ QByteArray withoutTableCallers(QByteArray memory)
     return memory;
 }
 
-class RestoreOverPty : public ::testing::Test, protected RealLineTool {
+class RestoreOverPty : public ::testing::Test, protected ToolOnTheHost {
 protected:
-    HostSimHarness host;
-    std::unique_ptr<Form1> mainWindow;
-    form3 *window = nullptr;
+    form3 *readWindow = nullptr;
     OneFile file;
     QTemporaryDir dir;
 
     void SetUp() override
     {
-        host.exportAsComPort(1);
-        mainWindow = std::make_unique<Form1>(link, boxes, images);
-        mainWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
-        QTest::mouseClick(mainWindow->Command12, Qt::LeftButton);
-        window = mainWindow->readWindow();
-        ASSERT_TRUE(window && window->isVisible());
-        window->setFileDialogs(file);
+        readWindow = &reader();
+        ASSERT_TRUE(readWindow->isVisible());
+        readWindow->setFileDialogs(file);
         file.path = dir.filePath("veluna-host.bin");
-    }
-    void TearDown() override
-    {
-        link.closePort();
-        qunsetenv("VELUNA_COM1");
-    }
-    // Clicks and hands back the boxes it showed.
-    QList<ShownBox> press(QPushButton *button)
-    {
-        boxes.clear();
-        QTest::mouseClick(button, Qt::LeftButton);
-        return boxes.shown;
     }
 };
 
@@ -78,29 +58,29 @@ TEST_F(RestoreOverPty, AFullHostIsKeptAndPutBack)
     const QByteArray original = readMemoryFixture(kFullHost);
     host.loadHostMemory(original);
 
-    EXPECT_EQ(press(window->Command1), QList<ShownBox>({{BoxKind::Plain, "OK", "读取主机内容成功！"}}));
-    press(window->Command6);
+    EXPECT_EQ(boxesOf(readWindow->Command1), QList<ShownBox>({{BoxKind::Plain, "OK", "读取主机内容成功！"}}));
+    boxesOf(readWindow->Command6);
     QFile saved(file.path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), original);
 
-    const QList<ShownBox> init = press(mainWindow->Command7);
+    const QList<ShownBox> init = boxesOf(window->Command7);
     ASSERT_EQ(init.size(), 2);
     EXPECT_EQ(init[1].text, "初始化主机成功！");
     ASSERT_EQ(host.hostMemory(), readMemoryFixture(kErasedHost));
 
     images = MemoryImages{}; // as in a new run of the program
-    EXPECT_EQ(press(window->Command7), QList<ShownBox>({{BoxKind::Plain, "OK", "从文件读取主机内容成功！"}}));
-    EXPECT_EQ(window->Label6->text(), "主机文件已读取");
+    EXPECT_EQ(boxesOf(readWindow->Command7), QList<ShownBox>({{BoxKind::Plain, "OK", "从文件读取主机内容成功！"}}));
+    EXPECT_EQ(readWindow->Label6->text(), "主机文件已读取");
 
     host.clearLog();
-    const QList<ShownBox> restore = press(window->Command8);
+    const QList<ShownBox> restore = boxesOf(readWindow->Command8);
     ASSERT_EQ(restore.size(), 2);
     EXPECT_EQ(restore[0].kind, BoxKind::Confirm);
     EXPECT_EQ(restore[1].kind, BoxKind::Plain) << restore[1].text.toStdString();
     EXPECT_EQ(restore[1].text, "恢复到主机已结束。\n已写入：46 条\n"
                                "餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定，见窗口中的列表。");
-    EXPECT_TRUE(window->Text1->toPlainText().startsWith("以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：\n共有 228个餐桌号："));
+    EXPECT_TRUE(readWindow->Text1->toPlainText().startsWith("以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：\n共有 228个餐桌号："));
     EXPECT_EQ(host.requests().size(), 46);
     EXPECT_EQ(withoutTableCallers(host.hostMemory()), withoutTableCallers(original));
     EXPECT_EQ(host.hostMemory().at(memmap::host::kTableCount), char(memmap::kErased)) << "no table caller was bound";
