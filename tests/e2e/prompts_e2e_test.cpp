@@ -5,7 +5,6 @@
 
 #include "support/qtprinters.h"
 
-#include "commands/commandroad.h"
 #include "common/listcombo.h"
 #include "common/memorymap.h"
 #include "mainwin/form1.h"
@@ -21,18 +20,6 @@
 
 namespace veluna::test {
 namespace {
-
-// Until the main window writes the message-unit type itself: command 19
-// with type 0 makes the host's message unit a voice unit.
-constexpr ReplyCase kUnitTypeReplies[] = {{.length = 0, .outcome = plainBox(kOkTitle, "voice unit")}};
-const CommandRules kVoiceUnit{
-    .command = 19,
-    .tries = 2,
-    .waitsecs = 1,
-    .timeout = errorBox(kTimeoutText),
-    .replies = kUnitTypeReplies,
-    .failure = errorBox("unit type not written"),
-};
 
 class PromptsOverPty : public ::testing::Test, protected ToolOnTheHost {
 protected:
@@ -54,7 +41,8 @@ TEST_F(PromptsOverPty, ADigitalUnitRefusesAVoiceUnitTakesThemAndTheReadShowsThem
     const QByteArray erased = host.hostMemory();
     EXPECT_EQ(erased.mid(memmap::host::kPromptLanguage, 7), QByteArray(7, char(0xFF)));
 
-    window->road().run({.rules = kVoiceUnit, .build = [] { return sending(QByteArray(1, 0)); }, .window = window.get()});
+    window->Combo3->setCurrentIndex(1); // 语音
+    ASSERT_EQ(boxesOf(window->Command20), QList<ShownBox>({{BoxKind::Plain, "OK", "信息机类型设为语音机！"}}));
     ASSERT_EQ(host.hostMemory().at(memmap::host::kMessageUnitType), 0);
 
     voice->Combo1->setCurrentIndex(1);  // 英文发音
