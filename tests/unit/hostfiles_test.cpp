@@ -3,6 +3,7 @@
 #include "hostsim/imagefile.h"
 
 #include "common/memorymap.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,22 +23,12 @@
 namespace veluna::hostsim {
 namespace {
 
+using test::fileContents;
+using test::putFile;
+
 class HostFiles : public ::testing::Test {
 protected:
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
-
-    void writeFile(const QString &file, const QByteArray &bytes)
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-
-    QByteArray contents(const QString &file) const
-    {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
-    }
 
     // Something that is not a regular file, made at `at`; false where this
     // user cannot make it (a device node needs root).
@@ -62,7 +53,7 @@ protected:
         case Kind::Device: // a node like /dev/null's
             return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
         case Kind::LinkToFile:
-            writeFile(path("linked.bin"), "keep me");
+            putFile(path("linked.bin"), "keep me");
             return QFile::link(path("linked.bin"), at);
         case Kind::DanglingLink:
             return QFile::link(path("nowhere.bin"), at);
@@ -102,7 +93,7 @@ TEST_F(HostFiles, ImageIsTheRawHostBytes)
 TEST_F(HostFiles, ImageOfAnotherSizeIsRefused)
 {
     for (int size : {0, memmap::kHostSize - 1, memmap::kHostSize + 1}) {
-        writeFile(path("odd.bin"), QByteArray(size, '\x01'));
+        putFile(path("odd.bin"), QByteArray(size, '\x01'));
         EXPECT_THROW(readHostImage(path("odd.bin")), std::runtime_error) << size;
     }
     EXPECT_THROW(readHostImage(path("missing.bin")), std::runtime_error);
@@ -112,15 +103,15 @@ TEST_F(HostFiles, ImageOfAnotherSizeIsRefused)
 
 TEST_F(HostFiles, SavingReplacesTheFileAsAWholeAndKeepsItsPermissions)
 {
-    writeFile(path("host.bin"), "old image");
+    putFile(path("host.bin"), "old image");
     ASSERT_EQ(::chmod(QFile::encodeName(path("host.bin")).constData(), 0640), 0);
     // A second name of the old file still reads the old bytes: the new
     // image was written beside it and renamed over it, not written into it.
     ASSERT_EQ(::link(QFile::encodeName(path("host.bin")).constData(), QFile::encodeName(path("old.bin")).constData()), 0);
     const QByteArray image(memmap::kHostSize, '\x5A');
     writeHostImage(path("host.bin"), image);
-    EXPECT_EQ(contents(path("host.bin")), image);
-    EXPECT_EQ(contents(path("old.bin")), "old image");
+    EXPECT_EQ(fileContents(path("host.bin")), image);
+    EXPECT_EQ(fileContents(path("old.bin")), "old image");
     struct stat saved {};
     ASSERT_EQ(::stat(QFile::encodeName(path("host.bin")).constData(), &saved), 0);
     EXPECT_EQ(saved.st_mode & 07777, 0640u);
@@ -161,7 +152,7 @@ TEST_F(HostFiles, SavingRefusesAnythingButARegularFileOrNothing)
             EXPECT_EQ(typeOf(target), type) << c.what << " was replaced";
         }
     }
-    EXPECT_EQ(contents(path("linked.bin")), "keep me") << "written through the link";
+    EXPECT_EQ(fileContents(path("linked.bin")), "keep me") << "written through the link";
     EXPECT_EQ(temporaryFiles(), QStringList());
     EXPECT_THROW(checkImageTarget(path("missing/host.bin")), std::runtime_error);
     EXPECT_NO_THROW(checkImageTarget(path("new.bin")));
@@ -203,14 +194,14 @@ TEST_F(HostFiles, LoadingRefusesAnythingButARegularImageAtOnce)
     }
     EXPECT_THROW(readHostImage(QStringLiteral("/dev/null")), std::runtime_error);
     // A link to a real image is read: reading through it harms nothing.
-    writeFile(path("image.bin"), QByteArray(memmap::kHostSize, '\x11'));
+    putFile(path("image.bin"), QByteArray(memmap::kHostSize, '\x11'));
     ASSERT_TRUE(QFile::link(path("image.bin"), path("image-link.bin")));
     EXPECT_EQ(readHostImage(path("image-link.bin")), QByteArray(memmap::kHostSize, '\x11'));
 }
 
 TEST_F(HostFiles, LinkPointsAtTheDeviceAndGoesWithIt)
 {
-    writeFile(path("device"), {});
+    putFile(path("device"), {});
     {
         DeviceLink link(path("com1"), path("device"));
         EXPECT_EQ(QFileInfo(path("com1")).symLinkTarget(), path("device"));
@@ -220,12 +211,12 @@ TEST_F(HostFiles, LinkPointsAtTheDeviceAndGoesWithIt)
 
 TEST_F(HostFiles, LinkNeverReplacesAFileOrALiveLink)
 {
-    writeFile(path("device"), {});
-    writeFile(path("taken"), "keep me");
+    putFile(path("device"), {});
+    putFile(path("taken"), "keep me");
     EXPECT_THROW(DeviceLink(path("taken"), path("device")), std::runtime_error);
     EXPECT_EQ(QFileInfo(path("taken")).size(), 7);
 
-    writeFile(path("other"), {});
+    putFile(path("other"), {});
     ASSERT_TRUE(QFile::link(path("other"), path("live")));
     EXPECT_THROW(DeviceLink(path("live"), path("device")), std::runtime_error);
     EXPECT_EQ(QFileInfo(path("live")).symLinkTarget(), path("other"));
@@ -236,7 +227,7 @@ TEST_F(HostFiles, LinkNeverReplacesAFileOrALiveLink)
 
 TEST_F(HostFiles, LinkReplacesADanglingLink)
 {
-    writeFile(path("device"), {});
+    putFile(path("device"), {});
     ASSERT_TRUE(QFile::link(path("gone"), path("com1")));
     DeviceLink link(path("com1"), path("device"));
     EXPECT_EQ(QFileInfo(path("com1")).symLinkTarget(), path("device"));
@@ -244,8 +235,8 @@ TEST_F(HostFiles, LinkReplacesADanglingLink)
 
 TEST_F(HostFiles, LinkRepointedBySomeoneElseIsLeftAlone)
 {
-    writeFile(path("device"), {});
-    writeFile(path("other"), {});
+    putFile(path("device"), {});
+    putFile(path("other"), {});
     {
         DeviceLink link(path("com1"), path("device"));
         QFile::remove(path("com1"));

@@ -2,6 +2,7 @@
 // the files a read refuses; and what opening a file does to the images.
 #include "support/filepermissions.h"
 #include "support/qtprinters.h"
+#include "support/testfiles.h"
 
 #include "memread/imagefile.h"
 #include "memread/memoryimages.h"
@@ -30,17 +31,6 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    static void putFile(const QString &file, const QByteArray &bytes)
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-    }
-    static QByteArray contents(const QString &file)
-    {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
     QStringList entries() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -60,7 +50,7 @@ TEST_F(ImageFiles, WrittenImagesReadBackAsTheirKind)
         const QString file = path(QStringLiteral("image-%1.bin").arg(size));
         const QByteArray bytes = pattern(size);
         ASSERT_EQ(imagefile::write(file, bytes), std::nullopt);
-        EXPECT_EQ(contents(file), bytes) << "the raw image, nothing around it";
+        EXPECT_EQ(fileContents(file), bytes) << "the raw image, nothing around it";
         const imagefile::Opened opened = imagefile::read(file);
         EXPECT_EQ(opened.kind, kind);
         EXPECT_EQ(opened.bytes, bytes);
@@ -72,7 +62,7 @@ TEST_F(ImageFiles, AWriteReplacesTheWholeFileAndLeavesNothingBeside)
     const QString file = path(QStringLiteral("host.bin"));
     putFile(file, pattern(5000, 9));
     ASSERT_EQ(imagefile::write(file, pattern(2048)), std::nullopt);
-    EXPECT_EQ(contents(file), pattern(2048));
+    EXPECT_EQ(fileContents(file), pattern(2048));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("host.bin")});
 }
 
@@ -98,7 +88,7 @@ TEST_F(ImageFiles, AWriteThatCannotBeMadeGivesTheReason)
     }
     EXPECT_EQ(entries(), QStringList({QStringLiteral("folder"), QStringLiteral("plain")}));
     EXPECT_TRUE(QDir(path(QStringLiteral("folder"))).isEmpty());
-    EXPECT_EQ(contents(plainFile), "x");
+    EXPECT_EQ(fileContents(plainFile), "x");
 }
 
 TEST_F(ImageFiles, AFolderWithoutWritePermission)
@@ -136,7 +126,7 @@ TEST_F(ImageFiles, AWriteCutShortLeavesTheOldFile)
 
     ASSERT_TRUE(reason.has_value());
     EXPECT_TRUE(reason->contains(QStringLiteral("too large"))) << reason->toStdString();
-    EXPECT_EQ(contents(file), pattern(2048, 5)) << "the file is as it was";
+    EXPECT_EQ(fileContents(file), pattern(2048, 5)) << "the file is as it was";
     EXPECT_EQ(entries(), QStringList{QStringLiteral("host.bin")}) << "no temporary file is left";
 }
 

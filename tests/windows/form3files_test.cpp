@@ -3,6 +3,7 @@
 // modelled at the other end of a scripted line, on a virtual clock.
 #include "fixtures/memoryfixtures.h"
 #include "support/filepermissions.h"
+#include "support/testfiles.h"
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
@@ -124,17 +125,6 @@ protected:
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
-    static void putFile(const QString &file, const QByteArray &bytes)
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-    }
-    static QByteArray contents(const QString &file)
-    {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
     static QString shownPath(const QString &file) { return QDir::toNativeSeparators(file); }
 
     void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
@@ -188,7 +178,7 @@ TEST_F(KeepingReads, SaveWritesTheLatestCompletedRead)
     dialogs.answer = path("host.bin");
     boxes.clear();
     click(window->Command6);
-    EXPECT_EQ(contents(path("host.bin")), device.host);
+    EXPECT_EQ(fileContents(path("host.bin")), device.host);
     EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "主机内容已保存到文件：\n" + shownPath(path("host.bin"))}}));
     ASSERT_EQ(dialogs.proposals.size(), 1);
     const QRegularExpression hostName(QStringLiteral("^%1/veluna-host-\\d{8}-\\d{4}\\.bin$").arg(QRegularExpression::escape(QDir::homePath())));
@@ -199,7 +189,7 @@ TEST_F(KeepingReads, SaveWritesTheLatestCompletedRead)
     EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "读取内置接收机内容成功！"}}));
     dialogs.answer = path("receiver.bin");
     click(window->Command6);
-    EXPECT_EQ(contents(path("receiver.bin")), device.receiver(hostsim::Receiver::Internal));
+    EXPECT_EQ(fileContents(path("receiver.bin")), device.receiver(hostsim::Receiver::Internal));
     EXPECT_TRUE(dialogs.proposals[1].startsWith(dir.path() + "/veluna-receiver-")) << "in the folder chosen last";
 
     // A host read that fails is the latest started, not the latest completed.
@@ -208,7 +198,7 @@ TEST_F(KeepingReads, SaveWritesTheLatestCompletedRead)
     dialogs.answer = path("again.bin");
     boxes.clear();
     click(window->Command6);
-    EXPECT_EQ(contents(path("again.bin")), device.receiver(hostsim::Receiver::Internal));
+    EXPECT_EQ(fileContents(path("again.bin")), device.receiver(hostsim::Receiver::Internal));
 }
 
 TEST_F(KeepingReads, NothingToSaveBeforeARead)

@@ -1,0 +1,25 @@
+#pragma once
+// Files that tests make and read back.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+
+// Makes `file` hold exactly `bytes`.
+inline void putFile(const QString &file, const QByteArray &bytes)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
+    ASSERT_EQ(out.write(bytes), bytes.size()) << file.toStdString();
+}
+
+// What `file` holds; "(unreadable)" where it cannot be read.
+inline QByteArray fileContents(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace veluna::test
