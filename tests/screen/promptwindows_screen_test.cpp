@@ -1,0 +1,103 @@
+// The prompt windows on a real X server: at their drawn place beside the
+// main window, whole on the screen, clear of the port controls, every
+// control inside the window and apart from the others.
+#include "screentesting.h"
+
+#include "support/recordingboxes.h"
+#include "support/scriptedport.h"
+#include "support/virtualclock.h"
+
+#include "common/listcombo.h"
+#include "mainwin/form1.h"
+#include "memread/memoryimages.h"
+#include "prompts/form5.h"
+#include "prompts/form6.h"
+#include "serial/seriallink.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+class PromptWindowsOnScreen : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    ScriptedPort port{clock};
+    RecordingBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<Form1> main;
+
+    void SetUp() override
+    {
+        main = std::make_unique<Form1>(link, boxes, images);
+        ASSERT_TRUE(showSettled(main.get()));
+    }
+
+    QRect portControls() const
+    {
+        QRect controls;
+        for (const QWidget *control : std::initializer_list<const QWidget *>{main->Label9, main->Combo5, main->Command15,
+                                                                             main->Label10, main->Label11})
+            controls |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        return controls;
+    }
+
+    // Opens the window by its button in the main window.
+    QWidget *open(QPushButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *window = button == main->Command21 ? static_cast<QWidget *>(main->voicePromptWindow())
+                                                    : static_cast<QWidget *>(main->handheldPromptWindow());
+        EXPECT_TRUE(window && showSettled(window));
+        return window;
+    }
+
+    static void expectControlsApart(const QWidget *window)
+    {
+        QList<QWidget *> shown;
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                shown.append(child);
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(window->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(PromptWindowsOnScreen, OpenWholeOnTheScreenClearOfThePortControls)
+{
+    for (QPushButton *button : {main->Command21, main->Command22}) {
+        QWidget *window = open(button);
+        ASSERT_NE(window, nullptr);
+        const std::string name = window->objectName().toStdString();
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry())) << name;
+        EXPECT_FALSE(window->frameGeometry().intersects(portControls())) << name << " over the port controls";
+        expectControlsApart(window);
+        keepShot(grabScreen(), QStringLiteral("prompt-window-%1").arg(window->objectName()));
+        window->close();
+    }
+}
+
+TEST_F(PromptWindowsOnScreen, StayOnTheScreenWhenTheMainWindowStandsLow)
+{
+    const QRect room = main->screen()->availableGeometry();
+    main->move(main->x(), room.bottom() + 1 - main->frameGeometry().height());
+    QTest::qWait(windowManager() == QLatin1String("none") ? 50 : 300);
+    for (QPushButton *button : {main->Command21, main->Command22}) {
+        QWidget *window = open(button);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(room.contains(window->frameGeometry())) << window->objectName().toStdString();
+        keepShot(grabScreen(), QStringLiteral("prompt-window-low-%1").arg(window->objectName()));
+        window->close();
+    }
+}
+
+} // namespace
+} // namespace veluna::test
