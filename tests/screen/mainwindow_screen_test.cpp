@@ -1,0 +1,86 @@
+// The main window on a real X server: every control inside its group and
+// the window, apart from its neighbours, and every caption whole.
+#include "screentesting.h"
+
+#include "support/recordingboxes.h"
+#include "support/scriptedport.h"
+#include "support/virtualclock.h"
+
+#include "mainwin/form1.h"
+#include "memread/memoryimages.h"
+#include "serial/seriallink.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+class MainWindowOnScreen : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    ScriptedPort port{clock};
+    RecordingBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    std::unique_ptr<Form1> main;
+
+    void SetUp() override
+    {
+        main = std::make_unique<Form1>(link, boxes, images);
+        ASSERT_TRUE(showSettled(main.get()));
+    }
+
+    static std::string nameOf(const QWidget *widget)
+    {
+        return widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName().toStdString();
+    }
+};
+
+TEST_F(MainWindowOnScreen, EveryControlStandsInsideItsParentApartFromItsNeighbours)
+{
+    keepShot(grabScreen(main->frameGeometry()), QStringLiteral("main-window"));
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry())) << "the window on the screen";
+    QList<QWidget *> parents{main.get()};
+    for (QWidget *parent : main->findChildren<QWidget *>())
+        parents.append(parent);
+    for (QWidget *parent : parents) {
+        QList<QWidget *> shown;
+        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->isWindow())
+                shown.append(child);
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(parent->rect().contains(shown[i]->geometry())) << nameOf(shown[i]) << " inside " << nameOf(parent);
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << nameOf(shown[i]) << " and " << nameOf(shown[j]);
+        }
+    }
+}
+
+TEST_F(MainWindowOnScreen, EveryCaptionIsWhole)
+{
+    for (const QLabel *label : main->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        EXPECT_LE(needed.width(), label->contentsRect().width()) << nameOf(label) << " \"" << label->text().toStdString() << '"';
+        EXPECT_LE(needed.height(), label->contentsRect().height()) << nameOf(label);
+    }
+    for (QAbstractButton *button : main->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect caption = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+        EXPECT_LE(needed, caption.width()) << nameOf(button) << " \"" << button->text().toStdString() << '"';
+    }
+}
+
+} // namespace
+} // namespace veluna::test
