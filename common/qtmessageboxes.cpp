@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace veluna {
 
@@ -29,6 +32,12 @@ protected:
         const QSize frame = outer.size() - inner.size();
         const QSize boxOuter = size() + frame;
         QPoint place = outer.center() - QPoint(boxOuter.width() / 2, boxOuter.height() / 2);
+        // A tall box over a window low on a small screen: kept whole on the screen.
+        if (const QScreen *screen = over->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - boxOuter.width())));
+            place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - boxOuter.height())));
+        }
         if (!windowHandle() || !windowHandle()->isVisible())
             place += frameTopLeft; // not framed yet: the place is its inner area's
         move(place);

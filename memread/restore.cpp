@@ -123,6 +123,8 @@ QString confirmation(const RestorePlan &plan)
     }
     if (!plan.keyPressNeeded.empty())
         text += QLatin1Char('\n') + keyPressCount(plan) + QStringLiteral("不能写入，需在每个呼叫器上按服务键重新绑定。");
+    // A restore only adds: what the host holds beyond the image stays there.
+    text += QStringLiteral("\n主机中已有而文件中没有的传呼机和餐桌呼叫器不会删除；要与文件完全一致，请先初始化主机。");
     text += QStringLiteral("\n\n是否继续？");
     return text;
 }

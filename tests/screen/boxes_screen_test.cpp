@@ -2,12 +2,15 @@
 // shows them.
 #include "screentesting.h"
 
+#include "fixtures/memoryfixtures.h"
+
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
 #include "common/qtmessageboxes.h"
 #include "mainwin/form1.h"
 #include "memread/form3.h"
+#include "memread/imagefile.h"
 #include "memread/memoryimages.h"
 #include "serial/seriallink.h"
 
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,21 +43,32 @@ protected:
     }
 
     // Runs `command`; where a message box comes up, notes where it stands
-    // once the window manager has placed it and presses its OK.
-    std::optional<QRect> boxPlaceDuring(const std::function<void()> &command)
+    // once the window manager has placed it and presses `answer`.
+    std::optional<QRect> boxPlaceDuring(const std::function<void()> &command,
+                                        QMessageBox::StandardButton answer = QMessageBox::Ok)
     {
         std::optional<QRect> place;
         QTimer watch;
-        int settled = 0;
+        QRect last;
+        int steady = 0;
+        int waited = 0;
+        const bool framed = windowManager() != QLatin1String("none");
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
-            if (++settled < 15) // the window manager frames and places it meanwhile
+            // The window manager frames and places it meanwhile; on a busy
+            // machine its size and frame arrive late. Measured once it has
+            // both and has kept still for 300 ms (or after 5 s, as it is).
+            const QRect now = box->frameGeometry();
+            const bool whole = box->width() > 1 && (!framed || now.size() != box->size());
+            steady = whole && now == last ? steady + 1 : 0;
+            last = now;
+            if (steady < 15 && ++waited < 250)
                 return;
-            place = box->frameGeometry();
+            place = now;
             keepShot(grabScreen(), QStringLiteral("box-%1").arg(box->windowTitle()));
-            box->button(QMessageBox::Ok)->click();
+            box->button(answer)->click();
         });
         watch.start(20);
         command();
@@ -88,6 +103,21 @@ TEST_F(BoxesOnScreen, ABoxOfTheReadWindowStandsOverTheReadWindow)
     const auto place = boxPlaceDuring([&] { QTest::mouseClick(reader->Command5, Qt::LeftButton); });
     ASSERT_TRUE(place.has_value());
     expectCentredOver(*place, reader->frameGeometry());
+}
+
+TEST_F(BoxesOnScreen, TheRestoreQuestionOfAFullHostStandsWholeOnTheScreen)
+{
+    QTest::mouseClick(main->Command12, Qt::LeftButton);
+    auto *reader = main->findChild<form3 *>();
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+    QTest::qWait(300);
+    takeFromFile(images, ImageKind::Host, readMemoryFixture(kFullHost));
+    const auto place =
+        boxPlaceDuring([&] { QTest::mouseClick(reader->Command8, Qt::LeftButton); }, QMessageBox::Cancel);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_TRUE(reader->screen()->availableGeometry().contains(*place)) << "the question whole on the screen";
+    EXPECT_TRUE(port.written.isEmpty()) << "nothing sent after Cancel";
 }
 
 } // namespace
