@@ -57,12 +57,15 @@ protected:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
-            // The window manager frames and places it meanwhile; on a busy
-            // machine its size and frame arrive late. Measured once it has
-            // both and has kept still for 300 ms (or after 5 s, as it is).
-            const QRect now = box->frameGeometry();
-            const bool whole = box->width() > 1 && (!framed || now.size() != box->size());
-            steady = whole && now == last ? steady + 1 : 0;
+            // The window manager frames and places it meanwhile. On a busy
+            // machine the frame's extents come late or not at all (Qt then
+            // tells a 1 x 1 frame): measured by its frame once that is known
+            // and has kept still for 300 ms, else by its inner area after 5 s.
+            const QRect inner = box->geometry();
+            const QRect frame = box->frameGeometry();
+            const bool whole = frame.width() >= inner.width() && frame.height() > inner.height();
+            const QRect now = whole || !framed ? frame : inner;
+            steady = (whole || !framed) && now == last ? steady + 1 : 0;
             last = now;
             if (steady < 15 && ++waited < 250)
                 return;
