@@ -2,10 +2,10 @@
 // A memory image file: exactly the 2048 raw bytes of the host, address 0
 // first, nothing else. Decoder fixtures are made of such files.
 //
-// Images are read only from regular files and written only as regular
-// files: never through a symbolic link, never over a device, a FIFO, a
-// socket or a directory. Every failure throws std::runtime_error with the
-// path and the reason.
+// Images are read only from regular files (a link to one will do) and
+// written only as regular files: never through a symbolic link, never over
+// a device, a FIFO, a socket or a directory. Every failure throws
+// std::runtime_error with the path and the reason.
 #include <QByteArray>
 #include <QString>
 

@@ -37,7 +37,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
     parser.setApplicationDescription(QStringLiteral(
         "A simulated host unit of the restaurant call system, served on a pseudo-terminal.\n"
         "Prints the device path on standard output and logs the line on standard error.\n"
-        "Start the tool with VELUNA_COM1=<device>. Ends on SIGINT or SIGTERM."));
+        "Start the tool with VELUNA_COM1=<device>. Ends on SIGINT, SIGTERM or SIGHUP."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption link(QStringLiteral("link"),

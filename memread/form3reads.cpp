@@ -55,7 +55,6 @@ void form3::readMemory(const MemoryRead &read)
     if (!road_.openPort())
         return;
     try {
-        link_.discardInput();
         images_.lastsub = read.receiver;
         Label3->hide();
         Label4->hide();

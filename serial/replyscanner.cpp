@@ -9,8 +9,6 @@ namespace veluna {
 namespace {
 // Lead-in, direction, command, length.
 constexpr qsizetype kHeader = 5;
-// The longest frame a length byte can announce.
-constexpr qsizetype kLongestFrame = kHeader + 255 + 1;
 } // namespace
 
 ReplyScanner::ReplyScanner(std::uint8_t command) : command_(command) {}
@@ -58,9 +56,10 @@ ReplyScanner::Result ReplyScanner::feed(QByteArrayView bytes)
             break;
         }
     }
-    // Keep only what a later feed could still complete into a frame.
-    qsizetype keepFrom = firstIncomplete.value_or(buffer_.size());
-    keepFrom = std::min(keepFrom, std::max<qsizetype>(0, buffer_.size() - kLongestFrame));
+    // Keep only what a later feed could still complete into a frame: an
+    // incomplete candidate starts within the last longest frame, so the
+    // buffer never holds more than that.
+    const qsizetype keepFrom = firstIncomplete.value_or(buffer_.size());
     if (keepFrom > 0) {
         buffer_.remove(0, keepFrom);
         std::erase_if(reported_, [keepFrom](qsizetype s) { return s < keepFrom; });

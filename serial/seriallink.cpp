@@ -116,9 +116,4 @@ std::uint8_t SerialLink::replysum() const
     return frame::checksum(QByteArrayView(reinterpret_cast<const char *>(recvbuf.data()), recvbuf[frame::kLength] + 3));
 }
 
-void SerialLink::discardInput()
-{
-    port_.takeReceived();
-}
-
 } // namespace veluna

@@ -45,8 +45,6 @@ public:
     // end of each. Sets replyok and recvbuf on a valid reply; reports a bad
     // checksum once per period. Never throws.
     void waitreply();
-    // Throws away whatever the port has received.
-    void discardInput();
 
     // Checksum of the accepted reply's body, recvbuf[0 .. length + 2].
     std::uint8_t replysum() const;
