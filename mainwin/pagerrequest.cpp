@@ -77,7 +77,10 @@ BuiltRequest writeRequest(const WriteFields &fields)
         return refused(kAddressBox, kAddressText);
     const auto type = typeNumber(fields.model, fields.rate);
     const auto digits = addressDigits(fields.address);
-    if (!type || !digits)
+    // Polarity and tone come from their lists (-1, typed, sends 255); a
+    // record of an image file may hold codes the lists have not.
+    const bool listed = fields.polarity < int(codes::kPolarities.size()) && fields.tone < int(codes::kTones.size());
+    if (!type || !digits || !listed)
         return refused(kNumberBox, kWriteFailedText);
 
     const std::uint8_t pager = byteFromNumber(*number);

@@ -118,6 +118,18 @@ void addUnitType(RestorePlan &plan, const Image &host)
 }
 
 // A display never set stays so.
+QString displayModeName(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("闪烁显示方式");
+    case 1:
+        return QStringLiteral("滚动显示方式");
+    default: // no list offers it: the step fails without sending
+        return QStringLiteral("显示方式代码%1").arg(mode);
+    }
+}
+
 void addDisplay(RestorePlan &plan, const Image &host)
 {
     if (erased(host, host::kDisplayMode) && erased(host, host::kDisplayInterval))
@@ -129,7 +141,7 @@ void addDisplay(RestorePlan &plan, const Image &host)
     plan.steps.push_back({
         .group = QStringLiteral("显示屏"),
         .value = QStringLiteral("%1，间隔%2秒")
-                    .arg(fields.mode == 0 ? QStringLiteral("闪烁显示方式") : QStringLiteral("滚动显示方式"), fields.interval),
+                    .arg(displayModeName(fields.mode), fields.interval),
         .rules = &setting::kDisplay,
         .build = [fields] { return setting::displayRequest(fields); },
     });

@@ -52,6 +52,8 @@ constexpr char kUnitTypeFailedText[] = "设置信息机类型失败!";
 // --- display ----------------------------------------------------------
 
 constexpr int kFlashingMode = 0;
+// The modes of the display list: 0 flashing, 1 scrolling.
+constexpr int kDisplayModes = 2;
 constexpr double kShortestInterval = 2;
 constexpr double kLongestInterval = 30;
 
@@ -70,8 +72,9 @@ constexpr ReplyCase kDisplayReplies[] = {
 
 BuiltRequest displayPayload(int mode, std::uint8_t interval)
 {
-    if (mode < 0)
-        return failedRequest(); // no display mode chosen
+    // No display mode chosen, or (from an image file) one the list has not.
+    if (mode < 0 || mode >= kDisplayModes)
+        return failedRequest();
     QByteArray payload;
     payload += char(mode);
     payload += char(interval);

@@ -74,6 +74,10 @@ TEST(PagerWriteRequest, RefusesEachFieldWithItsOwnTextAndBox)
         // no model chosen, or the first model with a typed rate
         {fields("1", "1", kNone, 0, R512, 0), {pager::kNumberBox, failedText}},
         {fields("1", "1", Standard, 0, kNone, 0), {pager::kNumberBox, failedText}},
+        // codes no list offers (a record of an image file)
+        {fields("1", "1", Standard, 2, R512, 0), {pager::kNumberBox, failedText}},
+        {fields("1", "1", Standard, 0, R512, 4), {pager::kNumberBox, failedText}},
+        {fields("1", "1", Standard, 0, R512, 15), {pager::kNumberBox, failedText}},
     };
     for (const Case &c : cases) {
         const BuiltRequest request = pager::writeRequest(c.fields);

@@ -155,11 +155,14 @@ TEST(RestoreCommands, RecordsNoWindowWritesAreNotWritten)
     memory.replace(host::pagerRecord(1), 5, QByteArray::fromHex("62123456A1")); // digit 7 is A
     memory.replace(host::pagerRecord(2), 5, QByteArray::fromHex("5A12345671"));  // no such letter
     memory.replace(host::pagerRecord(4), 5, QByteArray::fromHex("6212345675"));  // tone 6
+    memory[host::kDisplayMode] = char(0xFF);                                    // no such mode
+    memory[host::kDisplayInterval] = 10;
     const RestorePlan plan = hostRestorePlan(imageOf(memory));
-    ASSERT_EQ(plan.steps.size(), 5u);
-    EXPECT_TRUE(plan.steps[0].build().refusal.has_value());
-    EXPECT_TRUE(plan.steps[1].build().refusal.has_value());
-    EXPECT_EQ(carryOut(plan).notWritten, QStringList({"传呼机 1", "传呼机 2", "传呼机 4"}));
+    ASSERT_EQ(plan.steps.size(), 6u);
+    for (std::size_t pager = 0; pager < 3; ++pager)
+        EXPECT_TRUE(plan.steps[pager].build().refusal.has_value()) << "pager step " << pager;
+    EXPECT_TRUE(plan.steps[5].build().failed) << "display step";
+    EXPECT_EQ(carryOut(plan).notWritten, QStringList({"传呼机 1", "传呼机 2", "传呼机 4", "显示屏 显示方式代码255，间隔10秒"}));
 }
 
 TEST(RestoreCommands, NumbersAreTypedAsTheLocaleWritesThem)

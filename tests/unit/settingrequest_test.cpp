@@ -91,6 +91,8 @@ TEST(DisplayRequest, SendsModeAndIntervalOrTheModesDefaultAfterANote)
         {kVoice, "", "0105", scrollingNote},
         {kTyped, "", nullptr, scrollingNote}, // the note first, then the failure
         {kTyped, "5", nullptr, std::nullopt},
+        {2, "5", nullptr, std::nullopt}, // a mode no list offers (an image file's)
+        {255, "", nullptr, scrollingNote},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " / \"" + c.interval + "\"");
