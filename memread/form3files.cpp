@@ -10,6 +10,7 @@
 #include "typeddisplay.h"
 
 #include "commands/commandroad.h"
+#include "commands/screenpaint.h"
 #include "commands/widgets.h"
 #include "common/messageboxes.h"
 #include "common/twips.h"
@@ -17,14 +18,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QWindow>
 
 namespace veluna {
 
@@ -172,10 +171,7 @@ RestoreTally form3::restoreWithProgress(const RestorePlan &plan)
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setMinimumWidth(twipsToPixels(4800, logicalDpiOf(this)));
-    progress.show();
-    const QDeadlineTimer exposure(1000);
-    while (progress.windowHandle() && !progress.windowHandle()->isExposed() && !exposure.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    showExposed(&progress, std::chrono::milliseconds(1000));
 
     const auto goOn = [&](int step) {
         progress.setValue(step);
