@@ -61,6 +61,7 @@ void CommandRoad::run(const CommandRun &command)
 CommandResult CommandRoad::runQuietly(const CommandRun &command)
 {
     using Stage = CommandResult::Stage;
+    BoxesOver over(boxes_, command.window); // the checksum box, the one a wait can show
     const CommandRules *rules = &command.rules;
     CommandResult result;
     bool sending = false;
