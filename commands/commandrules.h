@@ -12,6 +12,10 @@ inline constexpr char kOkTitle[] = "OK";
 inline constexpr char kNoteTitle[] = "注意";
 inline constexpr char kTimeoutText[] = "超时没有返回数据!!";
 inline constexpr char kWrongLengthText[] = "返回数据长度错误";
+// The same two with a full-width mark, as the initialisations and the
+// repeater write say them.
+inline constexpr char kTimeoutFullWidthText[] = "超时没有返回数据！";
+inline constexpr char kWrongLengthFullWidthText[] = "返回数据长度错误！";
 
 enum class OutcomeBox { None, Error, Plain };
 // Where the focus goes after the box: the command's home control, or it stays.

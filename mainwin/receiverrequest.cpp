@@ -27,7 +27,7 @@ constexpr ReplyCase kReceiverInitReplies[] = {
 // The host initialisation words its timeout and length error its own way.
 constexpr ReplyCase kHostInitReplies[] = {
     {.length = 0, .outcome = plainBox(kOkTitle, "初始化主机成功！")},
-    {.outcome = plainBox(kErrorTitle, "返回数据长度错误！")},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthFullWidthText)},
 };
 
 constexpr char kHostInitTitle[] = "注意！！";
@@ -110,7 +110,7 @@ const CommandRules kHostInit{
     .command = 9,
     .tries = 3,
     .waitsecs = 1,
-    .timeout = errorBox("超时没有返回数据！"),
+    .timeout = errorBox(kTimeoutFullWidthText),
     .replies = kHostInitReplies,
     .failure = errorBox("初始化主机失败!"),
 };

@@ -9,7 +9,7 @@ constexpr int kCallerCodeLength = 3;
 constexpr ReplyCase kWriteReplies[] = {
     {.length = kCallerCodeLength, .outcome = plainBox(kOkTitle, "设置转发器成功！", Focus::Home)},
     {.length = 0, .outcome = errorBox("转发器记忆区已经存满，无法写入！", Focus::Home)},
-    {.outcome = plainBox(kErrorTitle, "返回数据长度错误！", Focus::Stay)},
+    {.outcome = plainBox(kErrorTitle, kWrongLengthFullWidthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
@@ -35,7 +35,7 @@ const CommandRules kWrite{
     .command = 3,
     .tries = 1,
     .waitsecs = 3,
-    .timeout = errorBox("超时没有返回数据！", Focus::Home),
+    .timeout = errorBox(kTimeoutFullWidthText, Focus::Home),
     .replies = kWriteReplies,
     .failure = errorBox("设置转发器内容失败！", Focus::Home),
 };

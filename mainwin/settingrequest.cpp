@@ -17,7 +17,6 @@ constexpr double kTenHertzPerMHz = 100000;
 constexpr double kTenHertzPerStep = 1250; // 12.5 kHz
 constexpr char kTransmitterFailedText[] = "发射机频率写入失败!";
 
-constexpr char kClearTitle[] = "注意";
 constexpr char kClearText[] = "不输入发射机频率值，将清除系统中对发射机的设置！\r\n"
                               "是否继续？";
 
@@ -87,7 +86,7 @@ BuiltRequest transmitterRequest(const QString &megahertz)
 {
     if (megahertz.isEmpty()) {
         BuiltRequest clearing = sending({}, &kTransmitterClear);
-        clearing.question = confirmation(kClearTitle, kClearText);
+        clearing.question = confirmation(kNoteTitle, kClearText);
         return clearing;
     }
     const auto value = numberFromText(megahertz);
