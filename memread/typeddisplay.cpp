@@ -210,6 +210,15 @@ constexpr std::array<Item, 10> kItems = {{
     {"手持呼叫器提示语", Guard::HostRead, Heading::None, handheldPrompts},
 }};
 
+// The list index of the item that a decoder shows, -1 for none.
+constexpr int itemOf(Decoded (*decode)(const MemoryImages &))
+{
+    for (std::size_t i = 0; i < kItems.size(); ++i)
+        if (kItems[i].decode == decode)
+            return int(i);
+    return -1;
+}
+
 std::optional<Notice> refusal(Guard guard, const MemoryImages &images)
 {
     if (guard == Guard::HostRead && !images.mainread)
@@ -227,6 +236,13 @@ QStringList itemNames()
     for (const Item &item : kItems)
         names.append(QString::fromUtf8(item.name));
     return names;
+}
+
+int tableCallerItem()
+{
+    constexpr int item = itemOf(tableCallers);
+    static_assert(item >= 0);
+    return item;
 }
 
 QString keyPhrase(int code)
