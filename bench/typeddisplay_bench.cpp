@@ -22,14 +22,14 @@ int main(int argc, char **argv)
     reader.show();
     form3 &window = *reader.window;
     const auto &boxes = reader.boxes;
-    window.Combo1->setCurrentIndex(1);
+    window.Combo1->setCurrentIndex(display::tableCallerItem());
 
     std::vector<double> decoder, button;
     qsizetype length = 0;
     for (int run = 0; run < 11; ++run) {
         QElapsedTimer timer;
         timer.start();
-        length = display::typedDisplay(1, images).text.size();
+        length = display::typedDisplay(display::tableCallerItem(), images).text.size();
         decoder.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
         window.Command5_Click();

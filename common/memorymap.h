@@ -1,6 +1,7 @@
 #pragma once
 // The memory of the host unit and of its receivers, declared once: the
-// reader's decoders and the host model both lay records out from here.
+// reader's decoders and the host model both lay records out from here, and
+// read a stored value by the rules beside its place.
 #include <cstdint>
 
 namespace veluna::memmap {
@@ -32,9 +33,23 @@ inline constexpr int kDisplayMode = 2031;
 inline constexpr int kDisplayInterval = 2032;
 inline constexpr int kTxFrequency = 2042;      // 24 bits, high byte first, 100 Hz units
 inline constexpr int kTxFrequencySet = 2045;   // exactly 1: set
+inline constexpr std::uint8_t kTxIsSet = 1;
 inline constexpr double kTxUnitsPerMHz = 10000.0;
 inline constexpr int kMessageUnitType = 2046;  // 0 voice, other digital
+inline constexpr std::uint8_t kVoiceUnit = 0;
+inline constexpr std::uint8_t kDigitalUnit = 0xFF; // what the host stores for a digital unit
 inline constexpr int kTableCount = 2047;       // 1..228 in use
+
+// The transmitter frequency holds a value only when its flag is exactly 1.
+constexpr bool txFrequencyIsSet(std::uint8_t flag) { return flag == kTxIsSet; }
+// The transmitter frequency in 100 Hz units from its three bytes.
+constexpr int txUnits(std::uint8_t high, std::uint8_t middle, std::uint8_t low)
+{
+    return high << 16 | middle << 8 | low;
+}
+constexpr bool isVoiceUnit(std::uint8_t type) { return type == kVoiceUnit; }
+// The table-caller records in use: the stored count, or 0 when it is outside 1..228.
+constexpr int tableRecordsInUse(std::uint8_t count) { return count <= kTableCapacity ? count : 0; }
 
 // First byte of the record of pager n (1..40).
 constexpr int pagerRecord(int pager) { return kPagerRecords + kPagerRecordSize * (pager - 1); }
@@ -51,6 +66,11 @@ inline constexpr int kAddress = 1;       // digits 1..6 as nibbles in bytes 1..3
 inline constexpr int kDigit7Tone = 4;    // digit 7 high nibble, tone low nibble
 inline constexpr int kNormalPolarityOffset = 32;
 inline constexpr int kFirstNormalPolarity = 97; // values from here on are normal polarity
+
+constexpr bool isEmpty(std::uint8_t kind) { return kind == 0 || kind == kErased; }
+constexpr bool isNormalPolarity(std::uint8_t kind) { return kind >= kFirstNormalPolarity; }
+// The letter code of the pager's model and rate.
+constexpr int modelCode(std::uint8_t kind) { return isNormalPolarity(kind) ? kind - kNormalPolarityOffset : kind; }
 } // namespace pagerrec
 
 // Table-caller record, 8 bytes.
@@ -62,6 +82,10 @@ inline constexpr int kTableLow = 4;
 inline constexpr int kPagers = 5;        // 3 bytes, 200 or more: none
 inline constexpr int kPagerSlots = 3;
 inline constexpr int kFirstNoPager = 200;
+
+// The table number, high byte first.
+constexpr int tableNumber(std::uint8_t high, std::uint8_t low) { return high << 8 | low; }
+constexpr bool isNoPager(std::uint8_t slot) { return slot >= kFirstNoPager; }
 } // namespace tablerec
 
 namespace receiver {

@@ -46,7 +46,7 @@ const QByteArray kCallerNotHeld{"\x01", 1};
 
 bool isVoiceUnit(const HostState &state)
 {
-    return state.at(host::kMessageUnitType) == 0;
+    return host::isVoiceUnit(state.at(host::kMessageUnitType));
 }
 
 // --- pagers -----------------------------------------------------------
@@ -55,11 +55,6 @@ constexpr int kPagerNumberHundreds = 100;
 constexpr int pagertypes = int(codes::pagertypes.size());
 constexpr int kHighestDigit = 9;
 constexpr int kHighestTone = 3;
-
-bool isEmptyPagerRecord(std::uint8_t kind)
-{
-    return kind == 0 || kind == kErased;
-}
 
 Outcome writePager(HostState &state, Payload p, Surroundings &)
 {
@@ -101,7 +96,7 @@ Outcome deletePager(HostState &state, Payload p, Surroundings &)
     if (pager < 1 || pager > host::kPagerCount)
         return refused(QStringLiteral("pager %1").arg(pager));
     const int at = host::pagerRecord(pager);
-    if (isEmptyPagerRecord(state.at(at + pagerrec::kKind)))
+    if (pagerrec::isEmpty(state.at(at + pagerrec::kKind)))
         return answer(kNoSuchPager, QStringLiteral("no pager %1").arg(pager));
     state.host.replace(at, host::kPagerRecordSize, QByteArray(host::kPagerRecordSize, char(kErased)));
     return done(QStringLiteral("pager %1 deleted").arg(pager));
@@ -109,13 +104,13 @@ Outcome deletePager(HostState &state, Payload p, Surroundings &)
 
 // --- table callers ----------------------------------------------------
 
-constexpr int kHighestPagerOfTable = 199;
+constexpr int kHighestPagerOfTable = tablerec::kFirstNoPager - 1;
 constexpr std::uint8_t kNoPager = codes::kNotSet;
 
 int tableNumberOf(const HostState &state, int record)
 {
     const int at = host::tableRecord(record);
-    return state.at(at + tablerec::kTableHigh) << 8 | state.at(at + tablerec::kTableLow);
+    return tablerec::tableNumber(state.at(at + tablerec::kTableHigh), state.at(at + tablerec::kTableLow));
 }
 
 bool tableIsFull(const HostState &state, const Surroundings &around)
@@ -256,7 +251,6 @@ Outcome setRxNumber(HostState &state, Payload p, Surroundings &)
 constexpr int kLowestTx = 1000000;  // 100 MHz in 100 Hz units
 constexpr int kHighestTx = 5000000; // 500 MHz
 constexpr int kTxStep = 125;        // 12.5 kHz
-constexpr std::uint8_t kTxIsSet = 1;
 
 Outcome setTxFrequency(HostState &state, Payload p, Surroundings &)
 {
@@ -264,7 +258,7 @@ Outcome setTxFrequency(HostState &state, Payload p, Surroundings &)
     if (units < kLowestTx || units > kHighestTx || units % kTxStep != 0)
         return refused(QStringLiteral("transmitter %1 x 100 Hz").arg(units));
     state.host.replace(host::kTxFrequency, 3, p.toByteArray());
-    state.put(host::kTxFrequencySet, kTxIsSet);
+    state.put(host::kTxFrequencySet, host::kTxIsSet);
     return done(QStringLiteral("transmitter %1 MHz").arg(units / 10000.0, 0, 'f', 4));
 }
 
@@ -289,15 +283,13 @@ Outcome setDisplay(HostState &state, Payload p, Surroundings &)
     return done(QStringLiteral("display mode %1, %2 s").arg(mode).arg(interval));
 }
 
-constexpr std::uint8_t kVoiceUnit = 0, kDigitalUnit = 0xFF;
-
 Outcome setUnitType(HostState &state, Payload p, Surroundings &)
 {
     const int type = byteAt(p, 0);
-    if (type != kVoiceUnit && type != kDigitalUnit)
+    if (type != host::kVoiceUnit && type != host::kDigitalUnit)
         return refused(QStringLiteral("message unit type %1").arg(type));
     state.put(host::kMessageUnitType, std::uint8_t(type));
-    return done(type == kVoiceUnit ? QStringLiteral("voice unit") : QStringLiteral("digital unit"));
+    return done(type == host::kVoiceUnit ? QStringLiteral("voice unit") : QStringLiteral("digital unit"));
 }
 
 // --- voice prompts ----------------------------------------------------

@@ -46,8 +46,7 @@ void HostState::eraseReceiver(Receiver which)
 
 int HostState::tableCount() const
 {
-    const int count = at(host::kTableCount);
-    return count > host::kTableCapacity ? 0 : count;
+    return host::tableRecordsInUse(at(host::kTableCount));
 }
 
 } // namespace veluna::hostsim

@@ -154,7 +154,7 @@ void HostUnit::loadRepeater(const QList<CallerCode> &callers)
 void HostUnit::setVoiceUnit(bool voice)
 {
     std::lock_guard lock(mutex_);
-    state_.put(memmap::host::kMessageUnitType, voice ? 0 : memmap::kErased);
+    state_.put(memmap::host::kMessageUnitType, voice ? memmap::host::kVoiceUnit : memmap::host::kDigitalUnit);
 }
 
 } // namespace veluna::hostsim

@@ -20,20 +20,15 @@ using namespace memmap;
 constexpr int kNibble = 4;
 constexpr int kLowNibble = 0x0F;
 
-bool emptyPagerKind(std::uint8_t kind)
-{
-    return kind == 0 || kind == kErased;
-}
-
 // The write group's fields that make pager `number`'s record. A record no
 // write could make (a letter without a model, a digit above 9) gives
 // fields the builder refuses.
 pager::WriteFields pagerFields(const Image &host, int number)
 {
     const int at = host::pagerRecord(number);
-    const int kind = host[at + pagerrec::kKind];
-    const bool normal = kind >= pagerrec::kFirstNormalPolarity;
-    const auto letter = codes::letterForCode(normal ? kind - pagerrec::kNormalPolarityOffset : kind);
+    const std::uint8_t kind = host[at + pagerrec::kKind];
+    const bool normal = pagerrec::isNormalPolarity(kind);
+    const auto letter = codes::letterForCode(pagerrec::modelCode(kind));
     QString address;
     for (int i = 0; i < 3; ++i) {
         const int pair = host[at + pagerrec::kAddress + i];
@@ -54,7 +49,7 @@ pager::WriteFields pagerFields(const Image &host, int number)
 void addPagers(RestorePlan &plan, const Image &host)
 {
     for (int number = 1; number <= host::kPagerCount; ++number) {
-        if (emptyPagerKind(host[host::pagerRecord(number) + pagerrec::kKind]))
+        if (pagerrec::isEmpty(host[host::pagerRecord(number) + pagerrec::kKind]))
             continue;
         plan.steps.push_back({
             .group = QStringLiteral("传呼机"),
@@ -86,10 +81,9 @@ bool erased(const Image &host, int position)
 
 void addTransmitter(RestorePlan &plan, const Image &host)
 {
-    constexpr std::uint8_t kSet = 1;
     QString megahertz;
-    if (host[host::kTxFrequencySet] == kSet) {
-        const int units = host[host::kTxFrequency] << 16 | host[host::kTxFrequency + 1] << 8 | host[host::kTxFrequency + 2];
+    if (host::txFrequencyIsSet(host[host::kTxFrequencySet])) {
+        const int units = host::txUnits(host[host::kTxFrequency], host[host::kTxFrequency + 1], host[host::kTxFrequency + 2]);
         megahertz = typed(units / host::kTxUnitsPerMHz);
     }
     plan.steps.push_back({
@@ -102,7 +96,7 @@ void addTransmitter(RestorePlan &plan, const Image &host)
 
 bool isVoiceUnit(const Image &host)
 {
-    return host[host::kMessageUnitType] == 0;
+    return host::isVoiceUnit(host[host::kMessageUnitType]);
 }
 
 void addUnitType(RestorePlan &plan, const Image &host)
@@ -215,19 +209,17 @@ void addPrompts(RestorePlan &plan, const Image &host)
     }
 }
 
-QString pagerOfTable(int value)
+QString pagerOfTable(std::uint8_t value)
 {
-    return value >= tablerec::kFirstNoPager ? QStringLiteral("无") : QString::number(value);
+    return tablerec::isNoPager(value) ? QStringLiteral("无") : QString::number(value);
 }
 
 void addKeyPresses(RestorePlan &plan, const Image &host)
 {
-    const int count = host[host::kTableCount];
-    if (count < 1 || count > host::kTableCapacity)
-        return;
+    const int count = host::tableRecordsInUse(host[host::kTableCount]);
     for (int index = 0; index < count; ++index) {
         const int at = host::tableRecord(index);
-        const int table = host[at + tablerec::kTableHigh] << 8 | host[at + tablerec::kTableLow];
+        const int table = tablerec::tableNumber(host[at + tablerec::kTableHigh], host[at + tablerec::kTableLow]);
         QStringList code, pagers;
         for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
             code.append(QStringLiteral("%1").arg(host[at + tablerec::kCallerCode + i], 2, 16, QLatin1Char('0')).toUpper());

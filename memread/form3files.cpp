@@ -47,9 +47,6 @@ constexpr RowButton kRow[] = {
     {"Command8", "恢复到主机", "把主机内容写回主机", 1455},
 };
 
-// The typed display's item of the table callers ("餐桌号").
-constexpr int kTableCallerItem = 1;
-
 const char *deviceWord(ImageKind kind)
 {
     return kind == ImageKind::Host ? "主机" : "分机";
@@ -144,7 +141,7 @@ void form3::Command8_Click()
     const RestoreTally tally = restoreWithProgress(plan);
     if (!plan.keyPressNeeded.empty()) {
         // The bindings that wait for a key press, listed in the text box.
-        const display::Outcome tables = display::typedDisplay(kTableCallerItem, images_);
+        const display::Outcome tables = display::typedDisplay(display::tableCallerItem(), images_);
         takeSize(true);
         showHeading(tables.heading);
         setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);

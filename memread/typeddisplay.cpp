@@ -29,9 +29,8 @@ QString quoted(const char *word)
 
 QString pagerLine(int pager, const std::uint8_t *record)
 {
-    const int kind = record[pagerrec::kKind];
-    const bool normal = kind >= pagerrec::kFirstNormalPolarity;
-    const int code = normal ? kind - pagerrec::kNormalPolarityOffset : kind;
+    const std::uint8_t kind = record[pagerrec::kKind];
+    const bool normal = pagerrec::isNormalPolarity(kind);
 
     QString line = QString::number(pager).rightJustified(3) + text::blanks(5);
     for (int i = 0; i < 3; ++i) {
@@ -41,7 +40,7 @@ QString pagerLine(int pager, const std::uint8_t *record)
     const int digit7Tone = record[pagerrec::kDigit7Tone];
     line += text::hexDigit(digit7Tone >> 4) + text::blanks(5);
     line += QString::fromUtf8(codes::kPolarities[normal ? 1 : 0]) + text::blanks(5);
-    if (const auto letter = codes::letterForCode(code))
+    if (const auto letter = codes::letterForCode(pagerrec::modelCode(kind)))
         line += QString::fromUtf8(codes::kPagerModels[letter->model]) + text::blanks(4)
                 + QString::fromUtf8(codes::kPagerRates[letter->rate]) + text::blanks(3);
     const int tone = digit7Tone & 0x0F;
@@ -55,7 +54,7 @@ Decoded pagers(const MemoryImages &images)
     QString lines;
     for (int pager = 1; pager <= host::kPagerCount; ++pager) {
         const std::uint8_t *record = images.mainram.data() + host::pagerRecord(pager);
-        if (record[pagerrec::kKind] == 0 || record[pagerrec::kKind] == kErased)
+        if (pagerrec::isEmpty(record[pagerrec::kKind]))
             continue;
         lines += pagerLine(pager, record);
     }
@@ -64,14 +63,14 @@ Decoded pagers(const MemoryImages &images)
 
 // --- table callers --------------------------------------------------------
 
-QString pagerOfTable(int pager)
+QString pagerOfTable(std::uint8_t pager)
 {
-    return pager >= tablerec::kFirstNoPager ? QStringLiteral("无") : text::number(pager);
+    return tablerec::isNoPager(pager) ? QStringLiteral("无") : text::number(pager);
 }
 
 QString tableLine(const std::uint8_t *record)
 {
-    const int table = record[tablerec::kTableHigh] << 8 | record[tablerec::kTableLow];
+    const int table = tablerec::tableNumber(record[tablerec::kTableHigh], record[tablerec::kTableLow]);
     QString line = text::number(table).leftJustified(10);
     const int codeBlanks[tablerec::kCallerCodeSize] = {2, 2, 8};
     for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
@@ -86,8 +85,8 @@ QString tableLine(const std::uint8_t *record)
 
 Decoded tableCallers(const MemoryImages &images)
 {
-    const int count = images.mainram[host::kTableCount];
-    if (count == 0 || count > host::kTableCapacity)
+    const int count = host::tableRecordsInUse(images.mainram[host::kTableCount]);
+    if (count == 0)
         return {QString(), Notice{Notice::Kind::Error, QStringLiteral("注意"), QStringLiteral("没有餐桌号！")}};
     QString lines = QStringLiteral("共有") + text::number(count) + QStringLiteral("个餐桌号：") + text::kLineEnd;
     for (int index = 0; index < count; ++index)
@@ -100,9 +99,9 @@ Decoded tableCallers(const MemoryImages &images)
 Decoded txFrequency(const MemoryImages &images)
 {
     const Image &ram = images.mainram;
-    if (ram[host::kTxFrequencySet] != 1)
+    if (!host::txFrequencyIsSet(ram[host::kTxFrequencySet]))
         return {QStringLiteral("发射机频率为出厂默认频率 430.225MHz"), std::nullopt};
-    const int units = ram[host::kTxFrequency] << 16 | ram[host::kTxFrequency + 1] << 8 | ram[host::kTxFrequency + 2];
+    const int units = host::txUnits(ram[host::kTxFrequency], ram[host::kTxFrequency + 1], ram[host::kTxFrequency + 2]);
     return {QStringLiteral("发射机频率为") + text::number(units / host::kTxUnitsPerMHz) + QStringLiteral("MHz"), std::nullopt};
 }
 
@@ -127,8 +126,8 @@ Decoded rxFrequency(const MemoryImages &images)
 
 Decoded unitType(const MemoryImages &images)
 {
-    return {images.mainram[host::kMessageUnitType] != 0 ? QStringLiteral("信息机类型为“数字机”")
-                                                        : QStringLiteral("信息机类型为“语音机”"),
+    return {host::isVoiceUnit(images.mainram[host::kMessageUnitType]) ? QStringLiteral("信息机类型为“语音机”")
+                                                                      : QStringLiteral("信息机类型为“数字机”"),
             std::nullopt};
 }
 
@@ -211,6 +210,15 @@ constexpr std::array<Item, 10> kItems = {{
     {"手持呼叫器提示语", Guard::HostRead, Heading::None, handheldPrompts},
 }};
 
+// The list index of the item that a decoder shows, -1 for none.
+constexpr int itemOf(Decoded (*decode)(const MemoryImages &))
+{
+    for (std::size_t i = 0; i < kItems.size(); ++i)
+        if (kItems[i].decode == decode)
+            return int(i);
+    return -1;
+}
+
 std::optional<Notice> refusal(Guard guard, const MemoryImages &images)
 {
     if (guard == Guard::HostRead && !images.mainread)
@@ -228,6 +236,13 @@ QStringList itemNames()
     for (const Item &item : kItems)
         names.append(QString::fromUtf8(item.name));
     return names;
+}
+
+int tableCallerItem()
+{
+    constexpr int item = itemOf(tableCallers);
+    static_assert(item >= 0);
+    return item;
 }
 
 QString keyPhrase(int code)

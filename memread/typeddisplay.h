@@ -25,6 +25,8 @@ inline constexpr int kWidestLineCells = 64;
 
 // The items of the choice list, in list order; the list index picks one.
 QStringList itemNames();
+// The list index of the table callers' item ("餐桌号").
+int tableCallerItem();
 
 struct Outcome {
     // False: nothing changes but the box (nothing has been read yet).
