@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "screenpaint.h"
+#include "windowplacement.h"
 
 #include "common/twips.h"
 
@@ -11,8 +12,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace veluna {
 
@@ -67,11 +66,11 @@ QStringList noticeLines(const QString &text)
 
 // The notice takes no part in the window manager's game: no frame, no title,
 // no entry in a task bar, no activation, and its place is the one it asks for.
-NoticeWindow::NoticeWindow(const QString &name, const QString &text, QPoint offsetTwips, QSize sizeTwips,
+NoticeWindow::NoticeWindow(const QString &name, const QString &text, QPoint drawnTwips, QSize sizeTwips,
                            QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
                          | Qt::X11BypassWindowManagerHint),
-      offsetTwips_(offsetTwips)
+      drawnTwips_(drawnTwips)
 {
     setObjectName(name);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -93,16 +92,10 @@ NoticeWindow::NoticeWindow(const QString &name, const QString &text, QPoint offs
 QPoint NoticeWindow::placeOverOwner() const
 {
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const double dpi = logicalDpiOf(this);
-    const QPoint offset(twipsToPixels(offsetTwips_.x(), dpi), twipsToPixels(offsetTwips_.y(), dpi));
-    QPoint place = (owner ? owner->frameGeometry().topLeft() : QPoint()) + offset;
     // Wholly on the screen, where the owner stands near an edge.
-    if (const QScreen *screen = owner ? owner->screen() : this->screen()) {
-        const QRect room = screen->availableGeometry();
-        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
-        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
-    }
-    return place;
+    const QScreen *screen = owner ? owner->screen() : this->screen();
+    return placeAsDrawn(drawnTwips_, logicalDpiOf(this), owner ? owner->frameGeometry().topLeft() : QPoint(), size(),
+                        screen ? screen->availableGeometry() : QRect());
 }
 
 void NoticeWindow::showNow()
@@ -128,19 +121,17 @@ ShownNotice::~ShownNotice()
         active_->activateWindow();
 }
 
-// Their places were laid out on a 1024 x 768 screen, where the main window
-// stood at left 3455, top 0: Form2 at 5295, 3480 and Form4 at 4140, 3090.
 NoticeWindow *makeServiceKeyNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form2"),
-                            QStringLiteral("   请按呼叫器的服务键!     ……4秒钟后自动返回……"), QPoint(1840, 3480),
+                            QStringLiteral("   请按呼叫器的服务键!     ……4秒钟后自动返回……"), QPoint(5295, 3480),
                             QSize(3030, 930), owner);
 }
 
 NoticeWindow *makeUrgeDishNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form4"),
-                            QStringLiteral(" 请按催菜器的任意键加#键     ……4秒钟后自动返回……"), QPoint(685, 3090),
+                            QStringLiteral(" 请按催菜器的任意键加#键     ……4秒钟后自动返回……"), QPoint(4140, 3090),
                             QSize(3255, 930), owner);
 }
 

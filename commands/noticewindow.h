@@ -14,9 +14,9 @@ namespace veluna {
 class NoticeWindow : public QWidget {
     Q_OBJECT
 public:
-    // `offsetTwips`: its place from the top left of the window it belongs to
-    // (`owner`, outer frame included); `sizeTwips`: its size.
-    NoticeWindow(const QString &name, const QString &text, QPoint offsetTwips, QSize sizeTwips, QWidget *owner);
+    // `drawnTwips`: its drawn place; shown, it keeps its drawn offset from
+    // the main window, taken from `owner`'s. `sizeTwips`: its size.
+    NoticeWindow(const QString &name, const QString &text, QPoint drawnTwips, QSize sizeTwips, QWidget *owner);
 
     // Shows the notice over its owner and has it on the screen, painted,
     // before returning; takes no input meanwhile.
@@ -28,7 +28,7 @@ public:
 
 private:
     QLabel *label_;
-    QPoint offsetTwips_;
+    QPoint drawnTwips_;
 };
 
 // The lines a notice shows: its text, broken where a run of blanks stands

@@ -1,5 +1,7 @@
 #include "windowplacement.h"
 
+#include "common/twips.h"
+
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -8,9 +10,18 @@
 
 namespace veluna {
 
+namespace {
+
+// `value` kept from `low` to `high`; `low` where there is no such range.
+int within(int low, int high, int value)
+{
+    return std::clamp(value, low, std::max(low, high));
+}
+
+} // namespace
+
 QPoint placeBeside(QRect main, QSize frame, QRect room, int keepClearY)
 {
-    const auto within = [&](int low, int high, int value) { return std::clamp(value, low, std::max(low, high)); };
     const int leftmost = room.left();
     const int rightmost = room.right() + 1 - frame.width();
     const int highest = room.top();
@@ -41,6 +52,18 @@ void moveBeside(QWidget *window, const QWidget *main, QSize largest, int keepCle
     const QScreen *screen = main->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), outer);
     window->move(placeBeside(main->frameGeometry(), outer, room, keepClearY));
+}
+
+QPoint placeAsDrawn(QPoint drawnTwips, double dpi, QPoint mainTopLeft, QSize outer, QRect room, int clearOfY)
+{
+    const QPoint offset = drawnTwips - kMainWindowDrawnTwips;
+    QPoint place = mainTopLeft + QPoint(twipsToPixels(offset.x(), dpi), twipsToPixels(offset.y(), dpi));
+    place.setY(std::max(place.y(), clearOfY));
+    if (room.isValid()) {
+        place.setX(within(room.left(), room.right() + 1 - outer.width(), place.x()));
+        place.setY(within(room.top(), room.bottom() + 1 - outer.height(), place.y()));
+    }
+    return place;
 }
 
 } // namespace veluna

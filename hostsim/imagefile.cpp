@@ -1,5 +1,6 @@
 #include "imagefile.h"
 
+#include "common/descriptor.h"
 #include "common/memorymap.h"
 
 #include <QFile>
@@ -12,20 +13,20 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace veluna::hostsim {
 
 namespace {
+
+using posixfile::Descriptor;
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
     throw std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString());
 }
 
-[[noreturn]] void failWithErrno(const QString &path, const char *doing)
+[[noreturn]] void failWithErrno(const QString &path, const char *doing, int error = errno)
 {
-    const int error = errno;
     fail(path, QStringLiteral("%1: %2").arg(QLatin1String(doing), QString::fromLocal8Bit(std::strerror(error))));
 }
 
@@ -63,25 +64,6 @@ QString wrongSize(qint64 size)
     return QStringLiteral("is %1 bytes; a host image is %2 bytes").arg(size).arg(memmap::kHostSize);
 }
 
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    // Closes now, reporting the failure (a write may only fail here).
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
 // The permissions of the file being replaced, or those of any new file of
 // the user's (0666 less the umask).
 mode_t modeFor(const QString &path)
@@ -106,7 +88,7 @@ QByteArray readHostImage(const QString &path)
         failWithErrno(path, "cannot read the host image");
     if (!S_ISREG(before.st_mode))
         fail(path, notAnImage(before.st_mode));
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor file = posixfile::openToRead(path);
     if (file.get() < 0)
         failWithErrno(path, "cannot read the host image");
     // What was opened, which may have been swapped in after the look.
@@ -119,22 +101,12 @@ QByteArray readHostImage(const QString &path)
         fail(path, wrongSize(opened.st_size));
 
     // One byte more than an image tells a file that grew meanwhile.
-    QByteArray image(memmap::kHostSize + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < image.size()) {
-        const ssize_t read = ::read(file.get(), image.data() + got, size_t(image.size() - got));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            failWithErrno(path, "cannot read the host image");
-        if (read == 0)
-            break;
-        got += read;
-    }
-    if (got != memmap::kHostSize)
-        fail(path, wrongSize(got));
-    image.truncate(got);
-    return image;
+    const posixfile::Read read = posixfile::readUpTo(file.get(), memmap::kHostSize + 1);
+    if (read.error != 0)
+        failWithErrno(path, "cannot read the host image", read.error);
+    if (read.bytes.size() != memmap::kHostSize)
+        fail(path, wrongSize(read.bytes.size()));
+    return read.bytes;
 }
 
 void checkImageTarget(const QString &path)

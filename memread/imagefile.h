@@ -29,7 +29,8 @@ struct Opened {
     QString reason;
 };
 
-// Reads a regular file of exactly 2048 or 256 bytes.
+// Reads a regular file of exactly 2048 or 256 bytes; refuses anything else
+// at once (a FIFO or a device is never waited on).
 Opened read(const QString &path);
 
 } // namespace veluna::imagefile

@@ -1,11 +1,11 @@
 #include "promptplace.h"
 
+#include "commands/windowplacement.h"
 #include "common/twips.h"
 
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace veluna::prompts {
 
@@ -49,17 +49,10 @@ void openBeside(QWidget *window, QPoint drawnTwips, const QWidget *mainWindow, i
 {
     if (!window->isVisible()) {
         const double dpi = logicalDpiOf(mainWindow);
-        const QPoint offset = drawnTwips - kMainWindowTwips;
-        QPoint place = mainWindow->frameGeometry().topLeft()
-                       + QPoint(twipsToPixels(offset.x(), dpi), twipsToPixels(offset.y(), dpi));
-        if (const QScreen *screen = mainWindow->screen()) {
-            const QRect room = screen->availableGeometry();
-            const QSize outer = window->size() + twipsSize(kFrameWidthTwips, kFrameHeightTwips, dpi);
-            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
-            place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-        }
-        place.setY(std::max(place.y(), clearOfY));
-        window->move(place);
+        const QSize outer = window->size() + twipsSize(kFrameWidthTwips, kFrameHeightTwips, dpi);
+        const QScreen *screen = mainWindow->screen();
+        window->move(placeAsDrawn(drawnTwips, dpi, mainWindow->frameGeometry().topLeft(), outer,
+                                  screen ? screen->availableGeometry() : QRect(), clearOfY));
     }
     window->show();
     window->raise();

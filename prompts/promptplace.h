@@ -1,15 +1,12 @@
 #pragma once
-// Size and place of the prompt windows. They were drawn for a 1024 x 768
-// screen on which the main window's top left is at 3455, 0 twips; each
-// opens at its drawn place taken as an offset from the main window.
+// Size and place of the prompt windows: each opens at its drawn place taken
+// as an offset from the main window's.
 #include <QPoint>
 
 class QLabel;
 class QWidget;
 
 namespace veluna::prompts {
-
-inline constexpr QPoint kMainWindowTwips{3455, 0};
 
 // A control at its drawn place in twips (relative to its parent), grown
 // about its centre where it needs more room than drawn.
@@ -21,9 +18,10 @@ void placeLabel(QLabel *label, int left, int top);
 // and border, grown where a control reaches further.
 void takeDrawnSize(QWidget *window, int outerWidthTwips, int outerHeightTwips);
 
-// Shows `window` at its drawn place beside `mainWindow`, on the screen and
-// no higher than `clearOfY` (global: the main window's port controls end
-// there). A window already open keeps its place and comes to the front.
+// Shows `window` at its drawn place beside `mainWindow`, no higher than
+// `clearOfY` (global: the main window's port controls end there) where the
+// screen has room for that, and wholly on the screen. A window already open
+// keeps its place and comes to the front.
 void openBeside(QWidget *window, QPoint drawnTwips, const QWidget *mainWindow, int clearOfY);
 
 } // namespace veluna::prompts

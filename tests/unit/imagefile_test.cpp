@@ -13,6 +13,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace veluna::test {
 namespace {
@@ -149,6 +150,10 @@ TEST_F(ImageFiles, WhatIsNoImageFileIsRefusedWithTheReason)
     const QString plainFile = path(QStringLiteral("plain"));
     putFile(plainFile, pattern(2048));
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    // Nothing writes to it: a read that waited on it would never return.
+    const QString fifo = path(QStringLiteral("image.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fifo, path(QStringLiteral("linked.fifo"))));
     const struct {
         const char *what;
         QString file;
@@ -158,6 +163,8 @@ TEST_F(ImageFiles, WhatIsNoImageFileIsRefusedWithTheReason)
         {"no such file", path(QStringLiteral("missing.bin")), "No such file"},
         {"a path under a file", plainFile + QStringLiteral("/host.bin"), "Not a directory"},
         {"a device", QStringLiteral("/dev/zero"), "不是普通文件"},
+        {"a FIFO", fifo, "不是普通文件"},
+        {"a link to a FIFO", path(QStringLiteral("linked.fifo")), "不是普通文件"},
     };
     for (const auto &row : cases) {
         const imagefile::Opened opened = imagefile::read(row.file);

@@ -1,4 +1,5 @@
-// Where a window opens beside the main window, on screens of every shape.
+// Where a window opens beside the main window, or at its drawn place taken
+// from the main window's, on screens of every shape.
 #include "commands/windowplacement.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,54 @@ INSTANTIATE_TEST_SUITE_P(
                       QPoint(38, 40)},
         PlacementCase{"a screen that starts lower", QRect(358, 30, 563, 430), QRect(0, 30, 1280, 994),
                       QPoint(358, 460)}));
+
+// --- at the drawn place, taken from the main window's ----------------------
+
+struct DrawnCase {
+    const char *what;
+    double dpi;
+    QPoint main; // the main window's outer top left
+    QRect room;  // the screen's free area; none where invalid
+    int clearOfY;
+    QPoint expected;
+};
+
+void PrintTo(const DrawnCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+constexpr QPoint kVoicePromptsDrawn(4530, 3420); // 1075, 3420 twips from the main window
+constexpr QSize kVoicePrompts(400, 300);         // frame and all
+
+class DrawnPlace : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnPlace, KeptFromTheMainWindowAndWholeOnTheScreen)
+{
+    const DrawnCase &c = GetParam();
+    const QPoint place = placeAsDrawn(kVoicePromptsDrawn, c.dpi, c.main, kVoicePrompts, c.room, c.clearOfY);
+    EXPECT_EQ(place, c.expected);
+    if (c.room.isValid() && c.room.width() >= kVoicePrompts.width() && c.room.height() >= kVoicePrompts.height()) {
+        EXPECT_TRUE(c.room.contains(QRect(place, kVoicePrompts))) << "off the screen";
+    }
+}
+
+constexpr QRect kScreen(0, 0, 1280, 1024);
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DrawnPlace,
+    ::testing::Values(
+        DrawnCase{"as drawn", 96, QPoint(358, 0), kScreen, 0, QPoint(430, 228)},
+        DrawnCase{"the offset is measured in twips, then in pixels", 144, QPoint(358, 0), kScreen, 0, QPoint(466, 342)},
+        DrawnCase{"kept on the screen at the right", 96, QPoint(1000, 0), kScreen, 0, QPoint(880, 228)},
+        DrawnCase{"below the port controls", 96, QPoint(358, 0), kScreen, 260, QPoint(430, 260)},
+        DrawnCase{"a low main window: whole on the screen over the port controls", 96, QPoint(358, 700), kScreen, 900,
+                  QPoint(430, 724)},
+        DrawnCase{"a second screen to the right", 96, QPoint(1290, 0), QRect(1280, 0, 1280, 1024), 0,
+                  QPoint(1362, 228)},
+        DrawnCase{"a screen smaller than the window: its top left on it", 96, QPoint(0, 0), QRect(0, 0, 320, 240), 0,
+                  QPoint(0, 0)},
+        DrawnCase{"no screen: where it falls", 96, QPoint(1000, 900), QRect(), 0, QPoint(1072, 1128)}));
 
 } // namespace
 } // namespace veluna
