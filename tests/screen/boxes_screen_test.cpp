@@ -1,6 +1,6 @@
 // Message boxes on a real X server: centred over the window whose command
 // shows them.
-#include "screentesting.h"
+#include "mainwindowshown.h"
 
 #include "fixtures/memoryfixtures.h"
 
@@ -27,21 +27,8 @@
 namespace veluna::test {
 namespace {
 
-class BoxesOnScreen : public ::testing::Test {
+class BoxesOnScreen : public MainWindowShown<VirtualClock, QtMessageBoxes> {
 protected:
-    VirtualClock clock;
-    ScriptedPort port{clock};
-    QtMessageBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
-    std::unique_ptr<Form1> main;
-
-    void SetUp() override
-    {
-        main = std::make_unique<Form1>(link, boxes, images);
-        ASSERT_TRUE(showSettled(main.get()));
-    }
-
     // Runs `command`; where a message box comes up, notes where it stands
     // once the window manager has placed it and presses `answer`.
     std::optional<QRect> boxPlaceDuring(const std::function<void()> &command,

@@ -1,6 +1,6 @@
 // The main window on a real X server: every control inside its group and
 // the window, apart from its neighbours, and every caption whole.
-#include "screentesting.h"
+#include "mainwindowshown.h"
 
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
@@ -20,21 +20,8 @@
 namespace veluna::test {
 namespace {
 
-class MainWindowOnScreen : public ::testing::Test {
+class MainWindowOnScreen : public MainWindowShown<> {
 protected:
-    VirtualClock clock;
-    ScriptedPort port{clock};
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
-    std::unique_ptr<Form1> main;
-
-    void SetUp() override
-    {
-        main = std::make_unique<Form1>(link, boxes, images);
-        ASSERT_TRUE(showSettled(main.get()));
-    }
-
     static std::string nameOf(const QWidget *widget)
     {
         return widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName().toStdString();

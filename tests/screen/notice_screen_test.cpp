@@ -1,6 +1,6 @@
 // The notices on a real X server: over the main window at their designed
 // offsets, without a frame, exposed and painted before every wait begins.
-#include "screentesting.h"
+#include "mainwindowshown.h"
 
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
@@ -58,21 +58,8 @@ const QColor kNoticeGrey(0xE0, 0xE0, 0xE0);
 const QPoint kServiceKeyOffsetTwips(1840, 3480);
 const QPoint kUrgeDishOffsetTwips(685, 3090);
 
-class NoticeOnScreen : public ::testing::Test {
+class NoticeOnScreen : public MainWindowShown<WaitWatchingClock> {
 protected:
-    WaitWatchingClock clock;
-    ScriptedPort port{clock};
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
-    std::unique_ptr<Form1> window;
-
-    void SetUp() override
-    {
-        window = std::make_unique<Form1>(link, boxes, images);
-        ASSERT_TRUE(showSettled(window.get()));
-    }
-
     static SeenAtWait look(NoticeWindow *notice)
     {
         SeenAtWait seen;
@@ -101,7 +88,7 @@ protected:
         }
         EXPECT_GE(seen.ink.bands[1].first - seen.ink.bands[0].second, devicePixels(3)) << "lines apart";
         const QPoint offset(twipsToPixels(offsetTwips.x()), twipsToPixels(offsetTwips.y()));
-        EXPECT_EQ(seen.place.topLeft() - window->frameGeometry().topLeft(), offset);
+        EXPECT_EQ(seen.place.topLeft() - main->frameGeometry().topLeft(), offset);
     }
 };
 
@@ -114,8 +101,8 @@ double median(std::vector<double> values)
 TEST_F(NoticeOnScreen, ServiceKeyNoticeIsOnTheScreenBeforeEveryWait)
 {
     constexpr int kWaits = 20;
-    window->Text3[0]->setText(QStringLiteral("5"));
-    window->Text3[2]->setText(QStringLiteral("1"));
+    main->Text3[0]->setText(QStringLiteral("5"));
+    main->Text3[2]->setText(QStringLiteral("1"));
     QElapsedTimer sinceRequest;
     port.onRequest = [&](const QByteArray &) {
         sinceRequest.start();
@@ -125,12 +112,12 @@ TEST_F(NoticeOnScreen, ServiceKeyNoticeIsOnTheScreenBeforeEveryWait)
     std::vector<SeenAtWait> seen;
     clock.onWaitBegins = [&] {
         const double ms = sinceRequest.nsecsElapsed() / 1e6;
-        seen.push_back(look(window->Form2));
+        seen.push_back(look(main->Form2));
         seen.back().msSinceRequest = ms;
     };
 
     for (int wait = 0; wait < kWaits; ++wait) {
-        QTest::mouseClick(window->Command3, Qt::LeftButton);
+        QTest::mouseClick(main->Command3, Qt::LeftButton);
         QTest::qWait(20);
     }
 
@@ -147,7 +134,7 @@ TEST_F(NoticeOnScreen, ServiceKeyNoticeIsOnTheScreenBeforeEveryWait)
                 "request to painted: median %.1f ms, max %.1f ms\n",
                 painted, kWaits, qPrintable(windowManager()), qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")),
                 median(times), *std::max_element(times.begin(), times.end()));
-    EXPECT_FALSE(window->Form2->isVisible());
+    EXPECT_FALSE(main->Form2->isVisible());
     EXPECT_EQ(boxes.shown.size(), kWaits) << "every bind ends with its box";
 }
 
@@ -158,15 +145,15 @@ TEST_F(NoticeOnScreen, BothNoticesStandUnframedOverTheMainWindow)
         QPoint offsetTwips;
         const char *name;
     };
-    for (const Case &c : {Case{window->Form2, kServiceKeyOffsetTwips, "Form2"},
-                          Case{window->Form4, kUrgeDishOffsetTwips, "Form4"}}) {
+    for (const Case &c : {Case{main->Form2, kServiceKeyOffsetTwips, "Form2"},
+                          Case{main->Form4, kUrgeDishOffsetTwips, "Form4"}}) {
         for (int showing = 0; showing < 5; ++showing) {
             std::optional<SeenAtWait> seen;
             {
                 ShownNotice shown(c.notice);
                 seen = look(c.notice);
                 if (showing == 0) {
-                    keepShot(grabScreen(window->frameGeometry().united(c.notice->frameGeometry())),
+                    keepShot(grabScreen(main->frameGeometry().united(c.notice->frameGeometry())),
                              QStringLiteral("notice-over-main-%1").arg(c.name));
                     const XParent parent = xParentOf(c.notice);
                     EXPECT_EQ(parent.parent, parent.root) << c.name << ": no window manager's frame";

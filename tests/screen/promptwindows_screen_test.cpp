@@ -1,7 +1,7 @@
 // The prompt windows on a real X server: at their drawn place beside the
 // main window, whole on the screen, clear of the port controls, every
 // control inside the window and apart from the others.
-#include "screentesting.h"
+#include "mainwindowshown.h"
 
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
@@ -22,21 +22,8 @@
 namespace veluna::test {
 namespace {
 
-class PromptWindowsOnScreen : public ::testing::Test {
+class PromptWindowsOnScreen : public MainWindowShown<> {
 protected:
-    VirtualClock clock;
-    ScriptedPort port{clock};
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images;
-    std::unique_ptr<Form1> main;
-
-    void SetUp() override
-    {
-        main = std::make_unique<Form1>(link, boxes, images);
-        ASSERT_TRUE(showSettled(main.get()));
-    }
-
     QRect portControls() const
     {
         QRect controls;

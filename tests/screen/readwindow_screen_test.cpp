@@ -1,7 +1,7 @@
 // The read window on a real X server: beside the main window, whole lines
 // without sideways scrolling, columns under their headings, the listing's
 // heading in sight while the listing grows, captions within their controls.
-#include "screentesting.h"
+#include "mainwindowshown.h"
 
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
@@ -113,20 +113,14 @@ std::vector<int> wordStarts(const QString &heading)
     return starts;
 }
 
-class ReadWindowOnScreen : public ::testing::Test {
+class ReadWindowOnScreen : public MainWindowShown<> {
 protected:
-    VirtualClock clock;
-    ScriptedPort port{clock};
-    RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
-    MemoryImages images = widestImages();
-    std::unique_ptr<Form1> main;
     form3 *window = nullptr;
 
     void SetUp() override
     {
-        main = std::make_unique<Form1>(link, boxes, images);
-        ASSERT_TRUE(showSettled(main.get()));
+        images = widestImages();
+        MainWindowShown::SetUp();
         QTest::mouseClick(main->Command12, Qt::LeftButton);
         window = main->findChild<form3 *>();
         ASSERT_NE(window, nullptr);
