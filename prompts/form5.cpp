@@ -33,8 +33,7 @@ QCheckBox *makeCheck(const char *name, const char *meaning, QWidget *parent)
 } // namespace
 
 form5::form5(CommandRoad &road, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : QWidget(parent, prompts::kPromptWindowFlags),
       road_(road)
 {
     setObjectName(QStringLiteral("form5"));

@@ -25,8 +25,7 @@ constexpr char kSentenceRest[] = "找您取（去）**桌";
 } // namespace
 
 Form6::Form6(CommandRoad &road, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : QWidget(parent, prompts::kPromptWindowFlags),
       road_(road)
 {
     setObjectName(QStringLiteral("Form6"));

@@ -2,11 +2,16 @@
 // Size and place of the prompt windows: each opens at its drawn place taken
 // as an offset from the main window's.
 #include <QPoint>
+#include <Qt>
 
 class QLabel;
 class QWidget;
 
 namespace veluna::prompts {
+
+// A title bar with a close button only: no minimise, no maximise.
+inline constexpr Qt::WindowFlags kPromptWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // A control at its drawn place in twips (relative to its parent), grown
 // about its centre where it needs more room than drawn.
