@@ -42,6 +42,24 @@ private:
     }
 };
 
+// The read window on COM1 over a real line at real timing, shown.
+struct ReadWindowOnCom1 {
+    QtLinePort port;
+    SteadyClock clock;
+    LoggedBoxes boxes;
+    SerialLink link{port, clock, boxes};
+    MemoryImages images;
+    CommandRoad road{link, boxes, [this] { link.openPort(1); }};
+    form3 window{road, images};
+
+    ReadWindowOnCom1()
+    {
+        window.show();
+        QApplication::processEvents();
+    }
+    ~ReadWindowOnCom1() { link.closePort(); }
+};
+
 inline QString fixturePath(const QString &name)
 {
     return QStringLiteral(VELUNA_MEMORY_FIXTURES "/") + name + QStringLiteral(".bin");

@@ -48,20 +48,13 @@ int main(int argc, char **argv)
 
     int status = 0;
     {
-        QtLinePort port;
-        SteadyClock clock;
-        bench::LoggedBoxes boxes;
-        SerialLink link(port, clock, boxes);
-        MemoryImages images;
-        CommandRoad road(link, boxes, [&] { link.openPort(1); });
-        form3 window(road, images);
-        window.show();
-        QApplication::processEvents();
+        bench::ReadWindowOnCom1 tool;
+        MemoryImages &images = tool.images;
 
         const double cpuBefore = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        window.Command1->click();
+        tool.window.Command1->click();
         const double wallSeconds = wall.nsecsElapsed() / 1e9;
         const double cpuSeconds = processCpuSeconds() - cpuBefore;
 
@@ -73,7 +66,6 @@ int main(int argc, char **argv)
                     100.0 * cpuSeconds / wallSeconds);
         std::printf("  image %s the host's memory\n", exact ? "matches" : "DOES NOT match");
         status = exact && images.mainread ? 0 : 1;
-        link.closePort();
     }
     host.terminate();
     host.waitForFinished(5000);

@@ -62,24 +62,15 @@ int main(int argc, char **argv)
     RestorePlan plan;
     double wallSeconds = 0;
     {
-        QtLinePort port;
-        SteadyClock clock;
-        bench::LoggedBoxes boxes;
-        SerialLink link(port, clock, boxes);
-        MemoryImages images;
-        CommandRoad road(link, boxes, [&] { link.openPort(1); });
-        form3 window(road, images);
-        window.setRestorePlanner(hostRestorePlan);
-        window.show();
-        QApplication::processEvents();
-        takeFromFile(images, ImageKind::Host, original);
-        plan = hostRestorePlan(images.mainram);
+        bench::ReadWindowOnCom1 tool;
+        tool.window.setRestorePlanner(hostRestorePlan);
+        takeFromFile(tool.images, ImageKind::Host, original);
+        plan = hostRestorePlan(tool.images.mainram);
 
         QElapsedTimer wall;
         wall.start();
-        window.Command8->click();
+        tool.window.Command8->click();
         wallSeconds = wall.nsecsElapsed() / 1e9;
-        link.closePort();
     }
     host.terminate();
     host.waitForFinished(5000);
