@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -36,6 +37,19 @@ namespace {
 constexpr int kWidthTwips = 8450;
 constexpr int kHeightTwips = 6100;
 constexpr int kShortButtonTwips = 615;
+const QColor kReceiverButtonFace(0xC0, 0xC0, 0xC0);
+
+// A button face of its own colour, set once in its palette. A style sheet
+// would hand the style a fresh palette on every paint, and the style keeps
+// a picture of the button in the pixmap cache for each palette it meets:
+// another 13 KB with every repaint of the window, until the cache is full.
+void paintFace(QPushButton *button, const QColor &colour)
+{
+    QPalette face = button->palette();
+    face.setColor(QPalette::Button, colour);
+    face.setColor(QPalette::Window, colour);
+    button->setPalette(face);
+}
 
 } // namespace
 
@@ -245,7 +259,7 @@ QGroupBox *Form1::buildPromptGroup()
 QLayout *Form1::buildButtonRow()
 {
     Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("初始化接收器"), this, kShortButtonTwips);
-    Command6->setStyleSheet(QStringLiteral("QPushButton#Command6 { background-color: #C0C0C0; }"));
+    paintFace(Command6, kReceiverButtonFace);
     Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("初始化主机"), this, kShortButtonTwips);
     Command12 = makeButton(QStringLiteral("Command12"), QStringLiteral("读取内容"), this, kShortButtonTwips);
     Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("退出(&x)"), this, kShortButtonTwips);

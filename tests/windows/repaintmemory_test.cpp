@@ -1,0 +1,40 @@
+// Painting a window again and again holds no more memory: the style keeps a
+// picture of each control per look it meets, and a control that meets a new
+// look on every paint would fill the pixmap cache (10 MB) a paint at a time.
+#include "support/form1fixture.h"
+#include "support/residentmemory.h"
+
+#include "memread/form3.h"
+#include "prompts/form5.h"
+#include "prompts/form6.h"
+
+#include <QPushButton>
+
+namespace veluna::test {
+namespace {
+
+using RepaintMemory = Form1Fixture;
+
+// A bound on the resident memory, not a timing: 1000 paints of every window
+// at 13 KB a paint for one churning button would add 10 MB.
+TEST_F(RepaintMemory, ThousandPaintsOfEveryWindowHoldUnderOneMegabyte)
+{
+    QTest::mouseClick(window->Command12, Qt::LeftButton);
+    QTest::mouseClick(window->Command21, Qt::LeftButton);
+    QTest::mouseClick(window->Command22, Qt::LeftButton);
+    const QList<QWidget *> windows = {window.get(), window->readWindow(), window->voicePromptWindow(),
+                                      window->handheldPromptWindow()};
+    for (QWidget *shown : windows) {
+        ASSERT_NE(shown, nullptr);
+        shown->grab(); // the first paint fills what every later one reuses
+    }
+    const long before = residentKb();
+    ASSERT_GT(before, 0);
+    for (int paint = 0; paint < 1000; ++paint)
+        for (QWidget *shown : windows)
+            shown->grab();
+    EXPECT_LT(residentKb() - before, 1024) << "KB held by 1000 paints of each window";
+}
+
+} // namespace
+} // namespace veluna::test
