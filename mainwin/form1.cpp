@@ -129,7 +129,7 @@ QLayout *Form1::buildSettingRows()
     repeater->addWidget(Command17);
 
     Frame9 = makeGroup(QStringLiteral("Frame9"), QStringLiteral("信息机类型"), kWritingCaption, this);
-    Combo3 = makeList(QStringLiteral("Combo3"), {QStringLiteral("数字"), QStringLiteral("语音")}, Frame9, nullptr);
+    Combo3 = makeList(QStringLiteral("Combo3"), textsOf(codes::kUnitTypes), Frame9, nullptr);
     Combo3->setAccessibleName(QStringLiteral("信息机类型"));
     Combo3->setToolTip(QStringLiteral("按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示"));
     Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9, kShortButtonTwips);
