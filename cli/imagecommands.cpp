@@ -65,7 +65,7 @@ QString headingText(display::Heading heading)
 // the text in it, and the words of the box that follows.
 QString shownText(int item, const MemoryImages &images)
 {
-    const display::Outcome outcome = display::typedDisplay(item, images);
+    const display::TypedText outcome = display::typedDisplay(item, images);
     QStringList lines;
     if (!outcome.text.isEmpty()) {
         if (outcome.heading != display::Heading::None)
@@ -75,8 +75,8 @@ QString shownText(int item, const MemoryImages &images)
             text.chop(1);
         lines.append(text);
     }
-    if (outcome.notice)
-        lines.append(unixLines(outcome.notice->text));
+    if (outcome.box)
+        lines.append(unixLines(outcome.box->text));
     return lines.join(QLatin1Char('\n'));
 }
 

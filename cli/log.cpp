@@ -1,5 +1,6 @@
 #include "log.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <atomic>
 #include <cstdio>

@@ -93,6 +93,7 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
     terminal.result(QString::fromUtf8(endingText(*choice.read, ending)));
     if (ending != BlockReadEnding::Complete)
         return kNotConfirmed;
+    keepRead(images, *choice.read);
     // Written whole or not at all, as 保存… writes it.
     const QString path = QString::fromStdString(given.file);
     if (const auto reason = imagefile::write(path, deviceImage(images, choice.kind))) {
@@ -111,7 +112,7 @@ struct RestoreArguments {
 // The bindings that wait for a key press, as the read window lists them.
 QString keyPressList(const MemoryImages &images)
 {
-    const display::Outcome tables = display::typedDisplay(display::tableCallerItem(), images);
+    const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images);
     QString text = unixLines(tables.text);
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
