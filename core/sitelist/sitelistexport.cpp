@@ -1,0 +1,162 @@
+#include "sitelistexport.h"
+
+#include "pagerlist.h"
+#include "sitelistfile.h"
+
+#include "common/codetables.h"
+#include "common/memorymap.h"
+#include "memread/imagefile.h"
+#include "memread/typeddisplay.h"
+
+#include <array>
+
+namespace veluna::sitelist {
+
+namespace {
+
+using namespace memmap;
+using Image = MemoryImages::Image;
+
+const QString kLineEnd = QStringLiteral("\r\n");
+const QString kSeparator = QStringLiteral(",");
+constexpr int kNibble = 4;
+constexpr int kLowNibble = 0x0F;
+constexpr int kHighestDigit = 9;
+
+QString hex(int value, int digits)
+{
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+// A code that no list names, as it is written in its cell.
+QString byCode(int code, int digits)
+{
+    return QStringLiteral("代码0x") + hex(code, digits);
+}
+
+template <typename Table> std::optional<QString> listed(const Table &table, int code)
+{
+    if (code < 0 || std::size_t(code) >= table.size())
+        return std::nullopt;
+    return QString::fromUtf8(table[std::size_t(code)]);
+}
+
+// One row of cells of one record, and what in it no list names.
+struct Row {
+    QStringList cells;
+    QStringList unnamed;
+};
+
+Row pagerRow(const Image &host, int number)
+{
+    const std::uint8_t *record = host.data() + host::pagerRecord(number);
+    const std::uint8_t kind = record[pagerrec::kKind];
+    const auto letter = codes::letterForCode(pagerrec::modelCode(kind));
+    const QString who = QStringLiteral("传呼号 %1：").arg(number);
+    Row row;
+
+    std::array<int, 7> digits{};
+    for (int i = 0; i < 3; ++i) {
+        digits[std::size_t(2 * i)] = record[pagerrec::kAddress + i] >> kNibble;
+        digits[std::size_t(2 * i + 1)] = record[pagerrec::kAddress + i] & kLowNibble;
+    }
+    digits[6] = record[pagerrec::kDigit7Tone] >> kNibble;
+    QString address;
+    for (int digit : digits)
+        address += hex(digit, 1);
+    if (std::ranges::any_of(digits, [](int digit) { return digit > kHighestDigit; }))
+        row.unnamed.append(who + QStringLiteral("地址码%1含有非数字").arg(address));
+
+    QString model, rate;
+    if (letter) {
+        model = QString::fromUtf8(codes::kPagerModels[std::size_t(letter->model)]);
+        rate = QString::fromUtf8(codes::kPagerRates[std::size_t(letter->rate)]);
+    } else {
+        model = rate = byCode(pagerrec::modelCode(kind), 2);
+        row.unnamed.append(who + QStringLiteral("机型和速率") + model);
+    }
+    const int toneCode = record[pagerrec::kDigit7Tone] & kLowNibble;
+    QString tone = listed(codes::kTones, toneCode).value_or(QString());
+    if (tone.isEmpty()) {
+        tone = byCode(toneCode, 1);
+        row.unnamed.append(who + QStringLiteral("音调") + tone);
+    }
+    const QString polarity = QString::fromUtf8(codes::kPolarities[pagerrec::isNormalPolarity(kind) ? 1 : 0]);
+    // In the order of the import's columns.
+    row.cells = {QString::number(number), address, model, polarity, rate, tone};
+    return row;
+}
+
+QString pagerOfTable(std::uint8_t slot)
+{
+    return tablerec::isNoPager(slot) ? QStringLiteral("无") : QString::number(slot);
+}
+
+Row tableRow(const Image &host, int index)
+{
+    const std::uint8_t *record = host.data() + host::tableRecord(index);
+    const int table = tablerec::tableNumber(record[tablerec::kTableHigh], record[tablerec::kTableLow]);
+    int callerCode = 0;
+    for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
+        callerCode = callerCode << 8 | record[tablerec::kCallerCode + i];
+    Row row{.cells = {QString::number(table), hex(callerCode, 2 * tablerec::kCallerCodeSize)}};
+    // The table caller window writes tables from 1 and pagers from 1.
+    if (table == 0)
+        row.unnamed.append(QStringLiteral("第 %1 条餐桌呼叫器：餐桌号0").arg(index + 1));
+    for (int slot = 0; slot < tablerec::kPagerSlots; ++slot) {
+        const std::uint8_t pager = record[tablerec::kPagers + slot];
+        row.cells.append(pagerOfTable(pager));
+        if (pager == 0)
+            row.unnamed.append(QStringLiteral("餐桌号 %1：对应传呼号%2为0").arg(table).arg(slot + 1));
+    }
+    return row;
+}
+
+struct Sheet {
+    QString text;
+    Exported exported;
+    void add(const QStringList &cells) { text += cells.join(kSeparator) + kLineEnd; }
+    void add(const Row &row)
+    {
+        add(row.cells);
+        ++exported.records;
+        exported.unnamed += row.unnamed;
+    }
+    Exported done()
+    {
+        exported.bytes = encodeText(text);
+        return std::move(exported);
+    }
+};
+
+} // namespace
+
+Exported exportPagers(const Image &host)
+{
+    Sheet sheet;
+    QStringList headings;
+    for (int i = 0; i < kColumnCount; ++i)
+        headings.append(heading(Column(i)));
+    sheet.add(headings);
+    for (int number = 1; number <= host::kPagerCount; ++number)
+        if (!pagerrec::isEmpty(host[host::pagerRecord(number) + pagerrec::kKind]))
+            sheet.add(pagerRow(host, number));
+    return sheet.done();
+}
+
+Exported exportTableCallers(const Image &host)
+{
+    Sheet sheet;
+    sheet.add(display::kTableHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    const int count = host::tableRecordsInUse(host[host::kTableCount]);
+    for (int index = 0; index < count; ++index)
+        sheet.add(tableRow(host, index));
+    return sheet.done();
+}
+
+std::optional<QString> writeExported(const QString &path, const Exported &exported)
+{
+    return imagefile::write(path, exported.bytes);
+}
+
+} // namespace veluna::sitelist
