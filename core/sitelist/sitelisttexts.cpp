@@ -42,9 +42,9 @@ QString confirmation(const PagerList &list)
         .arg(numbers.join(QStringLiteral("、")));
 }
 
-QString exported(const QString &what, const QString &path)
+QString exported(const QString &what, int records, const QString &path)
 {
-    return QStringLiteral("%1列表已导出到文件：\n%2").arg(what, fileLine(path));
+    return QStringLiteral("%1列表（%2条）已导出到文件：\n%3").arg(what).arg(records).arg(fileLine(path));
 }
 
 QString exportFailed(const QString &path, const QString &reason)

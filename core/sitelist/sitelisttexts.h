@@ -22,15 +22,19 @@ QStringList badRowLines(const PagerList &list);
 // How many pagers the file writes, which, and that the others stay.
 QString confirmation(const PagerList &list);
 
-QString exported(const QString &what, const QString &path);
+// "传呼机列表（40条）已导出到文件：" and the path.
+QString exported(const QString &what, int records, const QString &path);
 QString exportFailed(const QString &path, const QString &reason);
 // The values written by their code.
 QString unnamed(const Exported &exported);
 // For an item that is neither list.
 QString notExportable();
 
-// The two lists that export.
+// The two lists that export, as the read window's item list names them.
 inline constexpr char kPagersList[] = "传呼号";
 inline constexpr char kTableCallersList[] = "餐桌号";
+// What their files hold.
+inline constexpr char kPagersWord[] = "传呼机";
+inline constexpr char kTableCallersWord[] = "餐桌呼叫器";
 
 } // namespace veluna::sitelist::texts
