@@ -3,12 +3,12 @@
 #include "form3.h"
 
 #include "filedialogs.h"
-#include "memoryimages.h"
-#include "restore.h"
-#include "typeddisplay.h"
 
 #include "commands/commandroad.h"
 #include "common/listcombo.h"
+#include "core/memoryimages.h"
+#include "core/restore.h"
+#include "core/typeddisplay.h"
 #include "common/messageboxes.h"
 #include "core/sitelist/pagerlist.h"
 #include "core/sitelist/sitelistexport.h"

@@ -2,7 +2,7 @@
 // A site's pagers from a CSV file: every row checked by the pager write
 // group's own rules before anything is sent. A file with any bad row
 // gives its bad rows and no pagers.
-#include "mainwin/pagerrequest.h"
+#include "core/pagerrequest.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -5,8 +5,8 @@
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
-#include "memread/imagefile.h"
-#include "memread/typeddisplay.h"
+#include "core/imagefile.h"
+#include "core/typeddisplay.h"
 
 #include <array>
 

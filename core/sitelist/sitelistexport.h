@@ -3,7 +3,7 @@
 // spreadsheet: one header row, one record a row, UTF-8 with a byte-order
 // mark and CR LF line ends. The pagers in the import's own columns, so an
 // exported file imports back unchanged.
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 // one as a restore runs its steps.
 #include "pagerlist.h"
 
-#include "memread/restore.h"
+#include "core/restore.h"
 
 namespace veluna::sitelist {
 

@@ -7,10 +7,10 @@
 #include "commands/commandroad.h"
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
-#include "mainwin/restorecommands.h"
+#include "core/restorecommands.h"
 #include "memread/filedialogs.h"
 #include "memread/form3.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/frame.h"
 
 #include "common/listcombo.h"
