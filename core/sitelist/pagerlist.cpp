@@ -33,14 +33,13 @@ constexpr std::array<ColumnName, kColumnCount> kColumnNames = {{
 struct ListColumn {
     Column column;
     std::span<const char *const> texts;
-    int byDefault;
     int pager::WriteFields::*field;
 };
 const std::array<ListColumn, 4> kLists = {{
-    {Column::Model, codes::kPagerModels, 0, &pager::WriteFields::model},
-    {Column::Polarity, codes::kPolarities, 0, &pager::WriteFields::polarity},
-    {Column::Rate, codes::kPagerRates, 1, &pager::WriteFields::rate},
-    {Column::Tone, codes::kTones, 0, &pager::WriteFields::tone},
+    {Column::Model, codes::kPagerModels, &pager::WriteFields::model},
+    {Column::Polarity, codes::kPolarities, &pager::WriteFields::polarity},
+    {Column::Rate, codes::kPagerRates, &pager::WriteFields::rate},
+    {Column::Tone, codes::kTones, &pager::WriteFields::tone},
 }};
 
 QString utf8(const char *text)
@@ -72,20 +71,6 @@ std::optional<Column> columnNamed(const QString &text)
         if (text == utf8(kColumnNames[i].heading) || text.compare(QLatin1String(kColumnNames[i].english), Qt::CaseInsensitive) == 0)
             return Column(i);
     return std::nullopt;
-}
-
-// The write group's refusals of its two boxes, in its own words.
-struct BoxRefusals {
-    QString number;
-    QString address;
-};
-const BoxRefusals &boxRefusals()
-{
-    static const BoxRefusals refusals{
-        pager::writeRequest({.number = QStringLiteral("0"), .address = QStringLiteral("0")}).refusal->text,
-        pager::writeRequest({.number = QStringLiteral("1"), .address = QStringLiteral("-1")}).refusal->text,
-    };
-    return refusals;
 }
 
 // Which column each field of a row holds.
@@ -154,7 +139,7 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
         const QString &cell = cells[std::size_t(list.column)];
         const auto found = std::ranges::find_if(list.texts, [&](const char *text) { return cell == utf8(text); });
         if (cell.isEmpty() || found == list.texts.end()) {
-            fields.*list.field = list.byDefault;
+            fields.*list.field = pager::kListDefaults.*list.field;
             if (!cell.isEmpty() && !listRefused)
                 listRefused = listRefusal(list);
         } else {
@@ -164,10 +149,11 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
     // With every list chosen, the group refuses only its two boxes, and
     // fails only on an address it cannot send digit by digit.
     const BuiltRequest request = pager::writeRequest(fields);
-    if (request.refusal)
-        return {.refusal = request.refusal->text == boxRefusals().number ? boxRefusals().number : boxRefusals().address};
-    if (request.failed)
-        return {.refusal = boxRefusals().address};
+    const QString numberRefused = utf8(pager::kNumberRefusal);
+    if (request.refusal && request.refusal->text == numberRefused)
+        return {.refusal = numberRefused};
+    if (request.refusal || request.failed)
+        return {.refusal = utf8(pager::kAddressRefusal)};
     if (listRefused)
         return {.refusal = *listRefused};
     constexpr int kNumberByte = 1; // behind the hundreds flag

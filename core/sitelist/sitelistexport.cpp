@@ -6,6 +6,7 @@
 #include "common/codetables.h"
 #include "common/memorymap.h"
 #include "core/imagefile.h"
+#include "core/restorecommands.h"
 #include "core/typeddisplay.h"
 
 #include <array>
@@ -19,9 +20,6 @@ using Image = MemoryImages::Image;
 
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kSeparator = QStringLiteral(",");
-constexpr int kNibble = 4;
-constexpr int kLowNibble = 0x0F;
-constexpr int kHighestDigit = 9;
 
 QString hex(int value, int digits)
 {
@@ -49,41 +47,25 @@ struct Row {
 
 Row pagerRow(const Image &host, int number)
 {
-    const std::uint8_t *record = host.data() + host::pagerRecord(number);
-    const std::uint8_t kind = record[pagerrec::kKind];
-    const auto letter = codes::letterForCode(pagerrec::modelCode(kind));
+    const pager::WriteFields fields = pagerFields(host, number);
+    const std::uint8_t kind = host[host::pagerRecord(number) + pagerrec::kKind];
     const QString who = QStringLiteral("传呼号 %1：").arg(number);
     Row row;
-
-    std::array<int, 7> digits{};
-    for (int i = 0; i < 3; ++i) {
-        digits[std::size_t(2 * i)] = record[pagerrec::kAddress + i] >> kNibble;
-        digits[std::size_t(2 * i + 1)] = record[pagerrec::kAddress + i] & kLowNibble;
-    }
-    digits[6] = record[pagerrec::kDigit7Tone] >> kNibble;
-    QString address;
-    for (int digit : digits)
-        address += hex(digit, 1);
-    if (std::ranges::any_of(digits, [](int digit) { return digit > kHighestDigit; }))
-        row.unnamed.append(who + QStringLiteral("地址码%1含有非数字").arg(address));
-
-    QString model, rate;
-    if (letter) {
-        model = QString::fromUtf8(codes::kPagerModels[std::size_t(letter->model)]);
-        rate = QString::fromUtf8(codes::kPagerRates[std::size_t(letter->rate)]);
-    } else {
+    if (std::ranges::any_of(fields.address, [](QChar digit) { return !digit.isDigit(); }))
+        row.unnamed.append(who + QStringLiteral("地址码%1含有非数字").arg(fields.address));
+    auto model = listed(codes::kPagerModels, fields.model);
+    auto rate = listed(codes::kPagerRates, fields.rate);
+    if (!model || !rate) {
         model = rate = byCode(pagerrec::modelCode(kind), 2);
-        row.unnamed.append(who + QStringLiteral("机型和速率") + model);
+        row.unnamed.append(who + QStringLiteral("机型和速率") + *model);
     }
-    const int toneCode = record[pagerrec::kDigit7Tone] & kLowNibble;
-    QString tone = listed(codes::kTones, toneCode).value_or(QString());
-    if (tone.isEmpty()) {
-        tone = byCode(toneCode, 1);
-        row.unnamed.append(who + QStringLiteral("音调") + tone);
+    auto tone = listed(codes::kTones, fields.tone);
+    if (!tone) {
+        tone = byCode(fields.tone, 1);
+        row.unnamed.append(who + QStringLiteral("音调") + *tone);
     }
-    const QString polarity = QString::fromUtf8(codes::kPolarities[pagerrec::isNormalPolarity(kind) ? 1 : 0]);
     // In the order of the import's columns.
-    row.cells = {QString::number(number), address, model, polarity, rate, tone};
+    row.cells = {fields.number, fields.address, *model, *listed(codes::kPolarities, fields.polarity), *rate, *tone};
     return row;
 }
 
