@@ -116,6 +116,8 @@ int show(const ShowArguments &given, const Terminal &terminal)
             terminal.message(exported.problem);
             return kBadInput;
         }
+        if (!exported.notes.isEmpty())
+            terminal.message(unixLines(exported.notes));
         terminal.out.write(exported.bytes.constData(), exported.bytes.size());
         terminal.out.flush();
         return kConfirmed;

@@ -1,25 +1,37 @@
 #include "listexport.h"
 
+#include "core/sitelist/sitelistexport.h"
+#include "core/sitelist/sitelisttexts.h"
 #include "core/typeddisplay.h"
 
 namespace veluna::cli {
 
 namespace {
-// The two items a list is exported of.
-const QString kPagerItem = QStringLiteral("传呼号");
-const QString kTableItem = QStringLiteral("餐桌号");
+
+// The lists that export, by the item that chooses them, as 导出… has them.
+struct ExportedList {
+    int item;
+    sitelist::Exported (*write)(const MemoryImages::Image &);
+};
+
 } // namespace
 
 ListExport exportedList(const std::vector<int> &items, const MemoryImages &images)
 {
-    const QStringList names = display::itemNames();
-    if (items.size() != 1 || (names[items[0]] != kPagerItem && names[items[0]] != kTableItem))
-        return {.problem = QStringLiteral("veluna-cli: --csv exports one list: %1 or %2").arg(kPagerItem, kTableItem)};
+    const ExportedList lists[] = {
+        {0, sitelist::exportPagers},
+        {display::tableCallerItem(), sitelist::exportTableCallers},
+    };
+    const ExportedList *chosen = nullptr;
+    for (const ExportedList &list : lists)
+        if (items.size() == 1 && list.item == items[0])
+            chosen = &list;
+    if (!chosen)
+        return {.problem = sitelist::texts::notExportable()};
     if (!images.mainread)
         return {.problem = QStringLiteral("还没有读取主机内容，操作无效！")};
-    // The read window's export writes these bytes; until it is built in,
-    // there is nothing to write.
-    return {.problem = QStringLiteral("veluna-cli: CSV export is not built into this program yet")};
+    const sitelist::Exported exported = chosen->write(images.mainram);
+    return {.bytes = exported.bytes, .notes = exported.unnamed.isEmpty() ? QString() : sitelist::texts::unnamed(exported)};
 }
 
 } // namespace veluna::cli

@@ -12,6 +12,7 @@ namespace veluna::cli {
 struct ListExport {
     QByteArray bytes; // the whole file
     QString problem;  // not empty: nothing to write, and why
+    QString notes;    // records no list names, written by their code
 };
 
 // The list of the one item chosen (a list index of the read window's items).

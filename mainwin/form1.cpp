@@ -6,6 +6,7 @@
 #include "commands/widgets.h"
 
 #include "common/codetables.h"
+#include "core/pagerrequest.h"
 #include "common/listcombo.h"
 #include "common/twips.h"
 #include "serial/seriallink.h"
@@ -296,10 +297,10 @@ void Form1::Form1_Load()
         field->clear();
     for (QLineEdit *field : Text3)
         field->clear();
-    Combo1[0]->setCurrentIndex(0);
-    Combo1[1]->setCurrentIndex(0);
-    Combo1[2]->setCurrentIndex(1);
-    Combo1[3]->setCurrentIndex(0);
+    Combo1[0]->setCurrentIndex(pager::kListDefaults.model);
+    Combo1[1]->setCurrentIndex(pager::kListDefaults.polarity);
+    Combo1[2]->setCurrentIndex(pager::kListDefaults.rate);
+    Combo1[3]->setCurrentIndex(pager::kListDefaults.tone);
     Combo5->setCurrentIndex(0);
     Combo2->setCurrentIndex(7);
     Combo3->setCurrentIndex(0);

@@ -14,6 +14,7 @@
 #include "memread/form3.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,6 +115,35 @@ TEST(CliShow, AFileThatIsNoImageIsRefusedWithTheWindowsWords)
     EXPECT_EQ(shown.err.rfind("打开文件失败！\n/nonexistent/host.bin\n", 0), 0u) << shown.err;
     const CliRun unknown = cli.run({"show", QDir(memoryFixtureDir()).filePath("full-host.bin").toStdString(), "传呼机"});
     EXPECT_EQ(unknown.status, 2);
+}
+
+} // namespace
+} // namespace veluna::test
+
+namespace veluna::test {
+namespace {
+
+// --csv writes what the read window's 导出… writes: the export's golden files.
+TEST(CliShow, CsvOfThePagerAndTableListsIsTheReadWindowsExport)
+{
+    const QDir golden(QStringLiteral(VELUNA_TEST_DATA "/sitelists"));
+    const QStringList files = golden.entryList({QStringLiteral("*.csv")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString image = file.section(QLatin1Char('-'), 0, -2);
+        const char *item = file.endsWith(QLatin1String("-tables.csv")) ? "餐桌号" : "传呼号";
+        CliOnScriptedLine cli;
+        const CliRun shown = cli.run({"show", QDir(memoryFixtureDir()).filePath(image + ".bin").toStdString(), item, "--csv"});
+        EXPECT_EQ(shown.status, 0) << shown.err;
+        QFile expected(golden.filePath(file));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray::fromStdString(shown.out), expected.readAll());
+    }
+    CliOnScriptedLine cli;
+    const CliRun other = cli.run({"show", QDir(memoryFixtureDir()).filePath("full-host.bin").toStdString(), "发射机频率", "--csv"});
+    EXPECT_EQ(other.status, 2);
+    EXPECT_NE(other.err.find("两项可以导出"), std::string::npos) << other.err;
 }
 
 } // namespace
