@@ -4,13 +4,13 @@
 #include "screenpaint.h"
 #include "windowplacement.h"
 
+#include "common/noticetexts.h"
 #include "common/twips.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace veluna {
@@ -51,18 +51,6 @@ protected:
 };
 
 } // namespace
-
-QStringList noticeLines(const QString &text)
-{
-    static const QRegularExpression blanks(QStringLiteral("\\s{2,}"));
-    QStringList lines;
-    for (const QString &piece : text.split(blanks, Qt::SkipEmptyParts)) {
-        const QString line = piece.trimmed();
-        if (!line.isEmpty())
-            lines.append(line);
-    }
-    return lines;
-}
 
 // The notice takes no part in the window manager's game: no frame, no title,
 // no entry in a task bar, no activation, and its place is the one it asks for.
@@ -124,14 +112,14 @@ ShownNotice::~ShownNotice()
 NoticeWindow *makeServiceKeyNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form2"),
-                            QStringLiteral("   请按呼叫器的服务键!     ……4秒钟后自动返回……"), QPoint(5295, 3480),
+                            notices::kServiceKeyText, QPoint(5295, 3480),
                             QSize(3030, 930), owner);
 }
 
 NoticeWindow *makeUrgeDishNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form4"),
-                            QStringLiteral(" 请按催菜器的任意键加#键     ……4秒钟后自动返回……"), QPoint(4140, 3090),
+                            notices::kUrgeDishText, QPoint(4140, 3090),
                             QSize(3255, 930), owner);
 }
 

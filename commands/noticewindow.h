@@ -1,6 +1,8 @@
 #pragma once
 // A borderless notice that tells the operator to press a key at a device
 // while a command waits for the host. It has no behaviour of its own.
+#include "common/noticetexts.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -31,11 +33,8 @@ private:
     QPoint drawnTwips_;
 };
 
-// The lines a notice shows: its text, broken where a run of blanks stands
-// between two phrases, each line without the blanks around it. The blanks
-// were laid in to set the phrases apart and centred; the notice centres each
-// line itself.
-QStringList noticeLines(const QString &text);
+// The notice centres each of its lines itself.
+using notices::noticeLines;
 
 // Shows a notice for as long as it lives, whatever the outcome of the wait.
 // Where the window system activated the notice anyway, the window that was

@@ -49,6 +49,10 @@ inline constexpr std::array<double, 8> rxfreqs = {314.2, 314.4, 314.6, 314.8, 31
 inline constexpr std::array<const char *, 8> kRxFreqTexts = {
     "314.2", "314.4", "314.6", "314.8", "315.0", "315.2", "315.4", "315.6"};
 
+// Message-unit types, the list that also picks the display mode (entry 0
+// flashing, any other scrolling).
+inline constexpr std::array<const char *, 2> kUnitTypes = {"数字", "语音"};
+
 // Voice message unit: language of spoken numbers.
 inline constexpr std::array<const char *, 2> kLanguages = {"中文发音", "英文发音"};
 // Call initiator words, as listed and as quoted by the reader.

@@ -1,24 +1,12 @@
 #include "imagefile.h"
 
-#include "common/descriptor.h"
+#include "common/regularfile.h"
 #include "common/memorymap.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace veluna::imagefile {
-
-namespace {
-
-QString notARegularFile()
-{
-    return QStringLiteral("不是普通文件");
-}
-
-} // namespace
 
 std::optional<ImageKind> kindOfSize(qsizetype size)
 {
@@ -58,34 +46,14 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes)
 
 Opened read(const QString &path)
 {
-    // Looked at before opening: a device is not woken up.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
-        return {.reason = notARegularFile()};
-    const posixfile::Descriptor file = posixfile::openToRead(path);
-    if (file.get() < 0)
-        return {.reason = qt_error_string(errno)};
-    // What was opened, which may have been swapped in after the look; a
-    // FIFO put there opened without waiting and is never read.
-    struct stat opened {};
-    if (::fstat(file.get(), &opened) != 0)
-        return {.reason = qt_error_string(errno)};
-    if (S_ISDIR(opened.st_mode)) // in the words Qt has for it
-        return {.reason = QIODevice::tr("file to open is a directory")};
-    if (!S_ISREG(opened.st_mode))
-        return {.reason = notARegularFile()};
     // One byte more than the largest image tells a file that is too long.
-    const posixfile::Read read = posixfile::readUpTo(file.get(), memmap::kHostSize + 1);
-    if (read.error != 0)
-        return {.reason = qt_error_string(read.error)};
+    const posixfile::RegularRead read = posixfile::readRegular(path, memmap::kHostSize);
+    if (!read.reason.isEmpty())
+        return {.reason = read.reason};
     const auto kind = kindOfSize(read.bytes.size());
     if (!kind) {
         // A file too long is told by its whole size as it stands now.
-        const auto sizeNow = [&] {
-            struct stat now {};
-            return qint64(::fstat(file.get(), &now) == 0 ? now.st_size : opened.st_size);
-        };
-        const qint64 size = read.bytes.size() > memmap::kHostSize ? sizeNow() : read.bytes.size();
+        const qint64 size = read.tooLong(memmap::kHostSize) ? read.size : read.bytes.size();
         return {.reason = QStringLiteral("文件大小为 %1 字节，主机内容应为 %2 字节，分机内容应为 %3 字节")
                               .arg(size)
                               .arg(memmap::kHostSize)

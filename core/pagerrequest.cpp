@@ -9,8 +9,6 @@ namespace veluna::pager {
 
 namespace {
 
-constexpr char kNumberText[] = "传呼号必须为1-40的数字！";
-constexpr char kAddressText[] = "地址码应为7位数字！";
 constexpr char kWriteFailedText[] = "设置传呼号失败!";
 
 constexpr double kLowestPager = 1;
@@ -72,9 +70,9 @@ BuiltRequest writeRequest(const WriteFields &fields)
 {
     const auto number = pagerNumber(fields.number);
     if (!number)
-        return refused(kNumberField, kNumberText);
+        return refused(kNumberField, kNumberRefusal);
     if (!numberInRange(fields.address, 0, kHighestAddress))
-        return refused(kAddressField, kAddressText);
+        return refused(kAddressField, kAddressRefusal);
     const auto type = typeNumber(fields.model, fields.rate);
     const auto digits = addressDigits(fields.address);
     // Polarity and tone come from their lists (-1, typed, sends 255); a
@@ -100,7 +98,7 @@ BuiltRequest deleteRequest(const QString &number)
 {
     const auto pager = pagerNumber(number);
     if (!pager)
-        return refused(0, kNumberText);
+        return refused(0, kNumberRefusal);
     return sending(QByteArray(1, char(byteFromNumber(*pager))));
 }
 

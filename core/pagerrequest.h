@@ -11,6 +11,10 @@ namespace veluna::pager {
 inline constexpr int kNumberField = 0;
 inline constexpr int kAddressField = 1;
 
+// The write group's refusals of its two boxes.
+inline constexpr char kNumberRefusal[] = "传呼号必须为1-40的数字！";
+inline constexpr char kAddressRefusal[] = "地址码应为7位数字！";
+
 // The write group's fields; list indices are -1 when no entry is chosen.
 struct WriteFields {
     QString number;
@@ -20,6 +24,10 @@ struct WriteFields {
     int rate = 0;
     int tone = 0;
 };
+
+// The entries the write group's lists show when the main window opens:
+// 数字标准, 反, 1200, 音调1.
+inline const WriteFields kListDefaults{.model = 0, .polarity = 0, .rate = 1, .tone = 0};
 
 // Command 1: pager number, pager type, polarity, address digits, tone.
 BuiltRequest writeRequest(const WriteFields &fields);

@@ -135,9 +135,9 @@ QString progress(const RestorePlan &plan, int step)
         .arg(nameOf(plan.steps.at(std::size_t(step))));
 }
 
-QString summary(const RestorePlan &plan, const RestoreTally &tally)
+QString summary(const RestorePlan &plan, const RestoreTally &tally, const QString &operation)
 {
-    QString text = tally.cancelled ? QStringLiteral("恢复到主机已取消。") : QStringLiteral("恢复到主机已结束。");
+    QString text = operation + (tally.cancelled ? QStringLiteral("已取消。") : QStringLiteral("已结束。"));
     text += QStringLiteral("\n已写入：%1 条").arg(tally.count(RestoreVerdict::Written));
     const std::pair<RestoreVerdict, const char *> listed[] = {
         {RestoreVerdict::Refused, "主机拒绝"},

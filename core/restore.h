@@ -72,8 +72,9 @@ inline constexpr char kTitle[] = "恢复到主机";
 QString confirmation(const RestorePlan &plan);
 // "正在写入第 3 条，共 46 条：传呼机 3"
 QString progress(const RestorePlan &plan, int step);
-// What was written, refused, failed, not run, and what needs a key press.
-QString summary(const RestorePlan &plan, const RestoreTally &tally);
+// What was written, refused, failed, not run, and what needs a key press;
+// `operation` names the run ("恢复到主机", "导入传呼机").
+QString summary(const RestorePlan &plan, const RestoreTally &tally, const QString &operation = QString::fromUtf8(kTitle));
 // Heads the list of the table callers that need a key press.
 inline constexpr char kKeyPressListHeading[] = "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：";
 

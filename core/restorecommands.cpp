@@ -20,32 +20,6 @@ using namespace memmap;
 constexpr int kNibble = 4;
 constexpr int kLowNibble = 0x0F;
 
-// The write group's fields that make pager `number`'s record. A record no
-// write could make (a letter without a model, a digit above 9) gives
-// fields the builder refuses.
-pager::WriteFields pagerFields(const Image &host, int number)
-{
-    const int at = host::pagerRecord(number);
-    const std::uint8_t kind = host[at + pagerrec::kKind];
-    const bool normal = pagerrec::isNormalPolarity(kind);
-    const auto letter = codes::letterForCode(pagerrec::modelCode(kind));
-    QString address;
-    for (int i = 0; i < 3; ++i) {
-        const int pair = host[at + pagerrec::kAddress + i];
-        address += QString::number(pair >> kNibble, 16).toUpper() + QString::number(pair & kLowNibble, 16).toUpper();
-    }
-    const int last = host[at + pagerrec::kDigit7Tone];
-    address += QString::number(last >> kNibble, 16).toUpper();
-    return {
-        .number = QString::number(number),
-        .address = address,
-        .model = letter ? letter->model : -1,
-        .polarity = normal ? 1 : 0,
-        .rate = letter ? letter->rate : -1,
-        .tone = last & kLowNibble,
-    };
-}
-
 void addPagers(RestorePlan &plan, const Image &host)
 {
     for (int number = 1; number <= host::kPagerCount; ++number) {
@@ -235,6 +209,29 @@ void addKeyPresses(RestorePlan &plan, const Image &host)
 }
 
 } // namespace
+
+pager::WriteFields pagerFields(const MemoryImages::Image &host, int number)
+{
+    const int at = host::pagerRecord(number);
+    const std::uint8_t kind = host[at + pagerrec::kKind];
+    const bool normal = pagerrec::isNormalPolarity(kind);
+    const auto letter = codes::letterForCode(pagerrec::modelCode(kind));
+    QString address;
+    for (int i = 0; i < 3; ++i) {
+        const int pair = host[at + pagerrec::kAddress + i];
+        address += QString::number(pair >> kNibble, 16).toUpper() + QString::number(pair & kLowNibble, 16).toUpper();
+    }
+    const int last = host[at + pagerrec::kDigit7Tone];
+    address += QString::number(last >> kNibble, 16).toUpper();
+    return {
+        .number = QString::number(number),
+        .address = address,
+        .model = letter ? letter->model : -1,
+        .polarity = normal ? 1 : 0,
+        .rate = letter ? letter->rate : -1,
+        .tone = last & kLowNibble,
+    };
+}
 
 RestorePlan hostRestorePlan(const MemoryImages::Image &host)
 {

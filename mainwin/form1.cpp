@@ -6,6 +6,7 @@
 #include "commands/widgets.h"
 
 #include "common/codetables.h"
+#include "core/pagerrequest.h"
 #include "common/listcombo.h"
 #include "common/twips.h"
 #include "serial/seriallink.h"
@@ -143,7 +144,7 @@ QLayout *Form1::buildSettingRows()
     repeater->addWidget(Command17);
 
     Frame9 = makeGroup(QStringLiteral("Frame9"), QStringLiteral("信息机类型"), kWritingCaption, this);
-    Combo3 = makeList(QStringLiteral("Combo3"), {QStringLiteral("数字"), QStringLiteral("语音")}, Frame9, nullptr);
+    Combo3 = makeList(QStringLiteral("Combo3"), textsOf(codes::kUnitTypes), Frame9, nullptr);
     Combo3->setAccessibleName(QStringLiteral("信息机类型"));
     Combo3->setToolTip(QStringLiteral("按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示"));
     Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9, kShortButtonTwips);
@@ -310,10 +311,10 @@ void Form1::Form1_Load()
         field->clear();
     for (QLineEdit *field : Text3)
         field->clear();
-    Combo1[0]->setCurrentIndex(0);
-    Combo1[1]->setCurrentIndex(0);
-    Combo1[2]->setCurrentIndex(1);
-    Combo1[3]->setCurrentIndex(0);
+    Combo1[0]->setCurrentIndex(pager::kListDefaults.model);
+    Combo1[1]->setCurrentIndex(pager::kListDefaults.polarity);
+    Combo1[2]->setCurrentIndex(pager::kListDefaults.rate);
+    Combo1[3]->setCurrentIndex(pager::kListDefaults.tone);
     Combo5->setCurrentIndex(0);
     Combo2->setCurrentIndex(7);
     Combo3->setCurrentIndex(0);

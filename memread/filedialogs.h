@@ -15,6 +15,9 @@ public:
     virtual QString saveFile(QWidget *over, const QString &proposed) = 0;
     // The file to read, starting in `folder`; empty when the operator cancels.
     virtual QString openFile(QWidget *over, const QString &folder) = 0;
+    // The same for a site list (CSV).
+    virtual QString saveSiteList(QWidget *over, const QString &proposed) { return saveFile(over, proposed); }
+    virtual QString openSiteList(QWidget *over, const QString &folder) { return openFile(over, folder); }
 };
 
 // The system's file dialogs.
@@ -22,6 +25,8 @@ class QtFileDialogs : public FileDialogs {
 public:
     QString saveFile(QWidget *over, const QString &proposed) override;
     QString openFile(QWidget *over, const QString &folder) override;
+    QString saveSiteList(QWidget *over, const QString &proposed) override;
+    QString openSiteList(QWidget *over, const QString &folder) override;
 };
 
 } // namespace veluna

@@ -24,6 +24,9 @@ class SerialLink;
 struct MemoryImages;
 struct MemoryRead;
 struct BoxText;
+namespace sitelist {
+struct PagerList;
+}
 
 class form3 : public QWidget {
     Q_OBJECT
@@ -52,6 +55,8 @@ public:
     QPushButton *Command6;     // "保存…": the latest completed read to a file
     QPushButton *Command7;     // "打开…": a file taken as if just read
     QPushButton *Command8;     // "恢复到主机": the host image written back
+    QPushButton *Command9;     // "导入…": a site's pagers from a CSV file written to the host
+    QPushButton *Command10;    // "导出…": the chosen list of the host image to a CSV file
 
     // Code of the key phrase getvoicevalue appends.
     std::uint8_t voicecode = 0;
@@ -71,6 +76,8 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
 
     // The file dialogs (the system's unless replaced).
     void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
@@ -108,7 +115,11 @@ private:
     void appendText1(const QString &text);
     // The folder of the file chosen last in this run, else the home folder.
     QString fileFolder() const;
-    RestoreTally restoreWithProgress(const RestorePlan &plan);
+    // Runs the steps quietly with a progress dialog titled `title`.
+    RestoreTally restoreWithProgress(const RestorePlan &plan, const QString &title);
+    // The summary of a run in a plain box when all was written, else an error box.
+    void showSummary(const RestorePlan &plan, const RestoreTally &tally, const QString &title);
+    void showBadRows(const sitelist::PagerList &list);
 
     CommandRoad &road_;
     SerialLink &link_;

@@ -40,11 +40,20 @@ struct RowButton {
     const char *caption;
     const char *accessibleName;
     int width;
+    QPushButton *form3::*button;
+    void (form3::*click)();
 };
-constexpr RowButton kRow[] = {
-    {"Command6", "保存…", "保存读取的内容到文件", 1095},
-    {"Command7", "打开…", "从文件打开读取的内容", 1095},
-    {"Command8", "恢复到主机", "把主机内容写回主机", 1455},
+const RowButton kRow[] = {
+    {"Command6", "保存…", "保存读取的内容到文件", 945, &form3::Command6, &form3::Command6_Click},
+    {"Command7", "打开…", "从文件打开读取的内容", 945, &form3::Command7, &form3::Command7_Click},
+    {"Command9", "导入…", "导入…", 945, &form3::Command9, &form3::Command9_Click},
+    {"Command10", "导出…", "导出…", 945, &form3::Command10, &form3::Command10_Click},
+    {"Command8", "恢复到主机", "把主机内容写回主机", 1455, &form3::Command8, &form3::Command8_Click},
+};
+// The longer words of the site-list buttons, beside their captions.
+const std::pair<QPushButton *form3::*, const char *> kRowDescriptions[] = {
+    {&form3::Command9, "从CSV文件导入传呼机并写入主机"},
+    {&form3::Command10, "把传呼号或餐桌号列表导出到CSV文件"},
 };
 
 const char *deviceWord(ImageKind kind)
@@ -62,21 +71,19 @@ QString fileLine(const QString &path)
 void form3::buildFileRow()
 {
     const double dpi = logicalDpiOf(this);
-    QPushButton **buttons[] = {&Command6, &Command7, &Command8};
     int left = twipsToPixels(kRowLeft, dpi);
-    for (std::size_t i = 0; i < std::size(kRow); ++i) {
-        const RowButton &row = kRow[i];
-        QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this);
+    for (const RowButton &row : kRow) {
+        QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this, row.width);
         button->setAccessibleName(QString::fromUtf8(row.accessibleName));
         const QRect designed = twipsRect(kRowLeft, kRowTop, row.width, kRowHeight, dpi);
-        button->setGeometry(left, designed.top(), std::max(designed.width(), button->sizeHint().width()),
-                            designed.height());
+        // As wide as designed or as the caption needs.
+        button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
         left = button->geometry().right() + 1 + twipsToPixels(kRowGap, dpi);
-        *buttons[i] = button;
+        this->*row.button = button;
+        connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
     }
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    for (const auto &[button, description] : kRowDescriptions)
+        (this->*button)->setAccessibleDescription(QString::fromUtf8(description));
 }
 
 QString form3::fileFolder() const
@@ -138,7 +145,7 @@ void form3::Command8_Click()
     const QString title = QString::fromUtf8(restoretexts::kTitle);
     if (!boxes_.confirm(restoretexts::confirmation(plan), title))
         return;
-    const RestoreTally tally = restoreWithProgress(plan);
+    const RestoreTally tally = restoreWithProgress(plan, title);
     if (!plan.keyPressNeeded.empty()) {
         // The bindings that wait for a key press, listed in the text field.
         const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images_);
@@ -146,7 +153,12 @@ void form3::Command8_Click()
         showHeading(tables.heading);
         setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
     }
-    const QString summary = restoretexts::summary(plan, tally);
+    showSummary(plan, tally, title);
+}
+
+void form3::showSummary(const RestorePlan &plan, const RestoreTally &tally, const QString &title)
+{
+    const QString summary = restoretexts::summary(plan, tally, title);
     if (tally.count(RestoreVerdict::Written) == int(tally.entries.size()))
         boxes_.plain(summary, title);
     else
@@ -155,12 +167,12 @@ void form3::Command8_Click()
 
 // The dialog is painted before each command's wait and takes its Cancel
 // button between commands; it keeps the other windows from input.
-RestoreTally form3::restoreWithProgress(const RestorePlan &plan)
+RestoreTally form3::restoreWithProgress(const RestorePlan &plan, const QString &title)
 {
     const int total = int(plan.steps.size());
     QProgressDialog progress(this);
     progress.setObjectName(QStringLiteral("restoreProgress"));
-    progress.setWindowTitle(QString::fromUtf8(restoretexts::kTitle));
+    progress.setWindowTitle(title);
     progress.setCancelButtonText(QStringLiteral("取消"));
     progress.setRange(0, total);
     progress.setWindowModality(Qt::ApplicationModal);

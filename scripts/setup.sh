@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
+  libcli11-dev                        # veluna-cli's command line
+  libcsv-dev                          # site lists (CSV)
   desktop-file-utils appstream man-db # checks of the installed tree
   file                                # the package's dependency search
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei

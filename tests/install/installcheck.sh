@@ -32,7 +32,7 @@ check_tree() {
   diff -u "$here/installed-files.txt" \
     <(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort) \
     || fail "the installed files differ from installed-files.txt"
-  for program in veluna veluna-hostsim; do
+  for program in veluna veluna-cli veluna-hostsim; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
     if readelf -d "$prefix/bin/$program" | grep -qE 'RPATH|RUNPATH'; then
       fail "bin/$program keeps a run path into the build tree"
@@ -71,17 +71,26 @@ check_metainfo() {
   appstreamcli validate-tree --no-net "$prefix"
 }
 
-# Every long option that a program's --help shows is in its manual page.
+# The help of every option a program has: veluna-cli's commands each have
+# their own, all of them shown by --help-all on standard error.
+full_help() {
+  case "$(basename "$1")" in
+    veluna-cli) "$1" --help-all 2>&1 ;;
+    *) "$1" --help ;;
+  esac
+}
+
+# Every long option that a program's help shows is in its manual page.
 check_options_documented() {
   local page=$1 program=$2 option
-  for option in $("$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+  for option in $(full_help "$program" | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
     grep -qF -- "$option" <<<"$page" || fail "$(basename "$program") --help shows $option, its manual page does not"
   done
 }
 
 check_manpages() {
   local prefix=$1 version=$2 page rendered warnings
-  for page in veluna veluna-hostsim; do
+  for page in veluna veluna-cli veluna-hostsim; do
     local file="$prefix/share/man/man1/$page.1.gz"
     warnings="$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)"
     [ -z "$warnings" ] || fail "$page(1) renders with warnings: $warnings"
@@ -96,12 +105,20 @@ check_manpages() {
 
 check_programs() {
   local prefix=$1 version=$2 program
-  for program in veluna veluna-hostsim; do
+  for program in veluna veluna-cli veluna-hostsim; do
     local printed
     printed="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version)"
     [ "$printed" = "$program $version" ] \
       || fail "installed $program --version does not print \"$program $version\""
   done
+  # The terminal program needs no display and no Qt platform plugin.
+  local listed
+  listed="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none QT_QPA_PLATFORM_PLUGIN_PATH=/nonexistent \
+    "$prefix/bin/veluna-cli" ports)" || fail "installed veluna-cli ports failed without a display"
+  grep -q '^COM1 ' <<<"$listed" || fail "installed veluna-cli ports lists no COM1: $listed"
+  if readelf -d "$prefix/bin/veluna-cli" | grep -qE 'NEEDED.*libQt6(Gui|Widgets)'; then
+    fail "bin/veluna-cli links Qt Gui or Qt Widgets"
+  fi
 }
 
 check="${1:?which check}"

@@ -52,7 +52,7 @@ check_fields() {
   local unpacked="$out/unpacked"
   rm -rf "$unpacked"
   dpkg-deb -x "$deb" "$unpacked"
-  for program in veluna veluna-hostsim; do
+  for program in veluna veluna-cli veluna-hostsim; do
     if readelf -S "$unpacked/usr/bin/$program" | grep -q '\.debug_'; then
       fail "usr/bin/$program is not stripped"
     fi

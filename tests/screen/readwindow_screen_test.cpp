@@ -305,6 +305,30 @@ TEST_F(ReadWindowOnScreen, ListingButtonShowsItsWholeCaption)
         << "two characters a line";
 }
 
+TEST_F(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
+{
+    display(0);
+    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command9, window->Command10,
+                                      window->Command8};
+    QRect whole;
+    for (QPushButton *button : row) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_TRUE(window->rect().contains(button->geometry())) << "within the window";
+        whole |= onScreen(button);
+        const QImage grab = grabScreen(onScreen(button));
+        // The caption's strokes keep clear of the button's frame: a caption
+        // cut off by the button would run into its edges.
+        const int frame = devicePixels(3);
+        const QImage inside = grab.copy(grab.rect().adjusted(frame, frame, -frame, -frame));
+        const Ink ink = inkOf(inside);
+        EXPECT_TRUE(inside.rect().adjusted(1, 1, -1, -1).contains(ink.box)) << "caption clear of the button's edges";
+        EXPECT_GE(ink.box.width(), devicePixels(QFontMetrics(button->font()).horizontalAdvance(button->text())) * 3 / 4)
+            << "the whole caption is drawn";
+    }
+    keepShot(grabScreen(whole), QStringLiteral("read-window-file-row"));
+    keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-expanded"));
+}
+
 TEST_F(ReadWindowOnScreen, NoControlOverlapsAnother)
 {
     showListingButton();

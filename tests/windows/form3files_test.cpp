@@ -1,6 +1,8 @@
 // The read window keeps what it read: saving the latest completed read,
 // opening a file as if just read, and writing a host image back to a host
 // modelled at the other end of a scripted line, on a virtual clock.
+#include "readwindowtool.h"
+
 #include "fixtures/memoryfixtures.h"
 #include "support/filepermissions.h"
 #include "support/testfiles.h"
@@ -25,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,118 +40,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers the file dialogs from the test.
-class ScriptedDialogs : public FileDialogs {
-public:
-    QString answer;          // the path chosen; empty: cancelled
-    QStringList proposals;   // what each save dialog proposed
-    QStringList folders;     // where each open dialog started
-    QString saveFile(QWidget *, const QString &proposed) override
-    {
-        proposals.append(proposed);
-        return answer;
-    }
-    QString openFile(QWidget *, const QString &folder) override
-    {
-        folders.append(folder);
-        return answer;
-    }
-    int asked() const { return int(proposals.size() + folders.size()); }
-};
-
-// What a file must not change when it cannot be opened.
-struct ImagesSnapshot {
-    MemoryImages::Image rambuf, mainram, subram;
-    int rampos;
-    bool mainread, subread, lastsub, anyread, hostFromFile, receiverFromFile;
-    std::optional<ImageKind> latestCompleted;
-    bool operator==(const ImagesSnapshot &) const = default;
-};
-
-ImagesSnapshot snapshot(const MemoryImages &m)
-{
-    return {m.rambuf,   m.mainram, m.subram,  m.rampos,       m.mainread,         m.subread,
-            m.lastsub,  m.anyread, m.hostFromFile, m.receiverFromFile, m.latestCompleted};
-}
-
-// The host's memory apart from the table-caller records and their count.
-QByteArray withoutTableCallers(QByteArray memory)
-{
-    memory.replace(memmap::host::kTableRecords, memmap::host::kPromptLanguage - memmap::host::kTableRecords,
-                   QByteArray());
-    memory.chop(1);
-    return memory;
-}
-
-class KeepingReads : public ::testing::Test, protected ScriptedTool {
-protected:
-    CommandRoad road{link, boxes, [this] { link.openPort(1); }};
-    std::unique_ptr<form3> window;
-    ScriptedDialogs dialogs;
-    QTemporaryDir dir;
-    // The device at the other end of the line.
-    hostsim::HostState device;
-    hostsim::Surroundings around;
-    // The test's own answer in place of the device's: a reply payload, or
-    // silence (no payload).
-    struct Instead {
-        std::optional<QByteArray> payload;
-    };
-    std::function<std::optional<Instead>(const frame::Request &)> answerInstead;
-    static std::optional<Instead> silence() { return Instead{}; }
-    static std::optional<Instead> replying(const QByteArray &payload) { return Instead{payload}; }
-    QList<frame::Request> heard;
-    std::function<void()> onEachRequest;
-
-    void SetUp() override
-    {
-        window = std::make_unique<form3>(road, images);
-        window->setFileDialogs(dialogs);
-        window->setRestorePlanner(hostRestorePlan);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        port.onRequest = [this](const QByteArray &bytes) { answer(bytes); };
-    }
-
-    void answer(const QByteArray &bytes)
-    {
-        const frame::Request request{std::uint8_t(bytes[4]), bytes.mid(6, std::uint8_t(bytes[5]))};
-        heard.append(request);
-        if (onEachRequest)
-            onEachRequest();
-        std::optional<QByteArray> payload;
-        if (const auto instead = answerInstead ? answerInstead(request) : std::nullopt)
-            payload = instead->payload;
-        else
-            payload = hostsim::respond(device, request, around).payload;
-        if (payload)
-            port.arriveAfter(100ms, frame::reply(request.command, *payload));
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-    static QString shownPath(const QString &file) { return QDir::toNativeSeparators(file); }
-
-    void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
-    void openFile(const QString &file)
-    {
-        dialogs.answer = file;
-        click(window->Command7);
-    }
-    QString display(int item)
-    {
-        window->Combo1->setCurrentIndex(item);
-        click(window->Command5);
-        return window->Text1->toPlainText();
-    }
-};
-
 // --- the row of buttons -----------------------------------------------------
 
 TEST_F(KeepingReads, TheFileButtonsSitBelowTheTextBoxInTheExpandedSize)
 {
     const QRect textBox = window->Text1->geometry();
-    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command8};
-    const QStringList captions = {"保存…", "打开…", "恢复到主机"};
+    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command9, window->Command10,
+                                      window->Command8};
+    const QStringList captions = {"保存…", "打开…", "导入…", "导出…", "恢复到主机"};
     for (int i = 0; i < row.size(); ++i) {
         EXPECT_EQ(row[i]->text(), captions[i]);
         EXPECT_FALSE(row[i]->accessibleName().isEmpty()) << captions[i].toStdString();
@@ -155,7 +55,13 @@ TEST_F(KeepingReads, TheFileButtonsSitBelowTheTextBoxInTheExpandedSize)
         EXPECT_GT(row[i]->y(), textBox.bottom());
         if (i > 0) {
             EXPECT_GT(row[i]->x(), row[i - 1]->geometry().right()) << "side by side";
+            EXPECT_EQ(row[i]->y(), row[0]->y());
         }
+    }
+    for (QPushButton *button : {window->Command9, window->Command10}) {
+        EXPECT_TRUE(button->accessibleName().contains(button->text())) << "found by its caption";
+        EXPECT_EQ(button->size(), window->Command6->size()) << "as 保存… and 打开…";
+        EXPECT_EQ(button->font(), window->Command6->font());
     }
     takeFromFile(images, ImageKind::Host, readMemoryFixture(kErasedHost));
     display(0);
@@ -164,7 +70,12 @@ TEST_F(KeepingReads, TheFileButtonsSitBelowTheTextBoxInTheExpandedSize)
     for (QPushButton *button : row) {
         EXPECT_LE(button->geometry().bottom(), window->height()) << button->text().toStdString();
         EXPECT_LE(button->geometry().right(), window->width());
-        EXPECT_GE(button->width(), button->sizeHint().width()) << "the caption fits";
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_GE(contents.width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << "the caption fits: " << button->text().toStdString();
     }
 }
 

@@ -1,0 +1,119 @@
+// veluna-cli as a user runs it, whole processes: `show` of a full host image
+// (40 pagers, 228 table callers), and `read host` against the paced
+// simulator program (its wall time against the 16-period floor, its CPU and
+// its peak resident memory).
+//
+//   cli_bench [show-runs]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Finished {
+    int status = -1;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    long peakKiB = 0;
+};
+
+pid_t spawn(const std::vector<std::string> &arguments, bool quiet)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+Finished runToEnd(const std::vector<std::string> &arguments)
+{
+    Finished finished;
+    const auto start = Clock::now();
+    const pid_t pid = spawn(arguments, true);
+    if (pid < 0)
+        return finished;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    finished.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    finished.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                          + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    finished.peakKiB = usage.ru_maxrss;
+    return finished;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int showRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+    const std::string cli = VELUNA_CLI_PROGRAM;
+
+    std::vector<double> shows;
+    for (int run = 0; run < showRuns; ++run) {
+        const Finished shown = runToEnd({cli, "show", VELUNA_MEMORY_FIXTURES "/full-host.bin"});
+        if (shown.status != 0) {
+            std::fprintf(stderr, "show failed: status %d\n", shown.status);
+            return 1;
+        }
+        shows.push_back(shown.wallSeconds);
+    }
+    std::printf("show full-host.bin (40 pagers, 228 table callers), whole process: median %.1f ms over %d runs "
+                "(fastest %.1f ms)\n",
+                median(shows) * 1e3, showRuns, *std::min_element(shows.begin(), shows.end()) * 1e3);
+
+    const std::string link = "/tmp/cli_bench-com1-" + std::to_string(getpid());
+    const std::string image = "/tmp/cli_bench-host-" + std::to_string(getpid()) + ".bin";
+    const pid_t host = spawn({VELUNA_HOSTSIM_PROGRAM, "--pace", "--link", link, "--load",
+                              VELUNA_MEMORY_FIXTURES "/full-host.bin"},
+                             true);
+    for (int wait = 0; wait < 100 && access(link.c_str(), F_OK) != 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    setenv("VELUNA_COM1", link.c_str(), 1);
+    const Finished read = runToEnd({cli, "read", "host", "-o", image});
+    kill(host, SIGTERM);
+    waitpid(host, nullptr, 0);
+    std::remove(image.c_str());
+    if (read.status != 0) {
+        std::fprintf(stderr, "read host failed: status %d\n", read.status);
+        return 1;
+    }
+    constexpr double kFloorSeconds = 16; // one 1 s period a block
+    std::printf("read host against the paced simulator: %.3f s, %.3f %% over the 16-period floor; CPU %.3f s "
+                "(%.2f %%); peak resident memory %.1f MB\n",
+                read.wallSeconds, (read.wallSeconds / kFloorSeconds - 1) * 100, read.cpuSeconds,
+                read.cpuSeconds / read.wallSeconds * 100, double(read.peakKiB) / 1024);
+    return 0;
+}

@@ -1,0 +1,104 @@
+// An import of a site's 40 pagers through the read window against the
+// simulated host program, its replies not paced. Each write waits whole
+// periods and the host answers within the first, so the floor is one
+// period a pager: prints the wall time against that sum.
+#include "benchsupport.h"
+
+#include "core/pagerrequest.h"
+#include "memread/filedialogs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+using namespace veluna;
+
+class OneFile : public FileDialogs {
+public:
+    QString path;
+    QString saveFile(QWidget *, const QString &) override { return path; }
+    QString openFile(QWidget *, const QString &) override { return path; }
+};
+
+constexpr int kPagers = 40;
+
+QByteArray siteList()
+{
+    const char *models[] = {"数字标准", "数字新型", "中文字符", "英文"};
+    const char *rates[] = {"512", "1200", "2400"};
+    QString text = QStringLiteral("传呼号,地址码,机型,极性,速率,音调\r\n");
+    for (int n = 1; n <= kPagers; ++n)
+        text += QStringLiteral("%1,%2,%3,%4,%5,音调%6\r\n")
+                    .arg(n)
+                    .arg(n * 246813 % 10000000, 7, 10, QLatin1Char('0'))
+                    .arg(QString::fromUtf8(models[n % 4]), n % 2 ? QStringLiteral("正") : QStringLiteral("反"),
+                         QString::fromUtf8(rates[n % 3]))
+                    .arg(n % 4 + 1);
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(text);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::runOffscreenByDefault();
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
+
+    QTemporaryDir dir;
+    const QString after = dir.filePath(QStringLiteral("after.bin"));
+    QProcess host;
+    host.setStandardErrorFile(QProcess::nullDevice());
+    host.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), {QStringLiteral("--save"), after});
+    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "the host simulator did not start\n");
+        return 1;
+    }
+    const QByteArray device = host.readLine().trimmed();
+    qputenv("VELUNA_COM1", device);
+
+    OneFile file;
+    file.path = dir.filePath(QStringLiteral("site.csv"));
+    QFile list(file.path);
+    if (!list.open(QIODevice::WriteOnly) || list.write(siteList()) < 0)
+        return 1;
+    list.close();
+
+    double wallSeconds = 0;
+    QStringList boxes;
+    {
+        bench::ReadWindowOnCom1 tool;
+        tool.window.setFileDialogs(file);
+        QElapsedTimer wall;
+        wall.start();
+        tool.window.Command9->click();
+        wallSeconds = wall.nsecsElapsed() / 1e9;
+        boxes = tool.boxes.shown;
+    }
+    host.terminate();
+    host.waitForFinished(5000);
+    QFile saved(after);
+    int pagersOnTheHost = 0;
+    if (saved.open(QIODevice::ReadOnly)) {
+        const QByteArray memory = saved.readAll();
+        for (int n = 1; n <= kPagers; ++n)
+            pagersOnTheHost += !memmap::pagerrec::isEmpty(std::uint8_t(memory.at(memmap::host::pagerRecord(n))));
+    }
+
+    const double floor = kPagers * pager::kWrite.waitsecs;
+    std::printf("import of %d pagers from a GB18030 file against the simulator on %s, replies not paced\n", kPagers,
+                device.constData());
+    std::printf("  one waiting period a pager: %.3f s\n", floor);
+    std::printf("  wall %.3f s, %.3f s over (%.2f %%; target within 2 %%), %.1f ms a pager\n", wallSeconds,
+                wallSeconds - floor, 100.0 * (wallSeconds - floor) / floor, 1000.0 * (wallSeconds - floor) / kPagers);
+    std::printf("  pagers on the host afterwards: %d\n", pagersOnTheHost);
+    return pagersOnTheHost == kPagers && boxes.size() == 2 ? 0 : 1;
+}

@@ -1,0 +1,180 @@
+#include "imagecommands.h"
+
+#include "exitstatus.h"
+#include "imageitems.h"
+#include "listexport.h"
+#include "terminal.h"
+
+#include "core/hexlisting.h"
+#include "core/imagefile.h"
+#include "core/memoryimages.h"
+#include "core/typeddisplay.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace veluna::cli {
+
+namespace {
+
+struct ShowArguments {
+    std::string file;
+    std::vector<std::string> items;
+    bool csv = false;
+    bool json = false;
+};
+
+// The images as the read window holds them after 打开… of the file; or
+// the window's own words for why the file cannot be opened.
+std::optional<MemoryImages> opened(const std::string &file, const Terminal &terminal)
+{
+    const QString path = QString::fromStdString(file);
+    const imagefile::Opened image = imagefile::read(path);
+    if (!image.kind) {
+        const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        terminal.message(QStringLiteral("打开文件失败！\n%1\n%2").arg(shown, image.reason));
+        return std::nullopt;
+    }
+    MemoryImages images;
+    takeFromFile(images, *image.kind, image.bytes);
+    return images;
+}
+
+QString headingText(display::Heading heading)
+{
+    switch (heading) {
+    case display::Heading::Pagers:
+        return display::kPagerHeading;
+    case display::Heading::TableCallers:
+        return display::kTableHeading;
+    case display::Heading::None:
+        break;
+    }
+    return {};
+}
+
+// What the read window shows of one item: the heading over the text box,
+// the text in it, and the words of the box that follows.
+QString shownText(int item, const MemoryImages &images)
+{
+    const display::TypedText outcome = display::typedDisplay(item, images);
+    QStringList lines;
+    if (!outcome.text.isEmpty()) {
+        if (outcome.heading != display::Heading::None)
+            lines.append(headingText(outcome.heading));
+        QString text = unixLines(outcome.text);
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        lines.append(text);
+    }
+    if (outcome.box)
+        lines.append(unixLines(outcome.box->text));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The list indexes of the items named, or of every item the image shows.
+std::optional<std::vector<int>> chosenItems(const ShowArguments &given, const MemoryImages &images)
+{
+    const QStringList names = display::itemNames();
+    std::vector<int> items;
+    if (given.items.empty()) {
+        for (int item = 0; item < names.size(); ++item)
+            if (itemShownBy(item, images))
+                items.push_back(item);
+        return items;
+    }
+    for (const std::string &name : given.items) {
+        const int item = int(names.indexOf(QString::fromStdString(name)));
+        if (item < 0)
+            return std::nullopt;
+        items.push_back(item);
+    }
+    return items;
+}
+
+int show(const ShowArguments &given, const Terminal &terminal)
+{
+    const auto images = opened(given.file, terminal);
+    if (!images)
+        return kBadInput;
+    const auto items = chosenItems(given, *images);
+    if (!items) {
+        terminal.message(QStringLiteral("veluna-cli: the items are: ") + display::itemNames().join(QLatin1Char(' ')));
+        return kBadInput;
+    }
+    if (given.csv) {
+        const ListExport exported = exportedList(*items, *images);
+        if (!exported.problem.isEmpty()) {
+            terminal.message(exported.problem);
+            return kBadInput;
+        }
+        if (!exported.notes.isEmpty())
+            terminal.message(unixLines(exported.notes));
+        terminal.out.write(exported.bytes.constData(), exported.bytes.size());
+        terminal.out.flush();
+        return kConfirmed;
+    }
+    if (given.json) {
+        QJsonArray shown;
+        for (int item : *items)
+            shown.append(itemFields(item, *images));
+        const bool host = images->latestCompleted == ImageKind::Host;
+        const QJsonObject document{{"image", host ? QStringLiteral("host") : QStringLiteral("receiver")},
+                                   {"items", shown}};
+        terminal.out << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString() << std::flush;
+        return kConfirmed;
+    }
+    const QStringList names = display::itemNames();
+    QStringList blocks;
+    for (int item : *items) {
+        const QString text = shownText(item, *images);
+        blocks.append(items->size() > 1 ? QStringLiteral("[%1]\n%2").arg(names[item], text) : text);
+    }
+    terminal.result(blocks.join(QStringLiteral("\n\n")));
+    return kConfirmed;
+}
+
+int hex(const std::string &file, const Terminal &terminal)
+{
+    const auto images = opened(file, terminal);
+    if (!images)
+        return kBadInput;
+    const QString over = QString(listing::addressLabel(0).size(), QLatin1Char(' '));
+    terminal.result(over + listing::kByteHeading + QLatin1Char('\n') + unixLines(listing::hexListing(*images)));
+    return kConfirmed;
+}
+
+} // namespace
+
+void addImageCommands(CLI::App &app, std::function<void(std::function<int(const Terminal &)>)> chosen)
+{
+    const QStringList names = display::itemNames();
+    const std::string itemList = names.join(QLatin1Char(' ')).toStdString();
+
+    auto showing = std::make_shared<ShowArguments>();
+    CLI::App *show = app.add_subcommand("show", "the typed display of an image file's items, as the read window shows them");
+    show->add_option("FILE", showing->file, "a host (2048 bytes) or receiver (256 bytes) image file")->required();
+    show->add_option("ITEM", showing->items, "items of the read window's list (" + itemList + "); all by default");
+    auto *csv = show->add_flag("--csv", showing->csv, "the pager or table-caller list as CSV, as the read window exports it");
+    show->add_flag("--json", showing->json, "every item's values as JSON")->excludes(csv);
+    show->callback([showing, chosen] {
+        chosen([showing](const Terminal &terminal) { return cli::show(*showing, terminal); });
+    });
+
+    auto file = std::make_shared<std::string>();
+    CLI::App *hex = app.add_subcommand("hex", "the memory listing of an image file, as the read window shows it");
+    hex->add_option("FILE", *file, "a host or receiver image file")->required();
+    hex->callback([file, chosen] {
+        chosen([file](const Terminal &terminal) { return cli::hex(*file, terminal); });
+    });
+}
+
+} // namespace veluna::cli

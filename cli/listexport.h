@@ -1,0 +1,21 @@
+#pragma once
+// `show FILE pagers --csv` and `... tables --csv`: the pager or table-caller
+// list of a host image as the read window's 导出… writes it.
+#include "core/memoryimages.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace veluna::cli {
+
+struct ListExport {
+    QByteArray bytes; // the whole file
+    QString problem;  // not empty: nothing to write, and why
+    QString notes;    // records no list names, written by their code
+};
+
+// The list of the one item chosen (a list index of the read window's items).
+ListExport exportedList(const std::vector<int> &items, const MemoryImages &images);
+
+} // namespace veluna::cli

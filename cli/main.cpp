@@ -1,0 +1,54 @@
+// veluna-cli: the host unit from a terminal. Qt Core only: no display, no
+// platform plugin.
+#include "log.h"
+#include "program.h"
+
+#include "serial/clock.h"
+#include "serial/qtlineport.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kShortestSecondMs = 500;
+
+// VELUNA_SECOND_MS shortens the second of the waits for tests over a real
+// line; nothing when it is unset, and the shortest when it asks for less.
+std::optional<std::chrono::milliseconds> secondFromEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELUNA_SECOND_MS", &ok);
+    if (!ok)
+        return std::nullopt;
+    return std::chrono::milliseconds(std::max(ms, kShortestSecondMs));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    veluna::cli::installTerminalLog();
+    QCoreApplication application(argc, argv);
+    std::vector<std::string> arguments(argv, argv + argc);
+
+    veluna::QtLinePort port;
+    veluna::SteadyClock clock;
+    veluna::cli::Environment environment{
+        .terminal = {.out = std::cout,
+                     .err = std::cerr,
+                     .in = std::cin,
+                     .inputIsTerminal = isatty(STDIN_FILENO) == 1,
+                     .errorIsTerminal = isatty(STDERR_FILENO) == 1},
+        .port = port,
+        .clock = clock,
+    };
+    if (const auto second = secondFromEnvironment())
+        environment.second = *second;
+    return veluna::cli::run(arguments, environment);
+}

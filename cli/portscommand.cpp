@@ -1,0 +1,45 @@
+#include "portscommand.h"
+
+#include "exitstatus.h"
+#include "terminal.h"
+
+#include "serial/portnames.h"
+
+#include <QFileInfo>
+
+namespace veluna::cli {
+
+namespace {
+
+constexpr int kListedPorts = 8;
+
+QString portLine(int number)
+{
+    const QString name = QStringLiteral("COM%1").arg(number);
+    const QString device = deviceForPort(number);
+    const QByteArray variable = "VELUNA_COM" + QByteArray::number(number);
+    const QString from = qEnvironmentVariableIsSet(variable.constData())
+                             ? QStringLiteral(" (") + QString::fromLatin1(variable) + QLatin1Char(')')
+                             : QString();
+    if (device.isEmpty())
+        return name + QStringLiteral("  -  no such port");
+    const bool there = QFileInfo::exists(device);
+    return QStringLiteral("%1  %2%3  %4").arg(name, device, from, there ? QStringLiteral("present") : QStringLiteral("missing"));
+}
+
+int listPorts(const Terminal &terminal)
+{
+    for (int number = 1; number <= kListedPorts; ++number)
+        terminal.result(portLine(number));
+    return kConfirmed;
+}
+
+} // namespace
+
+void addPortsCommand(CLI::App &app, std::function<void(std::function<int(const Terminal &)>)> chosen)
+{
+    CLI::App *ports = app.add_subcommand("ports", "COM1 to COM8: the device each one names here, and whether it is there");
+    ports->callback([chosen] { chosen(listPorts); });
+}
+
+} // namespace veluna::cli

@@ -1,0 +1,84 @@
+#include "program.h"
+
+#include "devicecommands.h"
+#include "devicerun.h"
+#include "exitstatus.h"
+#include "imagecommands.h"
+#include "log.h"
+#include "memorycommands.h"
+#include "portchoice.h"
+#include "portscommand.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <ostream>
+
+namespace veluna::cli {
+
+namespace {
+
+constexpr char kSummary[] =
+    "Configures the host unit of a wireless restaurant call system over one RS-232 line "
+    "(9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host's "
+    "and the receivers' memory, the typed display and listing of an image file, the restore.\n"
+    "Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or "
+    "the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.";
+
+} // namespace
+
+int run(const std::vector<std::string> &arguments, Environment &environment)
+{
+    const Terminal &terminal = environment.terminal;
+    CLI::App app(kSummary, "veluna-cli");
+    app.set_version_flag("--version", "veluna-cli " VELUNA_VERSION);
+    app.set_help_all_flag("--help-all", "Print the help of every command and exit");
+    app.require_subcommand(1);
+    app.fallthrough();
+    std::string portText = "COM1";
+    app.add_option("-p,--port", portText, "COM1 to COM9 (VELUNA_COM<n> names its device) or a device path")
+        ->capture_default_str();
+    bool verbose = false;
+    app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each request)");
+
+    PortAction action;
+    const auto offline = [&action](std::function<int(const Terminal &)> command) {
+        action = [command](Environment &environment, const PortChoice &) { return command(environment.terminal); };
+    };
+    addPortsCommand(app, offline);
+    addImageCommands(app, offline);
+    addMemoryCommands(app, [&action](PortAction command) { action = std::move(command); });
+    addDeviceCommands(app, [&action](DeviceCommand command, bool yes) {
+        action = [command, yes](Environment &environment, const PortChoice &port) {
+            return runDeviceCommand(environment, port, command, yes);
+        };
+    });
+
+    std::vector<const char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(argument.c_str());
+    try {
+        app.parse(int(argv.size()), argv.data());
+    } catch (const CLI::CallForHelp &) {
+        terminal.err << app.help() << std::flush;
+        return kConfirmed;
+    } catch (const CLI::CallForAllHelp &) {
+        terminal.err << app.help("", CLI::AppFormatMode::All) << std::flush;
+        return kConfirmed;
+    } catch (const CLI::CallForVersion &) {
+        terminal.out << app.version() << '\n' << std::flush;
+        return kConfirmed;
+    } catch (const CLI::ParseError &error) {
+        terminal.err << "veluna-cli: " << error.what() << "\nRun with --help for more information.\n" << std::flush;
+        return kBadInput;
+    }
+    setVerboseLog(verbose);
+    const auto port = portChoice(portText);
+    if (!port) {
+        terminal.err << "veluna-cli: --port: " << portText << " names no port (COM1 to COM9, or a device path)\n"
+                     << std::flush;
+        return kBadInput;
+    }
+    return action(environment, *port);
+}
+
+} // namespace veluna::cli

@@ -1,0 +1,34 @@
+#include "terminal.h"
+
+#include <QStringList>
+#include <ostream>
+
+namespace veluna::cli {
+
+QString unixLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+QString oneLine(const QString &text)
+{
+    QStringList lines = unixLines(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines.join(QLatin1Char(' '));
+}
+
+void Terminal::result(const QString &text) const
+{
+    out << text.toStdString() << '\n' << std::flush;
+}
+
+void Terminal::message(const QString &text) const
+{
+    err << text.toStdString() << '\n' << std::flush;
+}
+
+} // namespace veluna::cli

@@ -1,0 +1,106 @@
+#include "terminalside.h"
+
+#include "exitstatus.h"
+
+#include "common/noticetexts.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace veluna::cli {
+
+namespace {
+
+const char *const kAgreeing[] = {"y", "yes", "确定", "ok"};
+
+bool agrees(const std::string &answer)
+{
+    const QString given = QString::fromStdString(answer).trimmed().toLower();
+    for (const char *word : kAgreeing)
+        if (given == QString::fromUtf8(word))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool askOnTerminal(const Terminal &terminal, const Question &question, bool yes)
+{
+    const bool confirming = question.kind == Question::Kind::Confirm;
+    terminal.message(question.title + QStringLiteral("：") + unixLines(question.text));
+    if (yes) {
+        terminal.message(QStringLiteral("(--yes)"));
+        return true;
+    }
+    if (!terminal.inputIsTerminal) {
+        terminal.message(QStringLiteral("veluna-cli: no terminal to answer on; nothing sent (--yes answers it)"));
+        return false;
+    }
+    terminal.err << (confirming ? "确定(y) / 取消(n)? " : "按回车键继续…") << std::flush;
+    std::string answer;
+    if (!std::getline(terminal.in, answer))
+        return false;
+    return !confirming || agrees(answer);
+}
+
+TerminalSide::TerminalSide(const Terminal &terminal, SerialLink &link, PortChoice port, bool yes,
+                           std::optional<QString> notice)
+    : terminal_(terminal), link_(link), port_(std::move(port)), yes_(yes), notice_(std::move(notice))
+{
+}
+
+bool TerminalSide::openPort()
+{
+    portFailed_ = !openChosenPort(link_, port_);
+    return !portFailed_;
+}
+
+bool TerminalSide::ask(const Question &question)
+{
+    return askOnTerminal(terminal_, question, yes_);
+}
+
+void TerminalSide::refuse(const Refusal &refusal)
+{
+    terminal_.message(oneLine(refusal.text));
+}
+
+void TerminalSide::showNotice()
+{
+    if (notice_)
+        terminal_.message(notices::noticeLines(*notice_).join(QLatin1Char(' ')));
+}
+
+void TerminalSide::badChecksum()
+{
+    terminal_.message(QStringLiteral("CRC校验错误"));
+}
+
+void TerminalSide::conclude(const Outcome &outcome)
+{
+    const QString text = oneLine(QString::fromUtf8(outcome.text));
+    if (!text.isEmpty())
+        terminal_.result(text);
+}
+
+int TerminalSide::statusOf(const CommandResult &result) const
+{
+    using Stage = CommandResult::Stage;
+    switch (result.stage) {
+    case Stage::PortClosed:
+        return portFailed_ ? kPortUnavailable : kNotConfirmed;
+    case Stage::Cancelled:
+    case Stage::Refused:
+    case Stage::NotSent:
+        return kBadInput;
+    case Stage::NoReply:
+    case Stage::Faulted:
+        return kNotConfirmed;
+    case Stage::Replied:
+        return result.outcome.success ? kConfirmed : kNotConfirmed;
+    }
+    return kNotConfirmed;
+}
+
+} // namespace veluna::cli

@@ -1,0 +1,19 @@
+#pragma once
+// What the notices say while the host waits for a key at a device, for the
+// notice windows and the terminal alike.
+#include <QString>
+#include <QStringList>
+
+namespace veluna::notices {
+
+// Form2: the host waits for a table caller's service key.
+inline const QString kServiceKeyText = QStringLiteral("   请按呼叫器的服务键!     ……4秒钟后自动返回……");
+// Form4: the host waits for a key and # on an urge-dish device.
+inline const QString kUrgeDishText = QStringLiteral(" 请按催菜器的任意键加#键     ……4秒钟后自动返回……");
+
+// The lines a notice shows: its text, broken where a run of blanks stands
+// between two phrases, each line without the blanks around it. The blanks
+// were laid in to set the phrases apart and centred.
+QStringList noticeLines(const QString &text);
+
+} // namespace veluna::notices

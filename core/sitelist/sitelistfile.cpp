@@ -1,0 +1,64 @@
+#include "sitelistfile.h"
+
+#include "common/regularfile.h"
+
+#include <QStringDecoder>
+
+namespace veluna::sitelist {
+
+namespace {
+
+constexpr QChar kByteOrderMark(0xFEFF);
+
+// The whole of `bytes` in that encoding, or nothing when any of it is not.
+std::optional<QString> strictly(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> strictlyGb18030(QByteArrayView bytes)
+{
+    QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+FileText decodeText(QByteArrayView bytes)
+{
+    auto text = strictly(QStringConverter::Utf8, bytes);
+    if (!text)
+        text = strictlyGb18030(bytes);
+    // A NUL is in no text a spreadsheet writes (UTF-16 has them).
+    if (!text || text->contains(QChar(0)))
+        return {.reason = QStringLiteral("文件的编码既不是 UTF-8 也不是 GB18030")};
+    if (text->startsWith(kByteOrderMark))
+        text->remove(0, 1);
+    return {.text = *text};
+}
+
+FileText readText(const QString &path)
+{
+    const posixfile::RegularRead read = posixfile::readRegular(path, kLargestFile);
+    if (!read.reason.isEmpty())
+        return {.reason = read.reason};
+    if (read.tooLong(kLargestFile))
+        return {.reason = QStringLiteral("文件大小为 %1 字节，超过 1 MB（%2 字节）").arg(read.size).arg(kLargestFile)};
+    return decodeText(read.bytes);
+}
+
+QByteArray encodeText(const QString &text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+} // namespace veluna::sitelist

@@ -1,0 +1,27 @@
+#pragma once
+// A site list's file as text: a regular file of at most 1 MB, in UTF-8
+// (with or without a byte-order mark) or GB18030.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace veluna::sitelist {
+
+inline constexpr qsizetype kLargestFile = 1024 * 1024;
+
+struct FileText {
+    QString text;
+    QString reason; // not empty: the file cannot be taken, and why
+};
+
+// The text of a file's bytes: UTF-8 when they are UTF-8, else GB18030;
+// a byte-order mark of either is dropped.
+FileText decodeText(QByteArrayView bytes);
+
+// The text of the file at `path`.
+FileText readText(const QString &path);
+
+// UTF-8 with a byte-order mark, as site lists are written.
+QByteArray encodeText(const QString &text);
+
+} // namespace veluna::sitelist

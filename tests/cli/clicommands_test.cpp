@@ -1,0 +1,274 @@
+// veluna-cli's commands on a scripted line: each command's arguments to the
+// request on the wire and the printed outcome, each bad input to its
+// message with nothing sent, the questions, and the port that cannot open.
+#include "clirun.h"
+
+#include "serial/frame.h"
+
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+struct Sent {
+    std::vector<std::string> arguments;
+    int command;
+    const char *payload; // hex
+    const char *reply;   // hex payload of the host's reply; nullptr: silent
+    int status;
+    const char *printed; // the outcome on standard output
+};
+
+const Sent kSent[] = {
+    {{"pager", "set", "3", "1234567", "--model", "数字新型", "--polarity", "正", "--rate", "512", "--tone", "音调2"},
+     1, "00030004010102030405060701", "", 0, "设置传呼号成功！"},
+    {{"pager", "set", "5", "7"}, 1, "00050002000000000000000700", "", 0, "设置传呼号成功！"},
+    {{"pager", "set", "40", "7654321", "--model", "英文", "--rate", "2400", "--tone", "音调4"},
+     1, "00280101000706050403020103", "", 0, "设置传呼号成功！"},
+    {{"pager", "set", "3", "1234567"}, 1, "00030002000102030405060700", "09", 1, "返回数据长度错误"},
+    {{"pager", "delete", "7"}, 4, "07", "", 0, "删除传呼号成功！"},
+    {{"pager", "delete", "7"}, 4, "07", "01", 1, "无此传呼号！"},
+    {{"table", "bind", "12", "5"}, 3, "00000C05FFFF", "A1B2C3", 0, "设置餐桌号成功！"},
+    {{"table", "bind", "300", "1", "2", "3"}, 3, "00012C010203", "", 1, "接收器记忆区已经存满，无法写入！"},
+    {{"table", "delete", "255.5"}, 7, "0100", "02", 1, "不存在此餐桌号码！！"},
+    {{"table", "delete", "9"}, 7, "0009", "", 0, "删除餐桌号码成功！"},
+    {{"receiver", "frequency", "315.0"}, 10, "04", "", 0, "接收器频率写入成功！"},
+    {{"receiver", "frequency", "314.2", "--receiver", "12"}, 10, "000C", "", 0, "接收器频率写入成功！"},
+    {{"receiver", "number", "5"}, 2, "05", "", 0, "设置接收器号码成功！"},
+    {{"receiver", "init"}, 8, "", "", 0, "初始化接收器成功！"},
+    {{"host", "init", "--yes"}, 9, "", "", 0, "初始化主机成功！"},
+    {{"transmitter", "set", "430.225"}, 11, "41A5AA", "", 0, "发射机频率写入成功！"},
+    {{"transmitter", "clear", "--yes"}, 11, "", "", 0, "发射机设置清除成功！"},
+    {{"unit-type", "语音"}, 19, "00", "", 0, "信息机类型设为语音机！"},
+    {{"unit-type", "数字"}, 19, "FF", "", 0, "信息机类型设为数字机！"},
+    {{"display", "滚动", "--interval", "2.5"}, 12, "0102", "", 0, "显示屏设置成功！"},
+    {{"display", "数字", "--interval", "30"}, 12, "001E", "", 0, "显示屏设置成功！"},
+    {{"display", "闪烁", "--yes"}, 12, "000A", "", 0, "显示屏设置成功！"},
+    {{"repeater", "write"}, 3, "", "A1B2C3", 0, "设置转发器成功！"},
+    {{"repeater", "delete"}, 7, "", "00", 1, "转发器内容为空！"},
+    {{"urgedish", "set", "4"}, 17, "04", "0102", 0, "设置催菜器号码成功！"},
+    {{"urgedish", "delete", "4"}, 18, "04", "", 0, "删除催菜器号码成功！"},
+    {{"prompts", "voice"}, 20, "0001030407", "", 0, "语音信息机中关于呼叫器的设置成功！"},
+    {{"prompts", "voice", "--language", "英文发音", "--initiator", "", "--key1", "取消", "--no-key2", "--key3", "Callsfor"},
+     20, "01FF00FF0F", "", 0, "语音信息机中关于呼叫器的设置成功！"},
+    {{"prompts", "handheld", "table"}, 21, "00", "", 0, "设置成功！"},
+    {{"prompts", "handheld", "pager", "服务台"}, 22, "02", "01", 1, "当前信息机类型为数字机，设置失败！"},
+    {{"--port", "COM2", "pager", "delete", "1"}, 4, "01", "", 0, "删除传呼号成功！"},
+};
+
+TEST(CliCommands, ArgumentsGoOnTheWireAsTheWindowsSendThemAndTheOutcomeIsPrinted)
+{
+    for (const Sent &row : kSent) {
+        SCOPED_TRACE(joined(row.arguments));
+        CliOnScriptedLine cli;
+        if (row.reply)
+            cli.replyWith(hex(row.reply));
+        const CliRun run = cli.run(row.arguments);
+        ASSERT_EQ(cli.port.requests.size(), 1) << run.err;
+        EXPECT_EQ(cli.port.requests[0].toHex(' '), frame::request(std::uint8_t(row.command), hex(row.payload)).toHex(' '));
+        EXPECT_EQ(run.status, row.status) << run.err;
+        EXPECT_EQ(run.out, std::string(row.printed) + "\n");
+    }
+}
+
+TEST(CliCommands, TheWorkedPagerFrameIsSentByteForByte)
+{
+    CliOnScriptedLine cli;
+    cli.replyWith({});
+    const CliRun run = cli.run({"pager", "set", "3", "1234567", "--model", "数字新型", "--polarity", "正", "--rate", "512",
+                                "--tone", "音调2"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(cli.port.written.toHex(' '), QByteArray("55 55 aa 01 01 0d 00 03 00 04 01 01 02 03 04 05 06 07 01 cb"));
+    EXPECT_EQ(cli.port.openedPort, 1); // COM1 by default
+}
+
+TEST(CliCommands, ASilentHostEndsWithTheTimeoutAfterTheWholeWait)
+{
+    struct Silent {
+        std::vector<std::string> arguments;
+        std::chrono::seconds wait;
+        const char *printed;
+    };
+    const Silent rows[] = {
+        {{"pager", "set", "3", "1234567"}, 3s, "超时没有返回数据!!"},
+        {{"transmitter", "clear", "--yes"}, 6s, "超时没有返回数据!!"},
+        {{"host", "init", "--yes"}, 3s, "超时没有返回数据！"},
+        {{"table", "bind", "1", "1"}, 3s, "超时没有返回数据!!"},
+    };
+    for (const Silent &row : rows) {
+        SCOPED_TRACE(joined(row.arguments));
+        CliOnScriptedLine cli;
+        const CliRun run = cli.run(row.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, std::string(row.printed) + "\n");
+        EXPECT_GE(cli.clock.slept(), row.wait);
+        EXPECT_LT(cli.clock.slept(), row.wait + 100ms);
+    }
+}
+
+struct Refused {
+    std::vector<std::string> arguments;
+    const char *message; // on standard error
+};
+
+const Refused kRefused[] = {
+    {{"pager", "set", "41", "1234567"}, "传呼号必须为1-40的数字！"},
+    {{"pager", "set", "x", "1234567"}, "传呼号必须为1-40的数字！"},
+    {{"pager", "set", "3", "12345678"}, "地址码应为7位数字！"},
+    {{"pager", "set", "3", "12a"}, "地址码应为7位数字！"},
+    {{"pager", "set", "3", "1234567", "--model", "数字"}, "--model"},
+    {{"pager", "set", "3", "1234567", "--tone", "音调5"}, "--tone"},
+    {{"pager", "delete", "0"}, "传呼号必须为1-40的数字！"},
+    {{"pager", "delete", "nan"}, "传呼号必须为1-40的数字！"},
+    {{"table", "bind", "0", "1"}, "餐桌号必须为1-65535的数字！"},
+    {{"table", "bind", "a", "1"}, "餐桌号只能为数字！"},
+    {{"table", "bind", "1", "200"}, "传呼号必须为1-199的数字！"},
+    {{"table", "bind", "1", "1", "2", "3", "4"}, "veluna-cli:"},
+    {{"table", "delete", "x"}, "餐桌号码只能为数字！"},
+    {{"table", "delete", "65536"}, "餐桌号码必须为1-65535的数字！"},
+    {{"receiver", "frequency", "316"}, "F"},
+    {{"receiver", "frequency", "315.0", "--receiver", "81"}, "接收器号码必须为1-80的数字！"},
+    {{"receiver", "number", "0"}, "接收器号码必须为01-80的数字！"},
+    {{"transmitter", "set", "433.92"}, "频率值必须为12.5K的倍数！"},
+    {{"transmitter", "set", "500.0125"}, "频率值应在100到500之间！"},
+    {{"transmitter", "set", "abc"}, "频率值里不能输入非法数值!"},
+    {{"transmitter", "set", " "}, "频率值里不能输入非法数值!"},
+    {{"unit-type", "模拟"}, "TYPE"},
+    {{"display", "闪烁", "--interval", "31"}, "间隔时间必须在2-30秒之间！"},
+    {{"display", "闪烁", "--interval", "x"}, "显示的间隔时间必须为数字！"},
+    {{"urgedish", "set", "10"}, "催菜器号码必须为1-9的数字！"},
+    {{"prompts", "voice", "--key2", "加水", "--no-key2"}, "--no-key2"},
+    {{"prompts", "handheld", "kitchen"}, "WAY"},
+    {{"--port", "COMX", "pager", "delete", "1"}, "--port"},
+    {{"--port", "COM0", "pager", "delete", "1"}, "--port"},
+    {{}, "veluna-cli:"},
+    {{"pager"}, "veluna-cli:"},
+    {{"teleport"}, "veluna-cli:"},
+};
+
+TEST(CliCommands, BadInputGetsTheFieldsOwnMessageStatusTwoAndNothingSent)
+{
+    for (const Refused &row : kRefused) {
+        SCOPED_TRACE(joined(row.arguments));
+        CliOnScriptedLine cli;
+        cli.replyWith({});
+        const CliRun run = cli.run(row.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(cli.port.written.isEmpty());
+        EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// A request that cannot be made (a receiver number that is no number) ends
+// in the command's own failure, nothing sent.
+TEST(CliCommands, ARequestThatCannotBeMadeEndsInTheCommandsFailureWithNothingSent)
+{
+    CliOnScriptedLine cli;
+    const CliRun run = cli.run({"receiver", "frequency", "315.0", "--receiver", "abc"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(cli.port.written.isEmpty());
+    EXPECT_EQ(run.out, "接收器频率写入失败!\n");
+}
+
+TEST(CliCommands, QuestionsAreAskedOnTheTerminalAndUnansweredOnesSendNothing)
+{
+    struct Asked {
+        std::vector<std::string> arguments;
+        bool terminal;
+        const char *answer;
+        bool sent;
+        const char *question; // shown on standard error
+    };
+    const Asked rows[] = {
+        {{"host", "init"}, false, "", false, "执行此操作将清除主机内存储的所有信息！！"},
+        {{"host", "init"}, true, "y\n", true, "执行此操作将清除主机内存储的所有信息！！"},
+        {{"host", "init"}, true, "确定\n", true, "注意！！"},
+        {{"host", "init"}, true, "n\n", false, "注意！！"},
+        {{"host", "init"}, true, "", false, "注意！！"},
+        {{"transmitter", "clear"}, false, "", false, "不输入发射机频率值，将清除系统中对发射机的设置！"},
+        {{"transmitter", "clear"}, true, "yes\n", true, "是否继续？"},
+        {{"transmitter", "set", ""}, false, "", false, "是否继续？"},
+        {{"display", "滚动"}, false, "", false, "滚动显示方式的默认间隔时间为5秒"},
+        {{"display", "滚动"}, true, "\n", true, "滚动显示方式的默认间隔时间为5秒"},
+        {{"display", "滚动", "--yes"}, false, "", true, "滚动显示方式的默认间隔时间为5秒"},
+    };
+    for (const Asked &row : rows) {
+        SCOPED_TRACE(joined(row.arguments) + " / " + row.answer);
+        CliOnScriptedLine cli;
+        cli.replyWith({});
+        const CliRun run = cli.run(row.arguments, {.terminal = row.terminal, .input = row.answer});
+        EXPECT_EQ(!cli.port.written.isEmpty(), row.sent);
+        EXPECT_EQ(run.status, row.sent ? 0 : 2);
+        EXPECT_NE(run.err.find(row.question), std::string::npos) << run.err;
+    }
+}
+
+TEST(CliCommands, TheNoticeIsShownWhileTheHostWaitsForAKey)
+{
+    const std::pair<std::vector<std::string>, const char *> rows[] = {
+        {{"table", "bind", "1", "1"}, "请按呼叫器的服务键! ……4秒钟后自动返回……\n"},
+        {{"repeater", "write"}, "请按呼叫器的服务键! ……4秒钟后自动返回……\n"},
+        {{"urgedish", "set", "1"}, "请按催菜器的任意键加#键 ……4秒钟后自动返回……\n"},
+        {{"pager", "delete", "1"}, ""},
+    };
+    for (const auto &[arguments, notice] : rows) {
+        SCOPED_TRACE(joined(arguments));
+        CliOnScriptedLine cli;
+        const CliRun run = cli.run(arguments);
+        EXPECT_EQ(run.err, notice);
+    }
+}
+
+TEST(CliCommands, ABadChecksumIsReportedOnStandardErrorOnceAPeriod)
+{
+    CliOnScriptedLine cli;
+    QByteArray bad = frame::reply(1);
+    bad[bad.size() - 1] = char(bad.back() ^ 0xFF);
+    cli.port.onRequest = [&cli, bad](const QByteArray &) {
+        cli.port.arriveAfter(100ms, bad + bad);
+        cli.port.arriveAfter(1500ms, frame::reply(1));
+    };
+    const CliRun run = cli.run({"pager", "set", "3", "1234567"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "CRC校验错误\n");
+    EXPECT_EQ(run.out, "设置传呼号成功！\n");
+}
+
+TEST(CliCommands, APortThatCannotBeOpenedGivesStatusThreeAndSendsNothing)
+{
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"pager", "delete", "1"}, {"read", "host", "-o", "/tmp/never-written.bin"},
+          {"host", "init", "--yes"}}) {
+        SCOPED_TRACE(joined(arguments));
+        CliOnScriptedLine cli;
+        cli.port.refuseOpen = true;
+        const CliRun run = cli.run(arguments);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_TRUE(cli.port.written.isEmpty());
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CliCommands, HelpGoesToStandardErrorAndTheVersionToStandardOutput)
+{
+    CliOnScriptedLine cli;
+    const CliRun help = cli.run({"pager", "set", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, "");
+    EXPECT_NE(help.err.find("--polarity"), std::string::npos) << help.err;
+    const CliRun version = cli.run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "veluna-cli " VELUNA_VERSION "\n");
+    EXPECT_TRUE(cli.port.written.isEmpty());
+}
+
+} // namespace
+} // namespace veluna::test

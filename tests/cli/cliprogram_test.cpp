@@ -1,0 +1,148 @@
+// The veluna-cli program against the veluna-hostsim program over a
+// pseudo-terminal, with no display and no Qt platform plugin: a host read,
+// shown, erased and restored; a pager written and read back; a silent host;
+// a missing port.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include "support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kGuardMs = 30000;
+constexpr int kSecondMs = 500; // the shortest second over a real line
+
+struct Ran {
+    int status = -1;
+    QString out;
+    QString err;
+    qint64 elapsedMs = 0;
+};
+
+class HostProgram {
+public:
+    explicit HostProgram(const QString &link, const QStringList &knobs = {})
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), QStringList{"--link", link, "--key-delay", "0"} + knobs);
+        if (process.waitForStarted(kGuardMs))
+            process.waitForReadyRead(kGuardMs);
+    }
+    ~HostProgram()
+    {
+        process.terminate();
+        if (!process.waitForFinished(kGuardMs))
+            process.kill();
+    }
+    QProcess process;
+};
+
+class CliProgram : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString link = dir.filePath(QStringLiteral("com1"));
+
+    QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    Ran cli(const QStringList &arguments, const QString &device = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"), dir.filePath(QStringLiteral("no-plugins")));
+        environment.insert(QStringLiteral("VELUNA_COM1"), device.isEmpty() ? link : device);
+        environment.insert(QStringLiteral("VELUNA_SECOND_MS"), QString::number(kSecondMs));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral(VELUNA_CLI_PROGRAM), arguments);
+        process.closeWriteChannel();
+        Ran ran;
+        if (!process.waitForFinished(kGuardMs) || process.exitStatus() != QProcess::NormalExit)
+            return ran;
+        ran.elapsedMs = clock.elapsed();
+        ran.status = process.exitCode();
+        ran.out = QString::fromUtf8(process.readAllStandardOutput());
+        ran.err = QString::fromUtf8(process.readAllStandardError());
+        return ran;
+    }
+};
+
+TEST_F(CliProgram, ARestoreGivesTheHostBackButItsTableCallers)
+{
+    HostProgram host(link);
+    ASSERT_EQ(cli({"pager", "set", "3", "1234567", "--model", "数字新型", "--polarity", "正", "--rate", "512"}).status, 0);
+    ASSERT_EQ(cli({"transmitter", "set", "433.925"}).status, 0);
+    const Ran bound = cli({"table", "bind", "12", "3", "5"});
+    ASSERT_EQ(bound.status, 0) << bound.err.toStdString();
+    EXPECT_EQ(bound.out, "设置餐桌号成功！\n");
+    EXPECT_TRUE(bound.err.contains(QStringLiteral("请按呼叫器的服务键!"))) << bound.err.toStdString();
+
+    const Ran read = cli({"read", "host", "-o", file("site.bin")});
+    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, "读取主机内容成功！\n");
+    EXPECT_EQ(read.err, ""); // no progress bar where standard error is no terminal
+    const Ran before = cli({"show", file("site.bin"), "传呼号", "餐桌号", "发射机频率"});
+    ASSERT_EQ(before.status, 0);
+    EXPECT_TRUE(before.out.contains(QStringLiteral("  3     1 2 3 4 5 6 7     正     数字新型    512"))) << before.out.toStdString();
+    EXPECT_TRUE(before.out.contains(QStringLiteral(" 12       A1  B2  C3         3             5            无")))
+        << before.out.toStdString();
+
+    ASSERT_EQ(cli({"host", "init", "--yes"}).status, 0);
+    const Ran restored = cli({"restore", file("site.bin"), "--yes"});
+    EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
+    EXPECT_TRUE(restored.out.contains(QStringLiteral("以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定："))) << restored.out.toStdString();
+    EXPECT_TRUE(restored.out.contains(QStringLiteral(" 12       A1  B2  C3"))) << restored.out.toStdString();
+
+    ASSERT_EQ(cli({"read", "host", "-o", file("after.bin")}).status, 0);
+    const Ran after = cli({"show", file("after.bin"), "传呼号", "餐桌号", "发射机频率"});
+    EXPECT_EQ(after.out, QString(before.out).replace(QRegularExpression(QStringLiteral("\\[餐桌号\\]\n[^\\[]*")),
+                                                      QStringLiteral("[餐桌号]\n没有餐桌号！\n\n")));
+}
+
+TEST_F(CliProgram, AWrittenPagerIsShownByAFreshRead)
+{
+    HostProgram host(link);
+    const Ran written = cli({"pager", "set", "40", "7654321", "--model", "英文", "--rate", "2400", "--tone", "音调4"});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    EXPECT_EQ(written.out, "设置传呼号成功！\n");
+    ASSERT_EQ(cli({"read", "host", "-o", file("host.bin")}).status, 0);
+    const Ran shown = cli({"show", file("host.bin"), "传呼号"});
+    EXPECT_EQ(shown.out, QStringLiteral("传呼号     地址码       极性      机型      速率     音调\n"
+                                        " 40     7 6 5 4 3 2 1     反     英文    2400    音调4\n"));
+    EXPECT_EQ(cli({"pager", "delete", "40"}).out, "删除传呼号成功！\n");
+    EXPECT_EQ(cli({"pager", "delete", "40"}).status, 1); // 无此传呼号！
+}
+
+TEST_F(CliProgram, ASilentHostGivesStatusOneAfterTheWholeWaitAndNoImage)
+{
+    HostProgram host(link, {"--fault", "silent"});
+    const Ran pager = cli({"pager", "set", "3", "1234567"});
+    EXPECT_EQ(pager.status, 1);
+    EXPECT_EQ(pager.out, "超时没有返回数据!!\n");
+    EXPECT_GE(pager.elapsedMs, 3 * kSecondMs);
+
+    const Ran read = cli({"read", "host", "-o", file("never.bin")});
+    EXPECT_EQ(read.status, 1);
+    EXPECT_EQ(read.out, "通讯失败！请检查连线！\n");
+    EXPECT_FALSE(QFile::exists(file("never.bin")));
+}
+
+TEST_F(CliProgram, AMissingPortGivesStatusThreeWithTheSystemsReason)
+{
+    const Ran ran = cli({"pager", "delete", "1"}, dir.filePath(QStringLiteral("no-such-device")));
+    EXPECT_EQ(ran.status, 3);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_TRUE(ran.err.contains(QStringLiteral("No such file or directory"))) << ran.err.toStdString();
+    const Ran byPath = cli({"--port", dir.filePath(QStringLiteral("gone")), "read", "host", "-o", file("x.bin")});
+    EXPECT_EQ(byPath.status, 3);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// veluna-cli run in this process on a scripted line and a virtual clock:
+// what it printed, its exit status, and what it wrote on the line.
+#include "support/scriptedport.h"
+#include "support/virtualclock.h"
+
+#include "cli/program.h"
+#include "serial/frame.h"
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace veluna::test {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string joined(const std::vector<std::string> &arguments)
+{
+    std::string line;
+    for (const std::string &argument : arguments)
+        line += (line.empty() ? "" : " ") + argument;
+    return line;
+}
+
+// Where the program runs: on a terminal the operator answers on, or not.
+struct Seat {
+    bool terminal = false; // standard input is a terminal
+    std::string input;     // what the operator types
+};
+
+struct CliOnScriptedLine {
+    VirtualClock clock;
+    ScriptedPort port{clock};
+
+    // The host answers every request with `payload` after `delay`.
+    void replyWith(const QByteArray &payload, std::chrono::milliseconds delay = std::chrono::milliseconds(100))
+    {
+        port.onRequest = [this, payload, delay](const QByteArray &request) {
+            port.arriveAfter(delay, frame::reply(std::uint8_t(request[4]), payload));
+        };
+    }
+
+    CliRun run(const std::vector<std::string> &arguments, const Seat &on = Seat())
+    {
+        std::ostringstream out, err;
+        std::istringstream in(on.input);
+        cli::Environment environment{
+            .terminal = {.out = out, .err = err, .in = in, .inputIsTerminal = on.terminal, .errorIsTerminal = false},
+            .port = port,
+            .clock = clock,
+        };
+        std::vector<std::string> line{"veluna-cli"};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        CliRun run;
+        run.status = cli::run(line, environment);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+};
+
+} // namespace veluna::test

@@ -1,0 +1,150 @@
+// `veluna-cli show FILE ITEM` gives the lines the read window shows for the
+// same file and item: one table over every memory-image fixture and every
+// item of the window's list.
+#include "clirun.h"
+
+#include "fixtures/memoryfixtures.h"
+#include "support/qtprinters.h"
+#include "support/toolparts.h"
+
+#include "commands/commandroad.h"
+#include "common/listcombo.h"
+#include "core/typeddisplay.h"
+#include "memread/filedialogs.h"
+#include "memread/form3.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+class OpenedFile : public FileDialogs {
+public:
+    QString path;
+    QString saveFile(QWidget *, const QString &) override { return {}; }
+    QString openFile(QWidget *, const QString &) override { return path; }
+};
+
+// What the read window shows after 显示 of `item`: the heading over a
+// filled text box, the box's lines, and the words of the box after it.
+QString windowLines(form3 &window, RecordingBoxes &boxes, int item)
+{
+    boxes.clear();
+    window.Combo1->setCurrentIndex(item);
+    QTest::mouseClick(window.Command5, Qt::LeftButton);
+    QStringList lines;
+    QString text = window.Text1->toPlainText();
+    if (!text.isEmpty()) {
+        for (const QLabel *heading : {window.Label3, window.Label4})
+            if (heading->isVisible())
+                lines.append(heading->text());
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        lines.append(text);
+    }
+    for (const ShownBox &box : boxes.shown)
+        lines.append(box.text);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+TEST(CliShow, EveryItemOfEveryFixtureShowsTheReadWindowsLines)
+{
+    const QStringList fixtures = QDir(memoryFixtureDir()).entryList({QStringLiteral("*.bin")}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 20);
+    const QStringList items = display::itemNames();
+    for (const QString &fixture : fixtures) {
+        const QString path = QDir(memoryFixtureDir()).filePath(fixture);
+        ScriptedTool tool;
+        CommandRoad road{tool.link, tool.boxes, [] {}};
+        form3 window(road, tool.images);
+        OpenedFile dialogs;
+        dialogs.path = path;
+        window.setFileDialogs(dialogs);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.Command7, Qt::LeftButton);
+        for (int item = 0; item < items.size(); ++item) {
+            SCOPED_TRACE((fixture + QLatin1Char(' ') + items[item]).toStdString());
+            CliOnScriptedLine cli;
+            const CliRun shown = cli.run({"show", path.toStdString(), items[item].toStdString()});
+            EXPECT_EQ(shown.status, 0) << shown.err;
+            EXPECT_EQ(QString::fromStdString(shown.out), windowLines(window, tool.boxes, item));
+        }
+        // The listing: the byte heading over the window's lines.
+        SCOPED_TRACE(fixture.toStdString() + " hex");
+        QTest::mouseClick(window.Command4, Qt::LeftButton);
+        CliOnScriptedLine cli;
+        const CliRun listed = cli.run({"hex", path.toStdString()});
+        EXPECT_EQ(listed.status, 0);
+        const QString listing = QString::fromStdString(listed.out);
+        EXPECT_EQ(listing.section(QLatin1Char('\n'), 0, 0).trimmed(), window.Label2->text().trimmed());
+        EXPECT_EQ(listing.section(QLatin1Char('\n'), 1), window.Text1->toPlainText() + QLatin1Char('\n'));
+    }
+}
+
+// Without items, every item the file's image holds, each under its name.
+TEST(CliShow, AllItemsAreTheOnesTheImageHolds)
+{
+    const auto namesShown = [](const QString &fixture) {
+        CliOnScriptedLine cli;
+        const CliRun shown = cli.run({"show", QDir(memoryFixtureDir()).filePath(fixture + ".bin").toStdString()});
+        QStringList names;
+        for (const QString &line : QString::fromStdString(shown.out).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+                names.append(line.mid(1, line.size() - 2));
+        return names;
+    };
+    QStringList hostItems = display::itemNames();
+    hostItems.removeAll(QStringLiteral("接收机频率"));
+    EXPECT_EQ(namesShown(kFullHost), hostItems);
+    EXPECT_EQ(namesShown(kErasedReceiver), QStringList({"接收机号", "接收机频率"}));
+}
+
+TEST(CliShow, AFileThatIsNoImageIsRefusedWithTheWindowsWords)
+{
+    CliOnScriptedLine cli;
+    const CliRun shown = cli.run({"show", "/nonexistent/host.bin"});
+    EXPECT_EQ(shown.status, 2);
+    EXPECT_EQ(shown.out, "");
+    EXPECT_EQ(shown.err.rfind("打开文件失败！\n/nonexistent/host.bin\n", 0), 0u) << shown.err;
+    const CliRun unknown = cli.run({"show", QDir(memoryFixtureDir()).filePath("full-host.bin").toStdString(), "传呼机"});
+    EXPECT_EQ(unknown.status, 2);
+}
+
+} // namespace
+} // namespace veluna::test
+
+namespace veluna::test {
+namespace {
+
+// --csv writes what the read window's 导出… writes: the export's golden files.
+TEST(CliShow, CsvOfThePagerAndTableListsIsTheReadWindowsExport)
+{
+    const QDir golden(QStringLiteral(VELUNA_TEST_DATA "/sitelists"));
+    const QStringList files = golden.entryList({QStringLiteral("*.csv")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString image = file.section(QLatin1Char('-'), 0, -2);
+        const char *item = file.endsWith(QLatin1String("-tables.csv")) ? "餐桌号" : "传呼号";
+        CliOnScriptedLine cli;
+        const CliRun shown = cli.run({"show", QDir(memoryFixtureDir()).filePath(image + ".bin").toStdString(), item, "--csv"});
+        EXPECT_EQ(shown.status, 0) << shown.err;
+        QFile expected(golden.filePath(file));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray::fromStdString(shown.out), expected.readAll());
+    }
+    CliOnScriptedLine cli;
+    const CliRun other = cli.run({"show", QDir(memoryFixtureDir()).filePath("full-host.bin").toStdString(), "发射机频率", "--csv"});
+    EXPECT_EQ(other.status, 2);
+    EXPECT_NE(other.err.find("两项可以导出"), std::string::npos) << other.err;
+}
+
+} // namespace
+} // namespace veluna::test

@@ -1,0 +1,103 @@
+// A site's pagers imported through the read window over a real
+// pseudo-terminal against the simulated host: a 40-pager GB18030 file is
+// written pager by pager and a host read then shows all 40; a file with
+// one bad row sends nothing.
+#include "toolonthehost.h"
+
+#include "support/qtprinters.h"
+#include "support/testfiles.h"
+
+#include "common/listcombo.h"
+#include "core/memoryimages.h"
+#include "memread/filedialogs.h"
+#include "memread/form3.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace veluna::test {
+namespace {
+
+class OneFile : public FileDialogs {
+public:
+    QString path;
+    QString saveFile(QWidget *, const QString &) override { return path; }
+    QString openFile(QWidget *, const QString &) override { return path; }
+};
+
+// 40 pagers, every model, polarity, rate and tone among them, in GB18030
+// as a spreadsheet on a Chinese system saves it.
+QByteArray fortyPagers()
+{
+    const char *models[] = {"数字标准", "数字新型", "中文字符", "英文"};
+    const char *rates[] = {"512", "1200", "2400"};
+    QString text = QStringLiteral("传呼号,地址码,机型,极性,速率,音调\r\n");
+    for (int n = 1; n <= 40; ++n)
+        text += QStringLiteral("%1,%2,%3,%4,%5,音调%6\r\n")
+                    .arg(n)
+                    .arg(n * 246813 % 10000000, 7, 10, QLatin1Char('0'))
+                    .arg(QString::fromUtf8(models[n % 4]), n % 2 ? QStringLiteral("正") : QStringLiteral("反"),
+                         QString::fromUtf8(rates[n % 3]))
+                    .arg(n % 4 + 1);
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(text);
+}
+
+class ImportOverPty : public ::testing::Test, protected ToolOnTheHost {
+protected:
+    form3 *readWindow = nullptr;
+    OneFile file;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        readWindow = &reader();
+        readWindow->setFileDialogs(file);
+        file.path = dir.filePath("site.csv");
+    }
+};
+
+TEST_F(ImportOverPty, FortyPagersFromAGb18030FileAreOnTheHost)
+{
+    putFile(file.path, fortyPagers());
+    const QList<ShownBox> imported = boxesOf(readWindow->Command9);
+    ASSERT_EQ(imported.size(), 2);
+    EXPECT_EQ(imported[0].kind, BoxKind::Confirm);
+    EXPECT_TRUE(imported[0].text.startsWith("将把文件中的 40 个传呼机写入主机")) << imported[0].text.toStdString();
+    EXPECT_EQ(imported[1], ShownBox({BoxKind::Plain, "导入传呼机", "导入传呼机已结束。\n已写入：40 条"}));
+    EXPECT_EQ(host.requests().size(), 40);
+
+    EXPECT_EQ(boxesOf(readWindow->Command1), QList<ShownBox>({{BoxKind::Plain, "OK", "读取主机内容成功！"}}));
+    readWindow->Combo1->setCurrentIndex(0);
+    EXPECT_TRUE(boxesOf(readWindow->Command5).isEmpty());
+    const QStringList lines = readWindow->Text1->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 40);
+    // Pager 3: 英文 (3 % 4), 正, 512 (3 % 3), 音调4, address 0740439.
+    EXPECT_EQ(lines[2], "  3     0 7 4 0 4 3 9     正     英文    512    音调4");
+    // And the host's pagers go out again as the file came in.
+    readWindow->Combo1->setCurrentIndex(0);
+    file.path = dir.filePath("again.csv");
+    boxesOf(readWindow->Command10);
+    QStringDecoder decoder("GB18030");
+    const QString given = decoder.decode(fortyPagers());
+    EXPECT_EQ(fileContents(file.path), "\xEF\xBB\xBF" + given.toUtf8());
+}
+
+TEST_F(ImportOverPty, AFileWithOneBadRowSendsNothing)
+{
+    QByteArray bytes = fortyPagers();
+    bytes.replace("\r\n17,", "\r\n71,");
+    putFile(file.path, bytes);
+    const QList<ShownBox> refused = boxesOf(readWindow->Command9);
+    EXPECT_EQ(refused, QList<ShownBox>({{BoxKind::Error, "错误",
+                                         "文件中有 1 行有误，没有写入任何传呼机：\n第 18 行：传呼号必须为1-40的数字！"}}));
+    EXPECT_TRUE(host.requests().isEmpty());
+    EXPECT_EQ(host.hostMemory(), QByteArray(memmap::kHostSize, char(memmap::kErased)));
+}
+
+} // namespace
+} // namespace veluna::test
