@@ -51,7 +51,7 @@ RestoreTally runRestore(SerialLink &link, RoadSide &side, const RestorePlan &pla
         const RestoreStep &step = plan.steps[std::size_t(n)];
         if (!tally.cancelled && !goOn(n)) {
             tally.cancelled = true;
-            qInfo().noquote() << "restore cancelled before" << n + 1 << "of" << total;
+            qInfo().noquote() << plan.logWord << "cancelled before" << n + 1 << "of" << total;
         }
         if (tally.cancelled) {
             tally.entries.push_back({&step, RestoreVerdict::NotRun, {}});
@@ -61,7 +61,7 @@ RestoreTally runRestore(SerialLink &link, RoadSide &side, const RestorePlan &pla
         const RestoreVerdict verdict = verdictOf(result);
         tally.entries.push_back({&step, verdict, result.text});
         auto log = verdict == RestoreVerdict::Written ? qInfo() : qWarning();
-        log.noquote() << "restore" << n + 1 << "of" << total << nameOf(step) << "command" << step.rules->command
+        log.noquote() << plan.logWord << n + 1 << "of" << total << nameOf(step) << "command" << step.rules->command
                       << "payload" << (result.payload.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(result.payload.toHex(' ')))
                       << "->" << wordOf(verdict) << result.text;
     }

@@ -32,6 +32,7 @@ struct KeyPressBinding {
 struct RestorePlan {
     std::vector<RestoreStep> steps;
     std::vector<KeyPressBinding> keyPressNeeded;
+    const char *logWord = "restore"; // names the run in the log
 };
 
 // Makes the plan of a host image (mainram).

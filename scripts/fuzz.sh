@@ -37,6 +37,11 @@ seed_memorydecode_fuzz() {
   done
 }
 
+# The site-list target starts from the exported lists of the fixtures.
+seed_sitelist_fuzz() {
+  cp tests/data/sitelists/*.csv "$1/"
+}
+
 # Options of one target beyond the common ones.
 options_of() {
   case $1 in

@@ -4,7 +4,7 @@ namespace veluna::sitelist {
 
 RestorePlan pagerWrites(const PagerList &list)
 {
-    RestorePlan plan;
+    RestorePlan plan{.logWord = "import"};
     for (const ListedPager &pager : list.pagers)
         plan.steps.push_back({
             .group = QStringLiteral("传呼机"),

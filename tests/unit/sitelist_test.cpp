@@ -159,6 +159,8 @@ TEST(PagerListFiles, BadRowsAreListedWithTheFieldsOwnWordsAndNothingIsTaken)
          {"第 2 行：机型应为数字标准、数字新型、中文字符或英文！", "第 3 行：极性应为反或正！",
           "第 4 行：速率应为512、1200或2400！", "第 5 行：音调应为音调1、音调2、音调3或音调4！",
           "第 6 行：机型应为数字标准、数字新型、中文字符或英文！"}},
+        {"a tab-separated row with a quoted comma", utf8("3\t1\t\"数字,新型\"\n"),
+         {"第 1 行：机型应为数字标准、数字新型、中文字符或英文！"}},
         {"the number is checked first, as the window does", withHeader("99,abc,数字,负,1,2\n"),
          {"第 2 行：传呼号必须为1-40的数字！"}},
         {"a quoted number with doubled quotes is no number", utf8("\"\"\"3\"\"\",1234567\n"),
