@@ -13,6 +13,9 @@ namespace veluna {
 namespace {
 // The longest sleep between two looks at the clock.
 constexpr std::chrono::milliseconds kSleepStep{50};
+// The most bytes read at the end of one period: more than the line carries
+// at 9600 baud in a minute, far less than a flood.
+constexpr qsizetype kMostReadAPeriod = 64 * 1024;
 const QString kBadChecksum = QStringLiteral("CRC校验错误");
 } // namespace
 
@@ -61,7 +64,7 @@ void SerialLink::sendframe()
     const auto body = QByteArrayView(reinterpret_cast<const char *>(sendbuf.data()), length + 3);
     sendbuf[length + 3] = frame::checksum(body);
     // A reply that came too late for the previous request is not this one's.
-    port_.takeReceived();
+    port_.discardReceived();
     for (char lead : frame::kRequestLeadIn)
         port_.write(QByteArray(1, lead));
     for (int i = 0; i <= length + 3; ++i)
@@ -84,30 +87,37 @@ void SerialLink::waitOnePeriod()
 
 void SerialLink::waitreply()
 {
-    ReplyScanner scanner(sendbuf[frame::kCommand]);
     try {
-        for (;;) {
-            waitOnePeriod();
-            rawbuf = port_.takeReceived();
-            const auto found = scanner.feed(rawbuf);
-            // One box a period, however many bad frames the line carried.
-            if (found.badChecksums > 0)
-                boxes_.error(kBadChecksum);
-            if (found.reply) {
-                std::copy(found.reply->begin(), found.reply->end(), recvbuf.begin());
-                replyok = true;
-                return;
-            }
-            if (tries <= 1) {
-                tries = 0;
-                return;
-            }
-            --tries;
-        }
+        awaitReply();
     } catch (const std::exception &failure) {
         qWarning() << "exchange ended:" << failure.what();
     } catch (...) {
         qWarning() << "exchange ended by an unknown fault";
+    }
+    // Nothing that arrives until the next request is kept.
+    port_.discardReceived();
+}
+
+void SerialLink::awaitReply()
+{
+    ReplyScanner scanner(sendbuf[frame::kCommand]);
+    for (;;) {
+        waitOnePeriod();
+        rawbuf = port_.takeReceived(kMostReadAPeriod);
+        const auto found = scanner.feed(rawbuf);
+        // One box a period, however many bad frames the line carried.
+        if (found.badChecksums > 0)
+            boxes_.error(kBadChecksum);
+        if (found.reply) {
+            std::copy(found.reply->begin(), found.reply->end(), recvbuf.begin());
+            replyok = true;
+            return;
+        }
+        if (tries <= 1) {
+            tries = 0;
+            return;
+        }
+        --tries;
     }
 }
 

@@ -59,6 +59,8 @@ public:
 
 private:
     void waitOnePeriod();
+    // The periods of waitreply; throws PortError when the line fails.
+    void awaitReply();
 
     LinePort &port_;
     Clock &clock_;

@@ -37,22 +37,35 @@ void ScriptedPort::write(const QByteArray &bytes)
     }
 }
 
-QByteArray ScriptedPort::takeReceived()
+void ScriptedPort::collectDue()
+{
+    const auto now = clock_.now();
+    while (!arrivals_.empty() && arrivals_.begin()->first <= now) {
+        arrived_ += arrivals_.begin()->second;
+        arrivals_.erase(arrivals_.begin());
+    }
+}
+
+QByteArray ScriptedPort::takeReceived(qsizetype most)
 {
     if (!open_ || failReads)
         throw PortError(QStringLiteral("scripted: read failed"));
-    QByteArray out;
-    const auto now = clock_.now();
-    while (!arrivals_.empty() && arrivals_.begin()->first <= now) {
-        out += arrivals_.begin()->second;
-        arrivals_.erase(arrivals_.begin());
-    }
-    return out;
+    collectDue();
+    const QByteArray taken = arrived_.first(std::min(most, arrived_.size()));
+    arrived_.remove(0, taken.size());
+    largestTake = std::max(largestTake, taken.size());
+    return taken;
 }
 
-int ScriptedPort::pendingBytes() const
+void ScriptedPort::discardReceived()
 {
-    int total = 0;
+    collectDue();
+    arrived_.clear();
+}
+
+qsizetype ScriptedPort::pendingBytes() const
+{
+    qsizetype total = arrived_.size();
     for (const auto &[at, bytes] : arrivals_)
         total += bytes.size();
     return total;

@@ -42,16 +42,21 @@ public:
     bool isOpen() const override { return open_; }
     void setRts(bool high) override { rts = high; }
     void write(const QByteArray &bytes) override;
-    QByteArray takeReceived() override;
+    QByteArray takeReceived(qsizetype most) override;
+    void discardReceived() override;
 
-    // Bytes scheduled but not yet taken.
-    int pendingBytes() const;
+    // Bytes scheduled or arrived but not yet taken.
+    qsizetype pendingBytes() const;
+    // The most bytes one take has handed out so far.
+    qsizetype largestTake = 0;
 
 private:
     Clock &clock_;
     bool open_ = false;
     std::multimap<Clock::Duration, QByteArray> arrivals_;
     QByteArray partialRequest_;
+    QByteArray arrived_; // due and not yet taken
+    void collectDue();
 };
 
 } // namespace veluna::test

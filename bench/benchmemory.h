@@ -1,0 +1,18 @@
+#pragma once
+// The resident memory of this process, as the system reports it.
+#include <QFile>
+#include <QRegularExpression>
+
+namespace veluna::bench {
+
+// VmRSS of /proc/self/status in kilobytes; 0 where there is none.
+inline long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const auto match = QRegularExpression(QStringLiteral("VmRSS:\\s*(\\d+)")).match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLong() : 0;
+}
+
+} // namespace veluna::bench
