@@ -3,6 +3,7 @@
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
+#include "support/workedreplies.h"
 
 #include "serial/frame.h"
 #include "serial/seriallink.h"
@@ -104,6 +105,114 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"FalseStartHidesNoLaterReply", 3, {{5ms, hex("55AA0209FF") + kReplyWithPayload}}, 1, 0,
                kPayloadBody},
         Script{"FirstOfTwoReplies", 3, {{5ms, kReplyWithPayload + kReply}}, 1, 0, kPayloadBody}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Every worked reply split at every position, into two reads of one period
+// and across a period's end: accepted whole, in the period its last byte
+// came, never earlier.
+struct SplitCase {
+    const char *name;
+    std::chrono::milliseconds secondPartAt;
+    int acceptedInPeriod;
+};
+
+void PrintTo(const SplitCase &split, std::ostream *out)
+{
+    *out << split.name;
+}
+
+class SplitReplies : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitReplies, AreAcceptedWholeInThePeriodOfTheirLastByte)
+{
+    const SplitCase &split = GetParam();
+    for (const WorkedReply &reply : workedReplies()) {
+        for (qsizetype at = 1; at < reply.frame.size(); ++at) {
+            SCOPED_TRACE(testing::Message() << reply.name << " split after byte " << at);
+            VirtualClock clock;
+            ScriptedPort port(clock);
+            RecordingBoxes boxes;
+            SerialLink link(port, clock, boxes);
+            ASSERT_TRUE(link.openPort(1));
+            link.setRequest(reply.command());
+            link.sendframe();
+            port.arriveAfter(5ms, reply.frame.first(at));
+            port.arriveAfter(split.secondPartAt, reply.frame.sliced(at));
+            link.tries = 3;
+            const auto start = clock.now();
+            link.waitreply();
+            ASSERT_TRUE(link.replyok);
+            EXPECT_LE(clock.now() - start, split.acceptedInPeriod * 1s + 60ms);
+            EXPECT_GT(clock.now() - start, split.acceptedInPeriod * 1s);
+            EXPECT_TRUE(boxes.shown.empty());
+            const QByteArray body(reinterpret_cast<const char *>(link.recvbuf.data()), reply.body().size());
+            EXPECT_EQ(body.toHex(' '), reply.body().toHex(' '));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, SplitReplies,
+                         ::testing::Values(SplitCase{"TwoReadsOfOnePeriod", 500ms, 1},
+                                           SplitCase{"AcrossAPeriodsEnd", 1500ms, 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A line that floods: the flood is not kept between commands, a period
+// reads a bounded amount of it, and the command ends when its periods do.
+struct FloodCase {
+    const char *name;
+    QByteArray unit;     // repeated 3 MB worth
+    bool beforeTheSend;  // idle flood; else it arrives during the wait
+    bool replyFollows;   // the reply comes 5 ms into the first period
+    bool accepted;
+    int crcBoxes;
+};
+
+void PrintTo(const FloodCase &flood, std::ostream *out)
+{
+    *out << flood.name;
+}
+
+class Floods : public ::testing::TestWithParam<FloodCase> {};
+
+TEST_P(Floods, AreBoundedAndEndInTheCommandsOwnOutcomeWithinItsPeriods)
+{
+    const FloodCase &flood = GetParam();
+    const QByteArray bytes = flood.unit.repeated(3 * 1024 * 1024 / flood.unit.size());
+    VirtualClock clock;
+    ScriptedPort port(clock);
+    RecordingBoxes boxes;
+    SerialLink link(port, clock, boxes);
+    ASSERT_TRUE(link.openPort(1));
+    link.setRequest(9);
+    if (flood.beforeTheSend)
+        port.arriveNow(bytes);
+    link.sendframe();
+    if (!flood.beforeTheSend)
+        port.arriveAfter(5ms, bytes);
+    if (flood.replyFollows)
+        port.arriveAfter(5ms, kReply);
+    link.tries = 3;
+    const auto start = clock.now();
+    link.waitreply();
+
+    EXPECT_EQ(link.replyok, flood.accepted);
+    EXPECT_LE(clock.now() - start, (flood.accepted ? 1s : 3s) + 60ms);
+    EXPECT_EQ(boxes.shown.size(), flood.crcBoxes);
+    EXPECT_LE(port.largestTake, 64 * 1024) << "a period reads a bounded amount";
+    EXPECT_LE(link.rawbuf.size(), 64 * 1024);
+    link.setRequest(9);
+    link.sendframe();
+    EXPECT_EQ(port.pendingBytes(), 0) << "the rest is dropped before the next request";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnTheLine, Floods,
+    ::testing::Values(FloodCase{"BadFramesWhileIdle", kBadChecksum, true, true, true, 0},
+                      FloodCase{"BadFramesDuringTheWait", kBadChecksum, false, false, false, 3},
+                      FloodCase{"HeadersDuringTheWait", hex("55AA0209"), false, false, false, 3},
+                      FloodCase{"LeadBytesDuringTheWait", hex("55"), false, false, false, 0},
+                      FloodCase{"AReplyBehindMoreThanThePeriodsReadIsNotReached", kBadChecksum, false, true, false,
+                                3}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class Exchange : public ::testing::Test {
