@@ -4,7 +4,7 @@
 // commands. Prints the resident memory as the minutes pass.
 //
 //   idlestream_bench [seconds (600)] [bytes a second (960; 0: as fast as the line takes them)]
-#include "benchmemory.h"
+#include "support/residentmemory.h"
 
 #include "app/tool.h"
 #include "hostsim/pty.h"
@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     std::printf("port: %s; stream: %d bytes a second for %d s\n", qPrintable(tool.window.Label11->text()), rate,
                 seconds);
     QApplication::processEvents();
-    const long startKb = veluna::bench::residentKilobytes();
+    const long startKb = veluna::test::residentKilobytes();
 
     // 55 AA 02 01: the lead-in and header of a reply, over and over.
     const QByteArray pattern = QByteArray::fromHex("55AA0201").repeated(1024);
@@ -58,13 +58,13 @@ int main(int argc, char **argv)
     const int reportEveryMs = std::max(1000, seconds * 1000 / 10);
     QObject::connect(&report, &QTimer::timeout, [&] {
         std::printf("  %6.1f s: %lld bytes sent, resident %+.1f MB\n", clock.elapsed() / 1000.0, sent,
-                    (veluna::bench::residentKilobytes() - startKb) / 1024.0);
+                    (veluna::test::residentKilobytes() - startKb) / 1024.0);
         std::fflush(stdout);
     });
     report.start(reportEveryMs);
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     QApplication::exec();
-    const long endKb = veluna::bench::residentKilobytes();
+    const long endKb = veluna::test::residentKilobytes();
     std::printf("after %d s of %lld bytes: resident %+.1f MB (%.1f bytes of memory a byte received)\n", seconds, sent,
                 (endKb - startKb) / 1024.0, sent ? (endKb - startKb) * 1024.0 / sent : 0.0);
     return 0;

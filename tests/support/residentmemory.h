@@ -1,9 +1,10 @@
 #pragma once
-// The resident memory of this process, as the system reports it.
+// The resident memory of this process, as the system reports it (tests
+// bound it, benchmarks print it).
 #include <QFile>
 #include <QRegularExpression>
 
-namespace veluna::bench {
+namespace veluna::test {
 
 // VmRSS of /proc/self/status in kilobytes; 0 where there is none.
 inline long residentKilobytes()
@@ -15,4 +16,4 @@ inline long residentKilobytes()
     return match.hasMatch() ? match.captured(1).toLong() : 0;
 }
 
-} // namespace veluna::bench
+} // namespace veluna::test
