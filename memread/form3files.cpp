@@ -38,7 +38,7 @@ constexpr int kRowGap = 120;
 struct RowButton {
     const char *name;
     const char *caption;
-    const char *accessibleName;
+    const char *description; // for a screen reader; the caption is the name
     int width;
 };
 constexpr RowButton kRow[] = {
@@ -67,7 +67,7 @@ void form3::buildFileRow()
     for (std::size_t i = 0; i < std::size(kRow); ++i) {
         const RowButton &row = kRow[i];
         QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this);
-        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        button->setAccessibleDescription(QString::fromUtf8(row.description));
         const QRect designed = twipsRect(kRowLeft, kRowTop, row.width, kRowHeight, dpi);
         button->setGeometry(left, designed.top(), std::max(designed.width(), button->sizeHint().width()),
                             designed.height());

@@ -150,7 +150,6 @@ TEST_F(KeepingReads, TheFileButtonsSitBelowTheTextBoxInTheExpandedSize)
     const QStringList captions = {"保存…", "打开…", "恢复到主机"};
     for (int i = 0; i < row.size(); ++i) {
         EXPECT_EQ(row[i]->text(), captions[i]);
-        EXPECT_FALSE(row[i]->accessibleName().isEmpty()) << captions[i].toStdString();
         EXPECT_GE(row[i]->y(), window->height()) << "out of sight in the compact size";
         EXPECT_GT(row[i]->y(), textBox.bottom());
         if (i > 0) {
