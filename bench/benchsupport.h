@@ -4,7 +4,7 @@
 #include "common/messageboxes.h"
 #include "commands/commandroad.h"
 #include "memread/form3.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/qtlineport.h"
 #include "serial/seriallink.h"
@@ -47,7 +47,7 @@ struct ReadWindowOnCom1 {
     QtLinePort port;
     SteadyClock clock;
     LoggedBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
     CommandRoad road{link, boxes, [this] { link.openPort(1); }};
     form3 window{road, images};
@@ -84,7 +84,7 @@ struct OfflineReader {
     QtLinePort port;
     SteadyClock clock;
     LoggedBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
     CommandRoad road{link, boxes, [] {}};
     std::unique_ptr<form3> window;

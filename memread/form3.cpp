@@ -2,10 +2,10 @@
 #include "form3.h"
 
 #include "filedialogs.h"
-#include "hexlisting.h"
-#include "memoryreads.h"
-#include "memoryimages.h"
-#include "notice.h"
+#include "core/hexlisting.h"
+#include "core/memoryreads.h"
+#include "core/memoryimages.h"
+#include "core/boxtext.h"
 
 #include "commands/commandroad.h"
 #include "commands/fonts.h"
@@ -200,13 +200,13 @@ void form3::showHeading(display::Heading heading)
     Label4->setVisible(heading == display::Heading::TableCallers);
 }
 
-void form3::showNotice(const Notice &notice)
+void form3::showBox(const BoxText &box)
 {
     BoxesOver over(boxes_, this);
-    if (notice.kind == Notice::Kind::Plain)
-        boxes_.plain(notice.text, notice.title);
+    if (box.kind == BoxText::Kind::Plain)
+        boxes_.plain(box.text, box.title);
     else
-        boxes_.error(notice.text, notice.title);
+        boxes_.error(box.text, box.title);
 }
 
 // CR LF line ends become the box's own line breaks.

@@ -7,7 +7,7 @@
 #include "support/virtualclock.h"
 
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/seriallink.h"
 
 #include <QAbstractButton>

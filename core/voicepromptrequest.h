@@ -1,7 +1,7 @@
 #pragma once
 // The voice caller prompts without their window: the five codes of
 // command 20 taken from the window's lists, and the command's outcomes.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The table caller commands without their windows: the payloads of binding
 // a table caller to pagers and of deleting a table's bindings, the checks
 // of their fields, and their outcomes.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 #include <QString>
 #include <array>
@@ -10,8 +10,8 @@
 namespace veluna::tablecaller {
 
 // Members of the bind group's boxes (member 1, the receiver, is hidden).
-inline constexpr int kTableBox = 0;
-inline constexpr int kFirstPagerBox = 2;
+inline constexpr int kTableField = 0;
+inline constexpr int kFirstPagerField = 2;
 inline constexpr int kPagerSlots = 3;
 
 struct BindFields {
