@@ -95,6 +95,7 @@ CommandRoad::CommandRoad(SerialLink &link, MessageBoxes &boxes, std::function<vo
 
 bool CommandRoad::openPort()
 {
+    link_.closeIfGone();
     if (!link_.portopen)
         openport_();
     return link_.portopen;

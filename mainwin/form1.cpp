@@ -54,12 +54,14 @@ Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidge
     connectHandlers();
     wireFieldRules();
     link_.setAfterSend([this] { repaint(); });
+    link_.setOnPortLost([this] { showPortLost(); });
     Form1_Load();
 }
 
 Form1::~Form1()
 {
     link_.setAfterSend({});
+    link_.setOnPortLost({});
 }
 
 void Form1::buildWindow()

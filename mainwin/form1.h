@@ -180,6 +180,8 @@ private:
     // Opens the port named in Combo5 and shows it open; false on failure.
     bool openChosenPort();
     void showPortClosed();
+    // The port went away and the link closed it.
+    void showPortLost();
 
     SerialLink &link_;
     MessageBoxes &boxes_;

@@ -18,6 +18,7 @@ public:
     // Opens COM<portNumber>. Throws PortError with the system's reason.
     virtual void open(int portNumber) = 0;
     virtual void close() = 0;
+    // Open and not failed since.
     virtual bool isOpen() const = 0;
     // RTS as wanted from now on; applied where the device has the line.
     virtual void setRts(bool high) = 0;

@@ -101,7 +101,7 @@ void QtLinePort::clearFailure()
 
 bool QtLinePort::isOpen() const
 {
-    return port_.isOpen();
+    return port_.isOpen() && !failed_;
 }
 
 void QtLinePort::setRts(bool high)

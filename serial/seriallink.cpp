@@ -57,6 +57,22 @@ void SerialLink::closePort()
     port_.setRts(false);
 }
 
+void SerialLink::closeIfGone()
+{
+    if (portopen && !port_.isOpen())
+        losePort();
+}
+
+void SerialLink::losePort()
+{
+    if (!portopen)
+        return;
+    qWarning() << "the port went away; closed";
+    closePort();
+    if (onPortLost_)
+        onPortLost_();
+}
+
 void SerialLink::setRts(bool high)
 {
     port_.setRts(high);
@@ -78,6 +94,7 @@ ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload
     } catch (...) {
         result.ending = ExchangeResult::Ending::PortGone;
         result.reason = reasonOf(std::current_exception());
+        losePort();
         return result;
     }
     result.sent = true;
@@ -88,6 +105,8 @@ ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload
     waitreply(result, rules, hooks);
     // Nothing that arrives until the next request is kept.
     port_.discardReceived();
+    if (result.ending == ExchangeResult::Ending::PortGone)
+        losePort();
     return result;
 }
 

@@ -9,7 +9,7 @@ void ScriptedPort::arriveAfter(Clock::Duration delay, const QByteArray &bytes)
 
 void ScriptedPort::open(int portNumber)
 {
-    if (refuseOpen)
+    if (refuseOpen || gone)
         throw PortError(QStringLiteral("scripted: port refused"));
     open_ = true;
     openedPort = portNumber;
@@ -19,7 +19,7 @@ void ScriptedPort::open(int portNumber)
 
 void ScriptedPort::write(const QByteArray &bytes)
 {
-    if (!open_ || failWrites)
+    if (!open_ || gone || failWrites)
         throw PortError(QStringLiteral("scripted: write failed"));
     ++writeCalls;
     written += bytes;
@@ -48,7 +48,7 @@ void ScriptedPort::collectDue()
 
 QByteArray ScriptedPort::takeReceived(qsizetype most)
 {
-    if (!open_ || failReads)
+    if (!open_ || gone || failReads)
         throw PortError(QStringLiteral("scripted: read failed"));
     collectDue();
     const QByteArray taken = arrived_.first(std::min(most, arrived_.size()));

@@ -32,6 +32,7 @@ public:
     bool refuseOpen = false;     // open() fails
     bool failWrites = false;     // write() fails
     bool failReads = false;      // takeReceived() fails
+    bool gone = false;           // the device went away: not open, nothing works
     int openedPort = 0;          // COM number of the last opening
     int openings = 0;
     bool rts = false;
@@ -39,7 +40,7 @@ public:
 
     void open(int portNumber) override;
     void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
+    bool isOpen() const override { return open_ && !gone; }
     void setRts(bool high) override { rts = high; }
     void write(const QByteArray &bytes) override;
     QByteArray takeReceived(qsizetype most) override;
