@@ -129,6 +129,7 @@ void form3::Command7_Click()
 
 void form3::Command8_Click()
 {
+    const CommandRoad::Running running(road_);
     BoxesOver over(boxes_, this);
     if (!images_.mainread)
         return boxes_.error(QStringLiteral("还没有读取主机内容，操作无效！"));
@@ -175,7 +176,8 @@ RestoreTally form3::restoreWithProgress(const RestorePlan &plan)
         progress.setLabelText(restoretexts::progress(plan, step));
         QCoreApplication::processEvents();
         progress.repaint();
-        return !progress.wasCanceled();
+        // A close of the main window stops the series as Cancel does.
+        return !progress.wasCanceled() && !road_.closeKept();
     };
     BoxesOver over(boxes_, this); // the checksum box, the one a wait can show
     QuietSide side(link_, [this] { road_.showBadChecksum(); });
