@@ -12,10 +12,28 @@ namespace veluna {
 
 namespace {
 
+// The command's notice window, shown while the side asks for it.
+class WindowNotice {
+public:
+    explicit WindowNotice(NoticeWindow *notice) : notice_(notice) {}
+    void show()
+    {
+        if (notice_)
+            shown_.emplace(notice_);
+    }
+    void hide() { shown_.reset(); }
+
+private:
+    NoticeWindow *notice_;
+    std::optional<ShownNotice> shown_;
+};
+
 // A window running one of its commands: boxes over it, focus moves in it.
 class WindowSide : public RoadSide {
 public:
-    WindowSide(CommandRoad &road, const CommandRun &command) : road_(road), command_(command) {}
+    WindowSide(CommandRoad &road, const CommandRun &command) : road_(road), command_(command), notice_(command.notice)
+    {
+    }
 
     bool openPort() override { return road_.openPort(); }
     bool ask(const Question &question) override
@@ -31,12 +49,8 @@ public:
         if (refusal.field != kNoField)
             moveFocus(command_.fields.at(std::size_t(refusal.field)));
     }
-    void showNotice() override
-    {
-        if (command_.notice)
-            shown_.emplace(command_.notice);
-    }
-    void hideNotice() override { shown_.reset(); }
+    void showNotice() override { notice_.show(); }
+    void hideNotice() override { notice_.hide(); }
     void badChecksum() override { road_.showBadChecksum(); }
     void conclude(const Outcome &outcome) override
     {
@@ -59,26 +73,21 @@ public:
 private:
     CommandRoad &road_;
     const CommandRun &command_;
-    std::optional<ShownNotice> shown_;
+    WindowNotice notice_;
 };
 
 // A window's command in a series: no box but the wait's, the notice shown.
 class QuietWindowSide : public QuietSide {
 public:
     QuietWindowSide(CommandRoad &road, const CommandRun &command)
-        : QuietSide(road.link(), [&road] { road.showBadChecksum(); }), command_(command)
+        : QuietSide(road.link(), [&road] { road.showBadChecksum(); }), notice_(command.notice)
     {
     }
-    void showNotice() override
-    {
-        if (command_.notice)
-            shown_.emplace(command_.notice);
-    }
-    void hideNotice() override { shown_.reset(); }
+    void showNotice() override { notice_.show(); }
+    void hideNotice() override { notice_.hide(); }
 
 private:
-    const CommandRun &command_;
-    std::optional<ShownNotice> shown_;
+    WindowNotice notice_;
 };
 
 RoadCommand onTheRoad(const CommandRun &command)

@@ -26,11 +26,11 @@ QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
 
 QLineEdit *makeField(const QString &name, QWidget *parent, QLabel *buddy)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
     if (buddy)
-        buddy->setBuddy(box);
-    return box;
+        buddy->setBuddy(field);
+    return field;
 }
 
 QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, int designedTwips)

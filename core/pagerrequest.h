@@ -7,7 +7,7 @@
 
 namespace veluna::pager {
 
-// Members of the write group's boxes.
+// Members of the write group's fields.
 inline constexpr int kNumberField = 0;
 inline constexpr int kAddressField = 1;
 

@@ -32,7 +32,7 @@ struct TypedText {
     // False: nothing changes but the box (nothing has been read yet).
     bool shown = false;
     Heading heading = Heading::None;
-    QString text;                 // the whole content of the text box
+    QString text;                 // the whole content of the text field
     std::optional<BoxText> box; // a box to show after the text
 };
 

@@ -48,7 +48,7 @@ public:
     QLabel *Label3;            // pager heading
     QLabel *Label2;            // byte-column heading of the listing
     QPlainTextEdit *Text1;     // listing or typed display
-    // A row below the text box, in the expanded size.
+    // A row below the text field, in the expanded size.
     QPushButton *Command6;     // "保存…": the latest completed read to a file
     QPushButton *Command7;     // "打开…": a file taken as if just read
     QPushButton *Command8;     // "恢复到主机": the host image written back
@@ -77,7 +77,7 @@ public:
     // How a host image becomes the main window's commands.
     void setRestorePlanner(RestorePlanner planner) { planner_ = std::move(planner); }
 
-    // The two sizes of the window: the text box is out of sight in the
+    // The two sizes of the window: the text field is out of sight in the
     // compact one.
     bool isExpanded() const { return expanded_; }
     // The size of the window's inner area, compact or expanded.

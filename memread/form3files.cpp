@@ -29,7 +29,7 @@ namespace veluna {
 
 namespace {
 
-// The row below the text box, from its left edge (twips); a button is at
+// The row below the text field, from its left edge (twips); a button is at
 // least as wide as designed and as its caption needs.
 constexpr int kRowLeft = 120;
 constexpr int kRowTop = 6255;
@@ -141,7 +141,7 @@ void form3::Command8_Click()
         return;
     const RestoreTally tally = restoreWithProgress(plan);
     if (!plan.keyPressNeeded.empty()) {
-        // The bindings that wait for a key press, listed in the text box.
+        // The bindings that wait for a key press, listed in the text field.
         const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images_);
         takeSize(true);
         showHeading(tables.heading);
