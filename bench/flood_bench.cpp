@@ -5,10 +5,9 @@
 // came and the time from the end of the flood to the command's last box.
 //
 //   flood_bench [flood seconds (5)]
-#include "app/tool.h"
-#include "hostsim/pty.h"
+#include "toolonpty.h"
+
 #include "support/pagerexample.h"
-#include "support/residentmemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,18 +22,12 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    veluna::bench::runOffscreenByDefault();
     const int floodSeconds = argc > 1 ? std::atoi(argv[1]) : 5;
-    veluna::hostsim::Pty device;
-    qputenv("VELUNA_COM1", device.slavePath().toLocal8Bit());
-
     QApplication app(argc, argv);
-    veluna::Tool tool;
-    tool.window.show();
-    tool.window.Command15->click();
-    QApplication::processEvents();
-    const long startKb = veluna::test::residentKilobytes();
+    veluna::bench::ToolOnAPty line;
+    const auto &device = line.device;
+    veluna::Tool &tool = *line.tool;
 
     QElapsedTimer clock;
     clock.start();
@@ -91,7 +84,6 @@ int main(int argc, char **argv)
     std::printf("flood of %.1f MB ended at %.2f s; the last box (\"%s\", %d boxes) came at %.2f s: %+.2f s from the "
                 "end of the flood; resident %+.1f MB\n",
                 sent / 1048576.0, floodEndMs / 1000.0, qPrintable(lastBox), boxes, lastBoxMs / 1000.0,
-                (lastBoxMs - floodEndMs) / 1000.0,
-                (veluna::test::residentKilobytes() - startKb) / 1024.0);
+                (lastBoxMs - floodEndMs) / 1000.0, line.grownMegabytes());
     return 0;
 }

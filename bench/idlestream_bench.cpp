@@ -4,10 +4,7 @@
 // commands. Prints the resident memory as the minutes pass.
 //
 //   idlestream_bench [seconds (600)] [bytes a second (960; 0: as fast as the line takes them)]
-#include "support/residentmemory.h"
-
-#include "app/tool.h"
-#include "hostsim/pty.h"
+#include "toolonpty.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,21 +16,14 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    veluna::bench::runOffscreenByDefault();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
     const int rate = argc > 2 ? std::atoi(argv[2]) : 960;
-    veluna::hostsim::Pty device;
-    qputenv("VELUNA_COM1", device.slavePath().toLocal8Bit());
-
     QApplication app(argc, argv);
-    veluna::Tool tool;
-    tool.window.show();
-    tool.window.Command15->click();
-    std::printf("port: %s; stream: %d bytes a second for %d s\n", qPrintable(tool.window.Label11->text()), rate,
+    veluna::bench::ToolOnAPty line;
+    const auto &device = line.device;
+    std::printf("port: %s; stream: %d bytes a second for %d s\n", qPrintable(line.tool->window.Label11->text()), rate,
                 seconds);
-    QApplication::processEvents();
-    const long startKb = veluna::test::residentKilobytes();
 
     // 55 AA 02 01: the lead-in and header of a reply, over and over.
     const QByteArray pattern = QByteArray::fromHex("55AA0201").repeated(1024);
@@ -58,14 +48,14 @@ int main(int argc, char **argv)
     const int reportEveryMs = std::max(1000, seconds * 1000 / 10);
     QObject::connect(&report, &QTimer::timeout, [&] {
         std::printf("  %6.1f s: %lld bytes sent, resident %+.1f MB\n", clock.elapsed() / 1000.0, sent,
-                    (veluna::test::residentKilobytes() - startKb) / 1024.0);
+                    line.grownMegabytes());
         std::fflush(stdout);
     });
     report.start(reportEveryMs);
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     QApplication::exec();
-    const long endKb = veluna::test::residentKilobytes();
+    const double grown = line.grownMegabytes();
     std::printf("after %d s of %lld bytes: resident %+.1f MB (%.1f bytes of memory a byte received)\n", seconds, sent,
-                (endKb - startKb) / 1024.0, sent ? (endKb - startKb) * 1024.0 / sent : 0.0);
+                grown, sent ? grown * 1048576.0 / sent : 0.0);
     return 0;
 }

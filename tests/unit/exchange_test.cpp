@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,25 +52,41 @@ ExchangeHooks boxOnBadChecksum(RecordingBoxes &boxes)
     return {.badChecksum = [&boxes] { boxes.error(QString::fromUtf8(kBadChecksumText), QStringLiteral("错误")); }};
 }
 
+// One exchange of `command` on a scripted line: `arrive` schedules what the
+// line carries once the request is out; bad checksums get their box as a
+// window shows it.
+struct ScriptedExchange {
+    VirtualClock clock;
+    ScriptedPort port{clock};
+    RecordingBoxes boxes;
+    SerialLink link{port, clock};
+    Clock::Duration start{};
+
+    ExchangeResult run(std::uint8_t command, std::uint8_t tries, const std::function<void(ScriptedPort &)> &arrive)
+    {
+        EXPECT_TRUE(link.openPort(1));
+        ExchangeHooks hooks = boxOnBadChecksum(boxes);
+        hooks.afterSend = [&] {
+            start = clock.now();
+            arrive(port);
+        };
+        return link.exchange(command, {}, {.tries = tries, .waitsecs = 1}, hooks);
+    }
+    Clock::Duration elapsed() { return clock.now() - start; }
+};
+
 class ExchangeScripts : public ::testing::TestWithParam<Script> {};
 
 TEST_P(ExchangeScripts, AcceptsOnlyAWholeValidReplyAtAPeriodEnd)
 {
     const Script &script = GetParam();
-    VirtualClock clock;
-    ScriptedPort port(clock);
-    RecordingBoxes boxes;
-    SerialLink link(port, clock);
-    ASSERT_TRUE(link.openPort(1));
-    ExchangeHooks hooks = boxOnBadChecksum(boxes);
-    Clock::Duration start{};
-    hooks.afterSend = [&] {
-        start = clock.now();
+    ScriptedExchange exchange;
+    const ExchangeResult result = exchange.run(9, script.tries, [&](ScriptedPort &port) {
         for (const auto &arrival : script.arrivals)
             port.arriveAfter(arrival.at, arrival.bytes);
-    };
-    const ExchangeResult result = link.exchange(9, {}, {.tries = script.tries, .waitsecs = 1}, hooks);
-    const auto elapsed = clock.now() - start;
+    });
+    const auto elapsed = exchange.elapsed();
+    const RecordingBoxes &boxes = exchange.boxes;
 
     EXPECT_TRUE(result.sent);
     EXPECT_EQ(result.replyok(), script.acceptedInPeriod > 0);
@@ -153,23 +170,15 @@ TEST_P(SplitReplies, AreAcceptedWholeInThePeriodOfTheirLastByte)
     for (const WorkedReply &reply : workedReplies()) {
         for (qsizetype at = 1; at < reply.frame.size(); ++at) {
             SCOPED_TRACE(testing::Message() << reply.name << " split after byte " << at);
-            VirtualClock clock;
-            ScriptedPort port(clock);
-            RecordingBoxes boxes;
-            SerialLink link(port, clock);
-            ASSERT_TRUE(link.openPort(1));
-            ExchangeHooks hooks = boxOnBadChecksum(boxes);
-            Clock::Duration start{};
-            hooks.afterSend = [&] {
-                start = clock.now();
+            ScriptedExchange exchange;
+            const ExchangeResult result = exchange.run(reply.command(), 3, [&](ScriptedPort &port) {
                 port.arriveAfter(5ms, reply.frame.first(at));
                 port.arriveAfter(split.secondPartAt, reply.frame.sliced(at));
-            };
-            const ExchangeResult result = link.exchange(reply.command(), {}, {.tries = 3, .waitsecs = 1}, hooks);
+            });
             ASSERT_TRUE(result.replyok());
             EXPECT_EQ(result.periods(), split.acceptedInPeriod);
-            EXPECT_GT(clock.now() - start, split.acceptedInPeriod * 1s);
-            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_GT(exchange.elapsed(), split.acceptedInPeriod * 1s);
+            EXPECT_TRUE(exchange.boxes.shown.empty());
             const QByteArray body(reinterpret_cast<const char *>(result.recvbuf.data()), reply.body().size());
             EXPECT_EQ(body.toHex(' '), reply.body().toHex(' '));
         }
@@ -203,27 +212,20 @@ TEST_P(Floods, AreBoundedAndEndInTheCommandsOwnOutcomeWithinItsPeriods)
 {
     const FloodCase &flood = GetParam();
     const QByteArray bytes = flood.unit.repeated(3 * 1024 * 1024 / flood.unit.size());
-    VirtualClock clock;
-    ScriptedPort port(clock);
-    RecordingBoxes boxes;
-    SerialLink link(port, clock);
-    ASSERT_TRUE(link.openPort(1));
-    ExchangeHooks hooks = boxOnBadChecksum(boxes);
-    Clock::Duration start{};
+    ScriptedExchange exchange;
+    ScriptedPort &port = exchange.port;
     if (flood.beforeTheSend)
         port.arriveNow(bytes);
-    hooks.afterSend = [&] {
-        start = clock.now();
+    const ExchangeResult result = exchange.run(9, 3, [&](ScriptedPort &line) {
         if (!flood.beforeTheSend)
-            port.arriveAfter(5ms, bytes);
+            line.arriveAfter(5ms, bytes);
         if (flood.replyFollows)
-            port.arriveAfter(5ms, kReply);
-    };
-    const ExchangeResult result = link.exchange(9, {}, {.tries = 3, .waitsecs = 1}, hooks);
+            line.arriveAfter(5ms, kReply);
+    });
 
     EXPECT_EQ(result.replyok(), flood.accepted);
-    EXPECT_LE(clock.now() - start, (flood.accepted ? 1s : 3s) + 60ms);
-    EXPECT_EQ(boxes.shown.size(), flood.crcBoxes);
+    EXPECT_LE(exchange.elapsed(), (flood.accepted ? 1s : 3s) + 60ms);
+    EXPECT_EQ(exchange.boxes.shown.size(), flood.crcBoxes);
     EXPECT_LE(port.largestTake, 64 * 1024) << "a period reads a bounded amount";
     EXPECT_LE(result.rawbuf.size(), 64 * 1024);
     EXPECT_EQ(port.pendingBytes(), 0) << "what is left is dropped once the exchange ends";
