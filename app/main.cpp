@@ -1,5 +1,6 @@
 // Veluna: configures the host unit of a wireless restaurant call system
 // over one serial line.
+#include "closerequests.h"
 #include "desktopsession.h"
 #include "startup.h"
 #include "tool.h"
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELUNA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("veluna"));
     veluna::Tool tool;
+    veluna::KeptCloseRequests keptCloses(tool.window);
+    app.installNativeEventFilter(&keptCloses);
     QObject::connect(&tool.window, &veluna::Form1::endRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     tool.window.show();
     return QApplication::exec();

@@ -28,7 +28,7 @@
 namespace {
 
 using namespace veluna;
-using test::residentKb;
+using test::residentKilobytes;
 
 // Presses Enter on the next modal box once it shows, and keeps its text.
 class BoxCloser : public QObject {
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
         BoxCloser closer;
         std::printf("pager writes into the main window (%s) against the simulator on %s, second %d ms\n",
                     qPrintable(QGuiApplication::platformName()), device.constData(), secondMs);
-        const long before = residentKb();
+        const long before = residentKilobytes();
         std::printf("  resident before the first write: %.1f MB\n", before / 1024.0);
         QElapsedTimer wall;
         wall.start();
@@ -111,7 +111,7 @@ int main(int argc, char **argv)
             else
                 otherBox = closer.lastText;
             if (checkpoints.contains(write)) {
-                const long now = residentKb();
+                const long now = residentKilobytes();
                 std::printf("  after %4d writes: resident %.1f MB (+%.2f MB, %.1f s)\n", write, now / 1024.0,
                             (now - before) / 1024.0, wall.elapsed() / 1000.0);
                 std::fflush(stdout);

@@ -104,6 +104,7 @@ CommandRoad::CommandRoad(SerialLink &link, MessageBoxes &boxes, std::function<vo
 
 bool CommandRoad::openPort()
 {
+    link_.closeIfGone();
     if (!link_.portopen)
         openport_();
     return link_.portopen;
@@ -114,8 +115,23 @@ void CommandRoad::showBadChecksum()
     boxes_.error(QString::fromUtf8(kBadChecksumText));
 }
 
+CommandRoad::Running::Running(CommandRoad &road) : road_(road)
+{
+    ++road_.running_;
+}
+
+CommandRoad::Running::~Running()
+{
+    if (--road_.running_ > 0 || !road_.closeKept_)
+        return;
+    road_.closeKept_ = false;
+    if (road_.carryOutClose_)
+        road_.carryOutClose_();
+}
+
 void CommandRoad::run(const CommandRun &command)
 {
+    const Running running(*this);
     BoxesOver over(boxes_, command.window);
     WindowSide side(*this, command);
     runCommand(link_, onTheRoad(command), side);
@@ -123,6 +139,7 @@ void CommandRoad::run(const CommandRun &command)
 
 CommandResult CommandRoad::runQuietly(const CommandRun &command)
 {
+    const Running running(*this);
     BoxesOver over(boxes_, command.window); // the checksum box, the one a wait can show
     QuietWindowSide side(*this, command);
     return runCommand(link_, onTheRoad(command), side);

@@ -49,10 +49,34 @@ public:
     SerialLink &link() { return link_; }
     MessageBoxes &boxes() { return boxes_; }
 
+    // --- a close asked while a command runs -----------------------------
+    // A command runs while one of these lives: a window's whole command
+    // from its press to the end of its box, a memory read, a restore's
+    // whole series. Nested runs are one run.
+    class Running {
+    public:
+        explicit Running(CommandRoad &road);
+        ~Running();
+        Running(const Running &) = delete;
+        Running &operator=(const Running &) = delete;
+
+    private:
+        CommandRoad &road_;
+    };
+    bool running() const { return running_ > 0; }
+    // The main window was asked to close meanwhile: a series stops between
+    // its commands, and `carryOut` runs once the command has ended.
+    void keepClose() { closeKept_ = true; }
+    bool closeKept() const { return closeKept_; }
+    void setCarryOutClose(std::function<void()> carryOut) { carryOutClose_ = std::move(carryOut); }
+
 private:
     SerialLink &link_;
     MessageBoxes &boxes_;
     std::function<void()> openport_;
+    int running_ = 0;
+    bool closeKept_ = false;
+    std::function<void()> carryOutClose_;
 };
 
 } // namespace veluna

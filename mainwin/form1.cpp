@@ -11,6 +11,7 @@
 #include "common/twips.h"
 #include "serial/seriallink.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <algorithm>
 #include <QGroupBox>
@@ -69,12 +70,31 @@ Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidge
     connectHandlers();
     wireFieldRules();
     link_.setAfterSend([this] { repaint(); });
+    link_.setOnPortLost([this] { showPortLost(); });
+    // Once the command's box is gone and its handler has returned.
+    road_.setCarryOutClose([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     Form1_Load();
 }
 
 Form1::~Form1()
 {
     link_.setAfterSend({});
+    link_.setOnPortLost({});
+}
+
+bool Form1::keepCloseWhileRunning()
+{
+    if (!road_.running())
+        return false;
+    road_.keepClose();
+    return true;
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (keepCloseWhileRunning())
+        return event->ignore();
+    QWidget::closeEvent(event);
 }
 
 void Form1::buildWindow()

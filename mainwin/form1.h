@@ -159,7 +159,14 @@ signals:
     // The exit button was pressed: the port is released, the program ends.
     void endRequested();
 
+public:
+    // A close asked while a command runs is kept and carried out when the
+    // command ends (a restore stops between its commands first); true when
+    // it was kept.
+    bool keepCloseWhileRunning();
+
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -180,6 +187,8 @@ private:
     // Opens the port named in Combo5 and shows it open; false on failure.
     bool openChosenPort();
     void showPortClosed();
+    // The port went away and the link closed it.
+    void showPortLost();
 
     SerialLink &link_;
     MessageBoxes &boxes_;

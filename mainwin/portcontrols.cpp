@@ -37,6 +37,12 @@ void Form1::showPortClosed()
     Command15->setText(QStringLiteral("打开"));
 }
 
+void Form1::showPortLost()
+{
+    Label11->setText(QStringLiteral("串口关闭"));
+    Command15->setText(QStringLiteral("打开"));
+}
+
 void Form1::openport()
 {
     if (link_.portopen)

@@ -38,7 +38,7 @@ constexpr int kRowGap = 120;
 struct RowButton {
     const char *name;
     const char *caption;
-    const char *accessibleName;
+    const char *description; // for a screen reader; the caption is the name
     int width;
     QPushButton *form3::*button;
     void (form3::*click)();
@@ -46,14 +46,9 @@ struct RowButton {
 const RowButton kRow[] = {
     {"Command6", "保存…", "保存读取的内容到文件", 945, &form3::Command6, &form3::Command6_Click},
     {"Command7", "打开…", "从文件打开读取的内容", 945, &form3::Command7, &form3::Command7_Click},
-    {"Command9", "导入…", "导入…", 945, &form3::Command9, &form3::Command9_Click},
-    {"Command10", "导出…", "导出…", 945, &form3::Command10, &form3::Command10_Click},
+    {"Command9", "导入…", "从CSV文件导入传呼机并写入主机", 945, &form3::Command9, &form3::Command9_Click},
+    {"Command10", "导出…", "把传呼号或餐桌号列表导出到CSV文件", 945, &form3::Command10, &form3::Command10_Click},
     {"Command8", "恢复到主机", "把主机内容写回主机", 1455, &form3::Command8, &form3::Command8_Click},
-};
-// The longer words of the site-list buttons, beside their captions.
-const std::pair<QPushButton *form3::*, const char *> kRowDescriptions[] = {
-    {&form3::Command9, "从CSV文件导入传呼机并写入主机"},
-    {&form3::Command10, "把传呼号或餐桌号列表导出到CSV文件"},
 };
 
 const char *deviceWord(ImageKind kind)
@@ -74,7 +69,7 @@ void form3::buildFileRow()
     int left = twipsToPixels(kRowLeft, dpi);
     for (const RowButton &row : kRow) {
         QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this, row.width);
-        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        button->setAccessibleDescription(QString::fromUtf8(row.description));
         const QRect designed = twipsRect(kRowLeft, kRowTop, row.width, kRowHeight, dpi);
         // As wide as designed or as the caption needs.
         button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
@@ -82,8 +77,6 @@ void form3::buildFileRow()
         this->*row.button = button;
         connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
     }
-    for (const auto &[button, description] : kRowDescriptions)
-        (this->*button)->setAccessibleDescription(QString::fromUtf8(description));
 }
 
 QString form3::fileFolder() const
@@ -136,6 +129,7 @@ void form3::Command7_Click()
 
 void form3::Command8_Click()
 {
+    const CommandRoad::Running running(road_);
     BoxesOver over(boxes_, this);
     if (!images_.mainread)
         return boxes_.error(QStringLiteral("还没有读取主机内容，操作无效！"));
@@ -187,7 +181,8 @@ RestoreTally form3::restoreWithProgress(const RestorePlan &plan, const QString &
         progress.setLabelText(restoretexts::progress(plan, step));
         QCoreApplication::processEvents();
         progress.repaint();
-        return !progress.wasCanceled();
+        // A close of the main window stops the series as Cancel does.
+        return !progress.wasCanceled() && !road_.closeKept();
     };
     BoxesOver over(boxes_, this); // the checksum box, the one a wait can show
     QuietSide side(link_, [this] { road_.showBadChecksum(); });

@@ -31,6 +31,7 @@ void form3::Command3_Click()
 
 void form3::readMemory(const MemoryRead &read)
 {
+    const CommandRoad::Running running(road_);
     BoxesOver over(boxes_, this);
     if (!road_.openPort())
         return;

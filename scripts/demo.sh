@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the tool on a simulated host unit, no hardware needed: installs what
-# is missing, builds, serves the host on a pseudo-terminal and starts veluna
-# with COM1 on it. The simulator ends with the tool.
+# is missing, builds the tool and the simulator (nothing else), serves the
+# host on a pseudo-terminal and starts veluna with COM1 on it. The simulator
+# ends with the tool.
 #
 #   scripts/demo.sh                     # erased host, key press after 1 s
 #   scripts/demo.sh --pace --unit voice # simulator options, see --help

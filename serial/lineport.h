@@ -18,15 +18,21 @@ public:
     // Opens COM<portNumber>. Throws PortError with the system's reason.
     virtual void open(int portNumber) = 0;
     virtual void close() = 0;
+    // Open and not failed since.
     virtual bool isOpen() const = 0;
     // RTS as wanted from now on; applied where the device has the line.
     virtual void setRts(bool high) = 0;
     // Queues the bytes after those already queued and hands them to the
     // line. Throws PortError when the port is closed or failing.
     virtual void write(const QByteArray &bytes) = 0;
-    // Every byte received and not yet taken, in arrival order. Throws
+    // The oldest `most` bytes received since the last write and not yet
+    // taken, in arrival order; the rest wait for the next take. Throws
     // PortError when the port is closed or failing.
-    virtual QByteArray takeReceived() = 0;
+    virtual QByteArray takeReceived(qsizetype most) = 0;
+    // Drops every byte received so far (the system's buffers included) and
+    // every byte that arrives from now until the next write: what comes
+    // while no exchange waits is not kept. Never throws.
+    virtual void discardReceived() = 0;
 };
 
 } // namespace veluna

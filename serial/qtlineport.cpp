@@ -34,6 +34,26 @@ QtLinePort::QtLinePort()
             resourceLost_ = resourceLost_ || error == QSerialPort::ResourceError;
         }
     });
+    // QSerialPort reads whenever the event loop runs and would keep every
+    // byte (each small read in its own block of memory).
+    QObject::connect(&port_, &QSerialPort::readyRead, [this] { keepOrDropArrived(); });
+}
+
+void QtLinePort::keepOrDropArrived()
+{
+    const QByteArray arrived = port_.readAll();
+    if (keeping_)
+        received_.append(arrived.first(std::min(arrived.size(), kKeptAtMost - received_.size())));
+}
+
+void QtLinePort::discardReceived()
+{
+    keeping_ = false;
+    received_.clear();
+    if (port_.isOpen() && !failed_) {
+        port_.readAll();
+        port_.clear(QSerialPort::Input);
+    }
 }
 
 void QtLinePort::open(int portNumber)
@@ -68,6 +88,7 @@ void QtLinePort::close()
 {
     if (port_.isOpen())
         port_.close();
+    discardReceived();
     clearFailure();
 }
 
@@ -80,7 +101,7 @@ void QtLinePort::clearFailure()
 
 bool QtLinePort::isOpen() const
 {
-    return port_.isOpen();
+    return port_.isOpen() && !failed_;
 }
 
 void QtLinePort::setRts(bool high)
@@ -112,6 +133,7 @@ void QtLinePort::throwIfFailed(const char *what)
 void QtLinePort::write(const QByteArray &bytes)
 {
     throwIfFailed("write");
+    keeping_ = true;
     if (port_.write(bytes) != bytes.size())
         failed_ = true;
     while (!failed_ && port_.bytesToWrite() > 0)
@@ -120,13 +142,17 @@ void QtLinePort::write(const QByteArray &bytes)
     throwIfFailed("write");
 }
 
-QByteArray QtLinePort::takeReceived()
+QByteArray QtLinePort::takeReceived(qsizetype most)
 {
     throwIfFailed("read");
-    while (port_.waitForReadyRead(0)) {
-    }
+    // Bounded: a device that sends without pause never keeps this loop.
+    while (received_.size() < most && port_.waitForReadyRead(0))
+        keepOrDropArrived();
+    keepOrDropArrived();
     throwIfFailed("read");
-    return port_.readAll();
+    const QByteArray taken = received_.first(std::min(most, received_.size()));
+    received_.remove(0, taken.size());
+    return taken;
 }
 
 } // namespace veluna

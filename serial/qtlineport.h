@@ -1,7 +1,10 @@
 #pragma once
 // The line on a real serial device (or pseudo-terminal) through QSerialPort.
 // No event loop runs during an exchange, so bytes are pulled from the
-// device with zero-timeout waits.
+// device with zero-timeout waits. Between exchanges (the event loop running,
+// the port open and idle) whatever arrives is dropped as it comes, and
+// during one the port keeps at most kKeptAtMost bytes, so a device that
+// keeps sending costs no memory however long the port stays open.
 #include "lineport.h"
 
 #include <QSerialPort>
@@ -16,12 +19,20 @@ public:
     bool isOpen() const override;
     void setRts(bool high) override;
     void write(const QByteArray &bytes) override;
-    QByteArray takeReceived() override;
+    QByteArray takeReceived(qsizetype most) override;
+    void discardReceived() override;
+
+    // The most bytes kept for an exchange; more that arrive before they
+    // are taken are dropped.
+    static constexpr qsizetype kKeptAtMost = 64 * 1024;
 
 private:
     void applyRts();
     void throwIfFailed(const char *what);
     void clearFailure();
+    // Moves what the device has delivered out of QSerialPort's buffer: kept
+    // while an exchange waits (up to kKeptAtMost), dropped otherwise.
+    void keepOrDropArrived();
 
     QSerialPort port_;
     bool rtsHigh_ = false;
@@ -30,6 +41,8 @@ private:
     bool failed_ = false;
     bool resourceLost_ = false;  // the device was removed
     bool failureLogged_ = false;
+    bool keeping_ = false; // from a write until the received bytes are discarded
+    QByteArray received_;
 };
 
 } // namespace veluna

@@ -2,8 +2,6 @@
 
 #include "frame.h"
 
-#include <algorithm>
-
 namespace veluna {
 
 namespace {
@@ -34,38 +32,38 @@ ReplyScanner::Result ReplyScanner::feed(QByteArrayView bytes)
 {
     buffer_.append(bytes);
     Result result;
-    std::optional<qsizetype> firstIncomplete;
-    for (qsizetype start = 0; start < buffer_.size(); ++start) {
-        if (std::uint8_t(buffer_[start]) != frame::kLead)
-            continue;
+    std::vector<qsizetype> stillWaiting;
+    // Judges one start; true when it is the reply. Starts come in order:
+    // the waiting frames first, then the bytes not yet looked at.
+    const auto isTheReply = [&](qsizetype start) {
         switch (judge(start)) {
         case Candidate::NotAFrame:
-            break;
+            return false;
         case Candidate::Incomplete:
-            if (!firstIncomplete)
-                firstIncomplete = start;
-            break;
+            stillWaiting.push_back(start);
+            return false;
+        case Candidate::Bad:
+            ++result.badChecksums;
+            return false;
         case Candidate::Good:
             result.reply = buffer_.mid(start + 2, std::uint8_t(buffer_[start + 4]) + 4);
-            return result;
-        case Candidate::Bad:
-            if (std::find(reported_.begin(), reported_.end(), start) == reported_.end()) {
-                reported_.push_back(start);
-                ++result.badChecksums;
-            }
-            break;
+            return true;
         }
-    }
-    // Keep only what a later feed could still complete into a frame: an
-    // incomplete candidate starts within the last longest frame, so the
-    // buffer never holds more than that.
-    const qsizetype keepFrom = firstIncomplete.value_or(buffer_.size());
-    if (keepFrom > 0) {
-        buffer_.remove(0, keepFrom);
-        std::erase_if(reported_, [keepFrom](qsizetype s) { return s < keepFrom; });
-        for (auto &s : reported_)
-            s -= keepFrom;
-    }
+        return false;
+    };
+    for (const qsizetype start : waiting_)
+        if (isTheReply(start))
+            return result;
+    for (qsizetype start = unexamined_; start < buffer_.size(); ++start)
+        if (std::uint8_t(buffer_[start]) == frame::kLead && isTheReply(start))
+            return result;
+    // Keep only what a later feed could still complete into a frame.
+    const qsizetype keepFrom = stillWaiting.empty() ? buffer_.size() : stillWaiting.front();
+    buffer_.remove(0, keepFrom);
+    for (qsizetype &start : stillWaiting)
+        start -= keepFrom;
+    waiting_ = std::move(stillWaiting);
+    unexamined_ = buffer_.size();
     return result;
 }
 

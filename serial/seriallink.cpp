@@ -11,6 +11,9 @@ namespace veluna {
 namespace {
 // The longest sleep between two looks at the clock.
 constexpr std::chrono::milliseconds kSleepStep{50};
+// The most bytes read at the end of one period: more than the line carries
+// at 9600 baud in a minute, far less than a flood.
+constexpr qsizetype kMostReadAPeriod = 64 * 1024;
 
 QString reasonOf(const std::exception_ptr &fault)
 {
@@ -54,6 +57,22 @@ void SerialLink::closePort()
     port_.setRts(false);
 }
 
+void SerialLink::closeIfGone()
+{
+    if (portopen && !port_.isOpen())
+        losePort();
+}
+
+void SerialLink::losePort()
+{
+    if (!portopen)
+        return;
+    qWarning() << "the port went away; closed";
+    closePort();
+    if (onPortLost_)
+        onPortLost_();
+}
+
 void SerialLink::setRts(bool high)
 {
     port_.setRts(high);
@@ -75,6 +94,7 @@ ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload
     } catch (...) {
         result.ending = ExchangeResult::Ending::PortGone;
         result.reason = reasonOf(std::current_exception());
+        losePort();
         return result;
     }
     result.sent = true;
@@ -83,6 +103,10 @@ ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload
     if (hooks.afterSend)
         hooks.afterSend();
     waitreply(result, rules, hooks);
+    // Nothing that arrives until the next request is kept.
+    port_.discardReceived();
+    if (result.ending == ExchangeResult::Ending::PortGone)
+        losePort();
     return result;
 }
 
@@ -92,7 +116,7 @@ void SerialLink::sendframe(FrameBuffer &sendbuf)
     const auto body = QByteArrayView(reinterpret_cast<const char *>(sendbuf.data()), length + 3);
     sendbuf[length + 3] = frame::checksum(body);
     // A reply that came too late for the previous request is not this one's.
-    port_.takeReceived();
+    port_.discardReceived();
     for (char lead : frame::kRequestLeadIn)
         port_.write(QByteArray(1, lead));
     for (int i = 0; i <= length + 3; ++i)
@@ -119,7 +143,7 @@ void SerialLink::waitreply(ExchangeResult &result, ExchangeRules rules, const Ex
         for (;;) {
             waitOnePeriod(rules.waitsecs);
             result.badChecksums.push_back(0);
-            result.rawbuf = port_.takeReceived();
+            result.rawbuf = port_.takeReceived(kMostReadAPeriod);
             const auto found = scanner.feed(result.rawbuf);
             result.badChecksums.back() = found.badChecksums;
             // One report a period, however many bad frames the line carried.

@@ -71,12 +71,18 @@ public:
     bool openPort(int portNumber);
     // Releases the port and lowers RTS.
     void closePort();
+    // Closes the port when it went away (the device vanished or failed)
+    // since it was opened, so that the next command opens it again.
+    void closeIfGone();
+    // Called when the link closes a port that went away.
+    void setOnPortLost(std::function<void()> onPortLost) { onPortLost_ = std::move(onPortLost); }
     void setRts(bool high);
 
     // --- exchange -----------------------------------------------------
     // Empties what the port has received, sends direction 1, `command`,
     // the payload's length, the payload and the checksum, and waits by
-    // `rules`, reading the port at the end of each period. Never throws.
+    // `rules`, reading the port at the end of each period. A port that
+    // fails is closed. Never throws.
     ExchangeResult exchange(std::uint8_t command, QByteArrayView payload, ExchangeRules rules,
                             const ExchangeHooks &hooks = {});
 
@@ -89,10 +95,12 @@ private:
     void sendframe(FrameBuffer &sendbuf);
     void waitreply(ExchangeResult &result, ExchangeRules rules, const ExchangeHooks &hooks);
     void waitOnePeriod(std::uint8_t waitsecs);
+    void losePort();
 
     LinePort &port_;
     Clock &clock_;
     std::function<void()> afterSend_;
+    std::function<void()> onPortLost_;
     std::chrono::nanoseconds second_ = std::chrono::seconds(1);
 };
 

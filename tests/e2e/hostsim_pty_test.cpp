@@ -196,7 +196,7 @@ TEST(HostThroughToolPort, WritesAPagerAndReadsItBack)
         const QDeadlineTimer guard(kGuardMs);
         while (received.size() < replySize && !guard.hasExpired()) {
             QThread::msleep(1);
-            received += line.takeReceived();
+            received += line.takeReceived(4096);
         }
         return received;
     };

@@ -56,7 +56,7 @@ TEST_F(PortLog, ADeviceThatGoesAwayMidExchangeIsLoggedOnceAsGone)
     const std::string gone = QStringLiteral("COM1 (%1): the device went away").arg(device).toStdString();
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            line.takeReceived();
+            line.takeReceived(4096);
             FAIL() << "a read of a vanished device succeeded";
         } catch (const PortError &failure) {
             EXPECT_EQ(failure.what(), gone);

@@ -1,5 +1,7 @@
 // The port controls of the main window over real pseudo-terminals.
+#include "support/pagerexample.h"
 #include "support/ptypair.h"
+#include "support/residentmemory.h"
 #include "support/toolparts.h"
 
 #include "common/listcombo.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace veluna::test {
 namespace {
@@ -153,6 +156,37 @@ TEST_F(PortStates, AVanishedPortFailsTheNextExchangeWithoutHanging)
     EXPECT_FALSE(result.sent);
     EXPECT_FALSE(result.replyok());
     EXPECT_LT(clock.now() - start, 1s);
+}
+
+TEST_F(PortStates, AStreamWhileThePortIsIdleCostsNoMemoryAndTheNextCommandSucceedsAtOnce)
+{
+    window->openport();
+    ASSERT_TRUE(link.portopen);
+    QTest::qWait(200);
+    const long before = residentKilobytes();
+    // Ten seconds of reply headers as fast as the line takes them, the event
+    // loop running as it does between commands.
+    qint64 sent = 0;
+    std::thread device([this, &sent] { sent = com1.stream(QByteArray::fromHex("55AA0201"), 10s); });
+    QDeadlineTimer streaming(10s + 200ms);
+    while (!streaming.hasExpired())
+        QTest::qWait(50);
+    device.join();
+    const long after = residentKilobytes();
+    EXPECT_GT(sent, 1'000'000) << "the stream reached the tool";
+    EXPECT_LT(after - before, 2 * 1024) << "kilobytes kept from " << sent << " bytes received while idle";
+
+    std::thread host([this] {
+        QByteArray heard;
+        const QDeadlineTimer guard(5s);
+        while (!heard.contains(QByteArray::fromHex("5555AA01010D")) && !guard.hasExpired())
+            heard += com1.readAvailable(50);
+        com1.write(frame::reply(1));
+    });
+    fillPager3Example(*window);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    host.join();
+    EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "设置传呼号成功！"}}));
 }
 
 } // namespace

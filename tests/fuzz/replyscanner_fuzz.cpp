@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t at = 2; at < size; at += pieceSize) {
         const std::size_t length = std::min<std::size_t>(pieceSize, size - at);
         const auto result = scanner.feed(QByteArrayView(reinterpret_cast<const char *>(data + at), length));
-        if (scanner.held() > 261 + pieceSize)
+        if (scanner.held() >= veluna::ReplyScanner::kLongestFrame)
             std::abort();
         if (!result.reply)
             continue;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,7 +21,13 @@ public:
     bool isOpen() const override { return open_; }
     void setRts(bool) override {}
     void write(const QByteArray &bytes) override { written += bytes; }
-    QByteArray takeReceived() override { return std::exchange(received, {}); }
+    QByteArray takeReceived(qsizetype most) override
+    {
+        const QByteArray taken = received.first(std::min(most, received.size()));
+        received.remove(0, taken.size());
+        return taken;
+    }
+    void discardReceived() override { received.clear(); }
 
     QByteArray written;
     QByteArray received;

@@ -48,6 +48,25 @@ void PtyPair::write(const QByteArray &bytes)
         throw std::runtime_error("pty write failed");
 }
 
+qint64 PtyPair::stream(const QByteArray &unit, std::chrono::milliseconds duration)
+{
+    const QByteArray chunk = unit.repeated(std::max<qsizetype>(1, 4096 / unit.size()));
+    const auto end = std::chrono::steady_clock::now() + duration;
+    qint64 sent = 0;
+    const int flags = ::fcntl(master_, F_GETFL);
+    ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    while (master_ >= 0 && std::chrono::steady_clock::now() < end) {
+        pollfd watch{master_, POLLOUT, 0};
+        if (::poll(&watch, 1, 20) <= 0)
+            continue;
+        const ssize_t put = ::write(master_, chunk.constData(), chunk.size());
+        if (put > 0)
+            sent += put;
+    }
+    ::fcntl(master_, F_SETFL, flags);
+    return sent;
+}
+
 void PtyPair::hangUp()
 {
     if (master_ >= 0)

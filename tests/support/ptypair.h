@@ -3,6 +3,7 @@
 // other end.
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 
 namespace veluna::test {
 
@@ -17,6 +18,9 @@ public:
     // The other end: what the program wrote, and bytes for it to read.
     QByteArray readAvailable(int waitMs = 0);
     void write(const QByteArray &bytes);
+    // Sends `unit` over and over for `duration`, as fast as the line takes
+    // it; hands back the bytes sent.
+    qint64 stream(const QByteArray &unit, std::chrono::milliseconds duration);
     // Closes the other end: the device fails from now on.
     void hangUp();
 

@@ -1,20 +1,19 @@
 #pragma once
-// The resident memory of this process, as the kernel counts it.
-#include <QByteArray>
+// The resident memory of this process, as the system reports it (tests
+// bound it, benchmarks print it).
 #include <QFile>
+#include <QRegularExpression>
 
 namespace veluna::test {
 
-// VmRSS in KB; -1 where /proc cannot tell.
-inline long residentKb()
+// VmRSS of /proc/self/status in kilobytes; 0 where there is none.
+inline long residentKilobytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+        return 0;
+    const auto match = QRegularExpression(QStringLiteral("VmRSS:\\s*(\\d+)")).match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLong() : 0;
 }
 
 } // namespace veluna::test

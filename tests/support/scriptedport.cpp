@@ -9,7 +9,7 @@ void ScriptedPort::arriveAfter(Clock::Duration delay, const QByteArray &bytes)
 
 void ScriptedPort::open(int portNumber)
 {
-    if (refuseOpen)
+    if (refuseOpen || gone)
         throw PortError(QStringLiteral("scripted: port refused"));
     open_ = true;
     openedPort = portNumber;
@@ -19,7 +19,7 @@ void ScriptedPort::open(int portNumber)
 
 void ScriptedPort::write(const QByteArray &bytes)
 {
-    if (!open_ || failWrites)
+    if (!open_ || gone || failWrites)
         throw PortError(QStringLiteral("scripted: write failed"));
     ++writeCalls;
     written += bytes;
@@ -37,22 +37,35 @@ void ScriptedPort::write(const QByteArray &bytes)
     }
 }
 
-QByteArray ScriptedPort::takeReceived()
+void ScriptedPort::collectDue()
 {
-    if (!open_ || failReads)
-        throw PortError(QStringLiteral("scripted: read failed"));
-    QByteArray out;
     const auto now = clock_.now();
     while (!arrivals_.empty() && arrivals_.begin()->first <= now) {
-        out += arrivals_.begin()->second;
+        arrived_ += arrivals_.begin()->second;
         arrivals_.erase(arrivals_.begin());
     }
-    return out;
 }
 
-int ScriptedPort::pendingBytes() const
+QByteArray ScriptedPort::takeReceived(qsizetype most)
 {
-    int total = 0;
+    if (!open_ || gone || failReads)
+        throw PortError(QStringLiteral("scripted: read failed"));
+    collectDue();
+    const QByteArray taken = arrived_.first(std::min(most, arrived_.size()));
+    arrived_.remove(0, taken.size());
+    largestTake = std::max(largestTake, taken.size());
+    return taken;
+}
+
+void ScriptedPort::discardReceived()
+{
+    collectDue();
+    arrived_.clear();
+}
+
+qsizetype ScriptedPort::pendingBytes() const
+{
+    qsizetype total = arrived_.size();
     for (const auto &[at, bytes] : arrivals_)
         total += bytes.size();
     return total;

@@ -32,6 +32,7 @@ public:
     bool refuseOpen = false;     // open() fails
     bool failWrites = false;     // write() fails
     bool failReads = false;      // takeReceived() fails
+    bool gone = false;           // the device went away: not open, nothing works
     int openedPort = 0;          // COM number of the last opening
     int openings = 0;
     bool rts = false;
@@ -39,19 +40,24 @@ public:
 
     void open(int portNumber) override;
     void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
+    bool isOpen() const override { return open_ && !gone; }
     void setRts(bool high) override { rts = high; }
     void write(const QByteArray &bytes) override;
-    QByteArray takeReceived() override;
+    QByteArray takeReceived(qsizetype most) override;
+    void discardReceived() override;
 
-    // Bytes scheduled but not yet taken.
-    int pendingBytes() const;
+    // Bytes scheduled or arrived but not yet taken.
+    qsizetype pendingBytes() const;
+    // The most bytes one take has handed out so far.
+    qsizetype largestTake = 0;
 
 private:
     Clock &clock_;
     bool open_ = false;
     std::multimap<Clock::Duration, QByteArray> arrivals_;
     QByteArray partialRequest_;
+    QByteArray arrived_; // due and not yet taken
+    void collectDue();
 };
 
 } // namespace veluna::test

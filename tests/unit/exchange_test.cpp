@@ -4,6 +4,7 @@
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
+#include "support/workedreplies.h"
 
 #include "core/commandrules.h"
 #include "serial/frame.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,25 +52,41 @@ ExchangeHooks boxOnBadChecksum(RecordingBoxes &boxes)
     return {.badChecksum = [&boxes] { boxes.error(QString::fromUtf8(kBadChecksumText), QStringLiteral("错误")); }};
 }
 
+// One exchange of `command` on a scripted line: `arrive` schedules what the
+// line carries once the request is out; bad checksums get their box as a
+// window shows it.
+struct ScriptedExchange {
+    VirtualClock clock;
+    ScriptedPort port{clock};
+    RecordingBoxes boxes;
+    SerialLink link{port, clock};
+    Clock::Duration start{};
+
+    ExchangeResult run(std::uint8_t command, std::uint8_t tries, const std::function<void(ScriptedPort &)> &arrive)
+    {
+        EXPECT_TRUE(link.openPort(1));
+        ExchangeHooks hooks = boxOnBadChecksum(boxes);
+        hooks.afterSend = [&] {
+            start = clock.now();
+            arrive(port);
+        };
+        return link.exchange(command, {}, {.tries = tries, .waitsecs = 1}, hooks);
+    }
+    Clock::Duration elapsed() { return clock.now() - start; }
+};
+
 class ExchangeScripts : public ::testing::TestWithParam<Script> {};
 
 TEST_P(ExchangeScripts, AcceptsOnlyAWholeValidReplyAtAPeriodEnd)
 {
     const Script &script = GetParam();
-    VirtualClock clock;
-    ScriptedPort port(clock);
-    RecordingBoxes boxes;
-    SerialLink link(port, clock);
-    ASSERT_TRUE(link.openPort(1));
-    ExchangeHooks hooks = boxOnBadChecksum(boxes);
-    Clock::Duration start{};
-    hooks.afterSend = [&] {
-        start = clock.now();
+    ScriptedExchange exchange;
+    const ExchangeResult result = exchange.run(9, script.tries, [&](ScriptedPort &port) {
         for (const auto &arrival : script.arrivals)
             port.arriveAfter(arrival.at, arrival.bytes);
-    };
-    const ExchangeResult result = link.exchange(9, {}, {.tries = script.tries, .waitsecs = 1}, hooks);
-    const auto elapsed = clock.now() - start;
+    });
+    const auto elapsed = exchange.elapsed();
+    const RecordingBoxes &boxes = exchange.boxes;
 
     EXPECT_TRUE(result.sent);
     EXPECT_EQ(result.replyok(), script.acceptedInPeriod > 0);
@@ -128,6 +146,99 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"FalseStartHidesNoLaterReply", 3, {{5ms, hex("55AA0209FF") + kReplyWithPayload}}, 1, 0,
                kPayloadBody},
         Script{"FirstOfTwoReplies", 3, {{5ms, kReplyWithPayload + kReply}}, 1, 0, kPayloadBody}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Every worked reply split at every position, into two reads of one period
+// and across a period's end: accepted whole, in the period its last byte
+// came, never earlier.
+struct SplitCase {
+    const char *name;
+    std::chrono::milliseconds secondPartAt;
+    int acceptedInPeriod;
+};
+
+void PrintTo(const SplitCase &split, std::ostream *out)
+{
+    *out << split.name;
+}
+
+class SplitReplies : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitReplies, AreAcceptedWholeInThePeriodOfTheirLastByte)
+{
+    const SplitCase &split = GetParam();
+    for (const WorkedReply &reply : workedReplies()) {
+        for (qsizetype at = 1; at < reply.frame.size(); ++at) {
+            SCOPED_TRACE(testing::Message() << reply.name << " split after byte " << at);
+            ScriptedExchange exchange;
+            const ExchangeResult result = exchange.run(reply.command(), 3, [&](ScriptedPort &port) {
+                port.arriveAfter(5ms, reply.frame.first(at));
+                port.arriveAfter(split.secondPartAt, reply.frame.sliced(at));
+            });
+            ASSERT_TRUE(result.replyok());
+            EXPECT_EQ(result.periods(), split.acceptedInPeriod);
+            EXPECT_GT(exchange.elapsed(), split.acceptedInPeriod * 1s);
+            EXPECT_TRUE(exchange.boxes.shown.empty());
+            const QByteArray body(reinterpret_cast<const char *>(result.recvbuf.data()), reply.body().size());
+            EXPECT_EQ(body.toHex(' '), reply.body().toHex(' '));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, SplitReplies,
+                         ::testing::Values(SplitCase{"TwoReadsOfOnePeriod", 500ms, 1},
+                                           SplitCase{"AcrossAPeriodsEnd", 1500ms, 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A line that floods: the flood is not kept between commands, a period
+// reads a bounded amount of it, and the command ends when its periods do.
+struct FloodCase {
+    const char *name;
+    QByteArray unit;     // repeated 3 MB worth
+    bool beforeTheSend;  // idle flood; else it arrives during the wait
+    bool replyFollows;   // the reply comes 5 ms into the first period
+    bool accepted;
+    int crcBoxes;
+};
+
+void PrintTo(const FloodCase &flood, std::ostream *out)
+{
+    *out << flood.name;
+}
+
+class Floods : public ::testing::TestWithParam<FloodCase> {};
+
+TEST_P(Floods, AreBoundedAndEndInTheCommandsOwnOutcomeWithinItsPeriods)
+{
+    const FloodCase &flood = GetParam();
+    const QByteArray bytes = flood.unit.repeated(3 * 1024 * 1024 / flood.unit.size());
+    ScriptedExchange exchange;
+    ScriptedPort &port = exchange.port;
+    if (flood.beforeTheSend)
+        port.arriveNow(bytes);
+    const ExchangeResult result = exchange.run(9, 3, [&](ScriptedPort &line) {
+        if (!flood.beforeTheSend)
+            line.arriveAfter(5ms, bytes);
+        if (flood.replyFollows)
+            line.arriveAfter(5ms, kReply);
+    });
+
+    EXPECT_EQ(result.replyok(), flood.accepted);
+    EXPECT_LE(exchange.elapsed(), (flood.accepted ? 1s : 3s) + 60ms);
+    EXPECT_EQ(exchange.boxes.shown.size(), flood.crcBoxes);
+    EXPECT_LE(port.largestTake, 64 * 1024) << "a period reads a bounded amount";
+    EXPECT_LE(result.rawbuf.size(), 64 * 1024);
+    EXPECT_EQ(port.pendingBytes(), 0) << "what is left is dropped once the exchange ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnTheLine, Floods,
+    ::testing::Values(FloodCase{"BadFramesWhileIdle", kBadChecksum, true, true, true, 0},
+                      FloodCase{"BadFramesDuringTheWait", kBadChecksum, false, false, false, 3},
+                      FloodCase{"HeadersDuringTheWait", hex("55AA0209"), false, false, false, 3},
+                      FloodCase{"LeadBytesDuringTheWait", hex("55"), false, false, false, 0},
+                      FloodCase{"AReplyBehindMoreThanThePeriodsReadIsNotReached", kBadChecksum, false, true, false,
+                                3}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class Exchange : public ::testing::Test {

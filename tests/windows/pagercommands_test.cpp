@@ -4,6 +4,7 @@
 
 #include "common/listcombo.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace veluna::test {
@@ -160,6 +161,50 @@ TEST_F(PagerCommands, AFailingLineEndsInTheCommandsOwnFailure)
     EXPECT_EQ(boxes.shown, QList<ShownBox>{errorBox("删除传呼号失败!")});
     EXPECT_TRUE(focusedWithAllSelected(window->Text4));
 }
+
+// The device goes away during the wait, or while the port is idle: the tool
+// closes the port, and the next command opens it again once it is back.
+struct Vanishing {
+    const char *name;
+    bool duringTheWait;
+    ShownBox box; // of the command that meets the port gone
+};
+
+class PortGoingAway : public PagerCommands, public ::testing::WithParamInterface<Vanishing> {};
+
+TEST_P(PortGoingAway, LeavesThePortClosedAndTheNextCommandOpensItAgain)
+{
+    const Vanishing &vanishing = GetParam();
+    fillWorkedExample();
+    QTest::mouseClick(window->Command15, Qt::LeftButton);
+    ASSERT_EQ(window->Label11->text(), "COM1已打开");
+    if (vanishing.duringTheWait)
+        port.onRequest = [this](const QByteArray &) { port.gone = true; };
+    else
+        port.gone = true;
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown, QList<ShownBox>{vanishing.box});
+    EXPECT_EQ(window->Label11->text(), "串口关闭");
+    EXPECT_EQ(window->Command15->text(), "打开");
+    EXPECT_FALSE(link.portopen);
+    EXPECT_FALSE(port.isOpen());
+
+    port.gone = false; // the device is back
+    boxes.clear();
+    replyWith(1, {});
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown, QList<ShownBox>{plainBox("设置传呼号成功！", "OK")});
+    EXPECT_EQ(port.openings, 2);
+    EXPECT_EQ(window->Label11->text(), "COM1已打开");
+    EXPECT_EQ(window->Command15->text(), "关闭");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Device, PortGoingAway,
+    ::testing::Values(Vanishing{"DuringTheWait", true, {BoxKind::Error, "错误", "超时没有返回数据!!"}},
+                      Vanishing{"WhileIdleAndStillAway", false,
+                                {BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PagerCommands, APortThatStaysClosedEndsQuietly)
 {

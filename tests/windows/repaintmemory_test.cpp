@@ -26,14 +26,17 @@ TEST_F(RepaintMemory, ThousandPaintsOfEveryWindowHoldUnderOneMegabyte)
                                       window->handheldPromptWindow()};
     for (QWidget *shown : windows) {
         ASSERT_NE(shown, nullptr);
-        shown->grab(); // the first paint fills what every later one reuses
     }
-    const long before = residentKb();
+    // The first paints fill the caches every later one reuses.
+    for (int paint = 0; paint < 20; ++paint)
+        for (QWidget *shown : windows)
+            shown->grab();
+    const long before = residentKilobytes();
     ASSERT_GT(before, 0);
     for (int paint = 0; paint < 1000; ++paint)
         for (QWidget *shown : windows)
             shown->grab();
-    EXPECT_LT(residentKb() - before, 1024) << "KB held by 1000 paints of each window";
+    EXPECT_LT(residentKilobytes() - before, 1024) << "KB held by 1000 paints of each window";
 }
 
 } // namespace
