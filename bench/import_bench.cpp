@@ -5,6 +5,7 @@
 #include "benchsupport.h"
 
 #include "core/pagerrequest.h"
+#include "support/fortypagers.h"
 #include "memread/filedialogs.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -27,23 +27,7 @@ public:
     QString openFile(QWidget *, const QString &) override { return path; }
 };
 
-constexpr int kPagers = 40;
-
-QByteArray siteList()
-{
-    const char *models[] = {"数字标准", "数字新型", "中文字符", "英文"};
-    const char *rates[] = {"512", "1200", "2400"};
-    QString text = QStringLiteral("传呼号,地址码,机型,极性,速率,音调\r\n");
-    for (int n = 1; n <= kPagers; ++n)
-        text += QStringLiteral("%1,%2,%3,%4,%5,音调%6\r\n")
-                    .arg(n)
-                    .arg(n * 246813 % 10000000, 7, 10, QLatin1Char('0'))
-                    .arg(QString::fromUtf8(models[n % 4]), n % 2 ? QStringLiteral("正") : QStringLiteral("反"),
-                         QString::fromUtf8(rates[n % 3]))
-                    .arg(n % 4 + 1);
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
+constexpr int kPagers = 40; // the file's
 
 } // namespace
 
@@ -68,7 +52,7 @@ int main(int argc, char **argv)
     OneFile file;
     file.path = dir.filePath(QStringLiteral("site.csv"));
     QFile list(file.path);
-    if (!list.open(QIODevice::WriteOnly) || list.write(siteList()) < 0)
+    if (!list.open(QIODevice::WriteOnly) || list.write(test::fortyPagers()) < 0)
         return 1;
     list.close();
 

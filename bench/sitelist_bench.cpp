@@ -2,10 +2,10 @@
 // parsed and every row checked by the pager write's rules. Prints the
 // median, the first and the slowest of a few hundred runs.
 #include "core/sitelist/pagerlist.h"
+#include "support/fortypagers.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -14,18 +14,7 @@
 int main()
 {
     using namespace veluna;
-    QString text = QStringLiteral("传呼号,地址码,机型,极性,速率,音调\r\n");
-    const char *models[] = {"数字标准", "数字新型", "中文字符", "英文"};
-    const char *rates[] = {"512", "1200", "2400"};
-    for (int pager = 1; pager <= 40; ++pager)
-        text += QStringLiteral("%1,%2,%3,%4,%5,音调%6\r\n")
-                    .arg(pager)
-                    .arg(pager * 123457 % 10000000, 7, 10, QLatin1Char('0'))
-                    .arg(QString::fromUtf8(models[pager % 4]), pager % 2 ? QStringLiteral("正") : QStringLiteral("反"),
-                         QString::fromUtf8(rates[pager % 3]))
-                    .arg(pager % 4 + 1);
-    QStringEncoder encoder("GB18030");
-    const QByteArray bytes = encoder.encode(text);
+    const QByteArray bytes = test::fortyPagers();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pagers.csv"));
     QFile file(path);

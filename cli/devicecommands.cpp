@@ -302,7 +302,7 @@ struct Group {
     const char *summary;
 };
 const Group kGroups[] = {
-    {"pager", "write and delete pagers"},
+    {"pager", "write, delete and import pagers"},
     {"table", "bind table callers to pagers, delete a table's bindings"},
     {"receiver", "the receivers' frequency and number, the internal receiver's initialisation"},
     {"host", "the host's initialisation"},

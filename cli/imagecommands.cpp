@@ -9,6 +9,7 @@
 #include "core/imagefile.h"
 #include "core/memoryimages.h"
 #include "core/typeddisplay.h"
+#include "core/sitelist/exportedlists.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +81,24 @@ QString shownText(int item, const MemoryImages &images)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The list index of an item by its name in the read window's list, or by
+// the English name of the list it exports; -1 for no item.
+int itemNamed(const QString &name)
+{
+    if (const sitelist::ExportedList *list = sitelist::exportedListNamed(name))
+        return list->itemIndex();
+    return int(display::itemNames().indexOf(name));
+}
+
+// The names an item can be given.
+QString itemNameList()
+{
+    QStringList names = display::itemNames();
+    for (const QString &name : sitelist::exportedListNames())
+        names.append(name);
+    return names.join(QLatin1Char(' '));
+}
+
 // The list indexes of the items named, or of every item the image shows.
 std::optional<std::vector<int>> chosenItems(const ShowArguments &given, const MemoryImages &images)
 {
@@ -92,7 +111,7 @@ std::optional<std::vector<int>> chosenItems(const ShowArguments &given, const Me
         return items;
     }
     for (const std::string &name : given.items) {
-        const int item = int(names.indexOf(QString::fromStdString(name)));
+        const int item = itemNamed(QString::fromStdString(name));
         if (item < 0)
             return std::nullopt;
         items.push_back(item);
@@ -107,7 +126,7 @@ int show(const ShowArguments &given, const Terminal &terminal)
         return kBadInput;
     const auto items = chosenItems(given, *images);
     if (!items) {
-        terminal.message(QStringLiteral("veluna-cli: the items are: ") + display::itemNames().join(QLatin1Char(' ')));
+        terminal.message(QStringLiteral("veluna-cli: the items are: ") + itemNameList());
         return kBadInput;
     }
     if (given.csv) {
@@ -156,14 +175,13 @@ int hex(const std::string &file, const Terminal &terminal)
 
 void addImageCommands(CLI::App &app, std::function<void(std::function<int(const Terminal &)>)> chosen)
 {
-    const QStringList names = display::itemNames();
-    const std::string itemList = names.join(QLatin1Char(' ')).toStdString();
+    const std::string itemList = itemNameList().toStdString();
 
     auto showing = std::make_shared<ShowArguments>();
     CLI::App *show = app.add_subcommand("show", "the typed display of an image file's items, as the read window shows them");
     show->add_option("FILE", showing->file, "a host (2048 bytes) or receiver (256 bytes) image file")->required();
     show->add_option("ITEM", showing->items, "items of the read window's list (" + itemList + "); all by default");
-    auto *csv = show->add_flag("--csv", showing->csv, "the pager or table-caller list as CSV, as the read window exports it");
+    auto *csv = show->add_flag("--csv", showing->csv, "the pager list (传呼号, pagers) or the table-caller list (餐桌号, tables) as CSV, as the read window exports it");
     show->add_flag("--json", showing->json, "every item's values as JSON")->excludes(csv);
     show->callback([showing, chosen] {
         chosen([showing](const Terminal &terminal) { return cli::show(*showing, terminal); });

@@ -1,10 +1,11 @@
 #include "memorycommands.h"
 
 #include "exitstatus.h"
+#include "openlink.h"
 #include "portchoice.h"
 #include "program.h"
 #include "progressbar.h"
-#include "terminalside.h"
+#include "seriesrun.h"
 
 #include "core/blockread.h"
 #include "core/imagefile.h"
@@ -12,7 +13,6 @@
 #include "core/restore.h"
 #include "core/restorecommands.h"
 #include "core/typeddisplay.h"
-#include "serial/seriallink.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,19 +48,6 @@ const char *deviceWord(ImageKind kind)
 {
     return kind == ImageKind::Host ? "主机" : "分机";
 }
-
-// A link on the environment's port and clock, the port open; closed again
-// when it goes.
-struct OpenLink {
-    SerialLink link;
-    bool open;
-    OpenLink(Environment &environment, const PortChoice &port) : link(environment.port, environment.clock)
-    {
-        link.setSecond(environment.second);
-        open = openChosenPort(link, port);
-    }
-    ~OpenLink() { link.closePort(); }
-};
 
 struct ReadArguments {
     std::string what;
@@ -140,25 +127,13 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
     if (!line.open)
         return kPortUnavailable;
     const QString title = QString::fromUtf8(restoretexts::kTitle);
-    if (!askOnTerminal(terminal, {Question::Kind::Confirm, title, restoretexts::confirmation(plan)}, given.yes))
+    const auto tally = runSeries(terminal, line.link, plan, {Question::Kind::Confirm, title, restoretexts::confirmation(plan)},
+                                 given.yes);
+    if (!tally)
         return kBadInput;
-
-    RestoreTally tally;
-    {
-        ProgressBar bar(terminal, int(plan.steps.size()));
-        QuietSide side(line.link, [&] {
-            bar.interrupt();
-            terminal.message(QStringLiteral("CRC校验错误"));
-        });
-        tally = runRestore(line.link, side, plan, [&](int step) {
-            bar.show(step, restoretexts::progress(plan, step));
-            return true;
-        });
-    }
     if (!plan.keyPressNeeded.empty())
         terminal.result(keyPressList(images));
-    terminal.result(unixLines(restoretexts::summary(plan, tally)));
-    return tally.count(RestoreVerdict::Written) == int(tally.entries.size()) ? kConfirmed : kNotConfirmed;
+    return concludeSeries(terminal, plan, *tally, title);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "devicerun.h"
 #include "exitstatus.h"
 #include "imagecommands.h"
+#include "importcommand.h"
 #include "log.h"
 #include "memorycommands.h"
 #include "portchoice.h"
@@ -52,6 +53,7 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
             return runDeviceCommand(environment, port, command, yes);
         };
     });
+    addImportCommand(*app.get_subcommand("pager"), [&action](PortAction command) { action = std::move(command); });
 
     std::vector<const char *> argv;
     for (const std::string &argument : arguments)

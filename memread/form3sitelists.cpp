@@ -10,6 +10,7 @@
 #include "core/restore.h"
 #include "core/typeddisplay.h"
 #include "common/messageboxes.h"
+#include "core/sitelist/exportedlists.h"
 #include "core/sitelist/pagerlist.h"
 #include "core/sitelist/sitelistexport.h"
 #include "core/sitelist/sitelistplan.h"
@@ -33,26 +34,6 @@ constexpr int kBadRowsInBox = 10;
 QString utf8(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-// The lists that export, by the item that chooses them.
-struct ExportedList {
-    int item;
-    const char *word;
-    const char *fileWord; // in the proposed file name
-    sitelist::Exported (*write)(const MemoryImages::Image &);
-};
-
-const ExportedList *exportedList(int item)
-{
-    static const ExportedList lists[] = {
-        {0, texts::kPagersWord, "pagers", sitelist::exportPagers},
-        {display::tableCallerItem(), texts::kTableCallersWord, "tables", sitelist::exportTableCallers},
-    };
-    for (const ExportedList &list : lists)
-        if (list.item == item)
-            return &list;
-    return nullptr;
 }
 
 } // namespace
@@ -103,14 +84,14 @@ void form3::Command10_Click()
 {
     BoxesOver over(boxes_, this);
     const QString title = utf8(texts::kExportTitle);
-    const ExportedList *chosen = exportedList(selectedIndex(Combo1));
+    const sitelist::ExportedList *chosen = sitelist::exportedListOfItem(selectedIndex(Combo1));
     if (!chosen)
         return boxes_.plain(texts::notExportable(), title);
     if (!images_.mainread)
         return boxes_.error(QStringLiteral("还没有读取主机内容，操作无效！"));
     const sitelist::Exported exported = chosen->write(images_.mainram);
     const QString name = QStringLiteral("veluna-%1-%2.csv")
-                             .arg(QLatin1String(chosen->fileWord),
+                             .arg(QLatin1String(chosen->name),
                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
     const QString path = dialogs_->saveSiteList(this, QDir(fileFolder()).filePath(name));
     if (path.isEmpty())
@@ -120,7 +101,7 @@ void form3::Command10_Click()
         qWarning().noquote() << "cannot export to" << path << ":" << *reason;
         return boxes_.error(texts::exportFailed(path, *reason));
     }
-    qInfo().noquote() << "exported" << exported.records << chosen->fileWord << "to" << path;
+    qInfo().noquote() << "exported" << exported.records << chosen->name << "to" << path;
     QString text = texts::exported(utf8(chosen->word), exported.records, path);
     if (!exported.unnamed.isEmpty()) {
         for (const QString &value : exported.unnamed)

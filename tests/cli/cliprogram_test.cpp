@@ -1,26 +1,29 @@
 // The veluna-cli program against the veluna-hostsim program over a
 // pseudo-terminal, with no display and no Qt platform plugin: a host read,
-// shown, erased and restored; a pager written and read back; a silent host;
-// a missing port.
+// shown, erased and restored; a pager written and read back; a site's
+// pagers imported and exported again; a silent host; a missing port.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "support/fortypagers.h"
 #include "support/qtprinters.h"
+#include "support/testfiles.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kGuardMs = 30000;
+constexpr int kGuardMs = 60000; // an import of 40 pagers waits 40 periods
 constexpr int kSecondMs = 500; // the shortest second over a real line
 
 struct Ran {
     int status = -1;
     QString out;
     QString err;
+    QByteArray outBytes; // standard output as written
     qint64 elapsedMs = 0;
 };
 
@@ -69,7 +72,8 @@ protected:
             return ran;
         ran.elapsedMs = clock.elapsed();
         ran.status = process.exitCode();
-        ran.out = QString::fromUtf8(process.readAllStandardOutput());
+        ran.outBytes = process.readAllStandardOutput();
+        ran.out = QString::fromUtf8(ran.outBytes);
         ran.err = QString::fromUtf8(process.readAllStandardError());
         return ran;
     }
@@ -119,6 +123,35 @@ TEST_F(CliProgram, AWrittenPagerIsShownByAFreshRead)
                                         " 40     7 6 5 4 3 2 1     反     英文    2400    音调4\n"));
     EXPECT_EQ(cli({"pager", "delete", "40"}).out, "删除传呼号成功！\n");
     EXPECT_EQ(cli({"pager", "delete", "40"}).status, 1); // 无此传呼号！
+}
+
+// The pagers go out again as the file brought them in.
+TEST_F(CliProgram, FortyPagersImportedFromAGb18030FileComeBackFromAFreshRead)
+{
+    HostProgram host(link);
+    veluna::test::putFile(file("site.csv"), veluna::test::fortyPagers());
+    const Ran imported = cli({"pager", "import", file("site.csv"), "--yes"});
+    ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("导入传呼机已结束。\n已写入：40 条\n"));
+    EXPECT_TRUE(imported.err.contains(QStringLiteral("将把文件中的 40 个传呼机写入主机："))) << imported.err.toStdString();
+
+    ASSERT_EQ(cli({"read", "host", "-o", file("host.bin")}).status, 0);
+    const Ran exported = cli({"show", file("host.bin"), "pagers", "--csv"});
+    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.outBytes, "\xEF\xBB\xBF" + veluna::test::fortyPagersText().toUtf8());
+}
+
+// Standard output carries the exported file byte for byte: the byte-order
+// mark, the CR LF line ends.
+TEST_F(CliProgram, ShowCsvWritesTheExportedFileByteForByte)
+{
+    const std::pair<const char *, const char *> lists[] = {{"pagers", "full-host-pagers.csv"}, {"tables", "full-host-tables.csv"}};
+    for (const auto &[list, golden] : lists) {
+        SCOPED_TRACE(list);
+        const Ran shown = cli({"show", QStringLiteral(VELUNA_TEST_DATA "/memory/full-host.bin"), list, "--csv"});
+        EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+        EXPECT_EQ(shown.outBytes, veluna::test::fileContents(QStringLiteral(VELUNA_TEST_DATA "/sitelists/") + golden));
+    }
 }
 
 TEST_F(CliProgram, ASilentHostGivesStatusOneAfterTheWholeWaitAndNoImage)

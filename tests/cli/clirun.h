@@ -32,6 +32,7 @@ inline std::string joined(const std::vector<std::string> &arguments)
 struct Seat {
     bool terminal = false; // standard input is a terminal
     std::string input;     // what the operator types
+    bool errorTerminal = false; // standard error is a terminal: progress is drawn
 };
 
 struct CliOnScriptedLine {
@@ -51,7 +52,7 @@ struct CliOnScriptedLine {
         std::ostringstream out, err;
         std::istringstream in(on.input);
         cli::Environment environment{
-            .terminal = {.out = out, .err = err, .in = in, .inputIsTerminal = on.terminal, .errorIsTerminal = false},
+            .terminal = {.out = out, .err = err, .in = in, .inputIsTerminal = on.terminal, .errorIsTerminal = on.errorTerminal},
             .port = port,
             .clock = clock,
         };

@@ -132,18 +132,45 @@ TEST(CliShow, CsvOfThePagerAndTableListsIsTheReadWindowsExport)
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         const QString image = file.section(QLatin1Char('-'), 0, -2);
-        const char *item = file.endsWith(QLatin1String("-tables.csv")) ? "餐桌号" : "传呼号";
-        CliOnScriptedLine cli;
-        const CliRun shown = cli.run({"show", QDir(memoryFixtureDir()).filePath(image + ".bin").toStdString(), item, "--csv"});
-        EXPECT_EQ(shown.status, 0) << shown.err;
+        const bool tables = file.endsWith(QLatin1String("-tables.csv"));
         QFile expected(golden.filePath(file));
         ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QByteArray::fromStdString(shown.out), expected.readAll());
+        const QByteArray exported = expected.readAll();
+        for (const char *item : tables ? std::vector{"餐桌号", "tables"} : std::vector{"传呼号", "pagers"}) {
+            SCOPED_TRACE(item);
+            CliOnScriptedLine cli;
+            const CliRun shown = cli.run({"show", QDir(memoryFixtureDir()).filePath(image + ".bin").toStdString(), item, "--csv"});
+            EXPECT_EQ(shown.status, 0) << shown.err;
+            EXPECT_EQ(QByteArray::fromStdString(shown.out), exported);
+        }
     }
     CliOnScriptedLine cli;
     const CliRun other = cli.run({"show", QDir(memoryFixtureDir()).filePath("full-host.bin").toStdString(), "发射机频率", "--csv"});
     EXPECT_EQ(other.status, 2);
     EXPECT_NE(other.err.find("两项可以导出"), std::string::npos) << other.err;
+}
+
+// The lists' English names name their items for the text and --json too.
+TEST(CliShow, PagersAndTablesNameTheTwoListItems)
+{
+    const std::string image = QDir(memoryFixtureDir()).filePath(kFullHost + ".bin").toStdString();
+    const std::pair<const char *, const char *> names[] = {{"pagers", "传呼号"}, {"tables", "餐桌号"}};
+    for (const auto &[english, item] : names)
+        for (const std::vector<std::string> &form : {std::vector<std::string>{}, {"--json"}}) {
+            SCOPED_TRACE(std::string(english) + " " + joined(form));
+            CliOnScriptedLine cli;
+            std::vector<std::string> byName{"show", image, english}, byItem{"show", image, item};
+            byName.insert(byName.end(), form.begin(), form.end());
+            byItem.insert(byItem.end(), form.begin(), form.end());
+            const CliRun named = cli.run(byName);
+            EXPECT_EQ(named.status, 0) << named.err;
+            EXPECT_FALSE(named.out.empty());
+            EXPECT_EQ(named.out, cli.run(byItem).out);
+        }
+    CliOnScriptedLine cli;
+    const CliRun unknown = cli.run({"show", image, "callers"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("手持呼叫器提示语 pagers tables"), std::string::npos) << unknown.err;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // one bad row sends nothing.
 #include "toolonthehost.h"
 
+#include "support/fortypagers.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,24 +28,6 @@ public:
     QString saveFile(QWidget *, const QString &) override { return path; }
     QString openFile(QWidget *, const QString &) override { return path; }
 };
-
-// 40 pagers, every model, polarity, rate and tone among them, in GB18030
-// as a spreadsheet on a Chinese system saves it.
-QByteArray fortyPagers()
-{
-    const char *models[] = {"数字标准", "数字新型", "中文字符", "英文"};
-    const char *rates[] = {"512", "1200", "2400"};
-    QString text = QStringLiteral("传呼号,地址码,机型,极性,速率,音调\r\n");
-    for (int n = 1; n <= 40; ++n)
-        text += QStringLiteral("%1,%2,%3,%4,%5,音调%6\r\n")
-                    .arg(n)
-                    .arg(n * 246813 % 10000000, 7, 10, QLatin1Char('0'))
-                    .arg(QString::fromUtf8(models[n % 4]), n % 2 ? QStringLiteral("正") : QStringLiteral("反"),
-                         QString::fromUtf8(rates[n % 3]))
-                    .arg(n % 4 + 1);
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
 
 class ImportOverPty : public ::testing::Test, protected ToolOnTheHost {
 protected:
@@ -82,9 +64,7 @@ TEST_F(ImportOverPty, FortyPagersFromAGb18030FileAreOnTheHost)
     readWindow->Combo1->setCurrentIndex(0);
     file.path = dir.filePath("again.csv");
     boxesOf(readWindow->Command10);
-    QStringDecoder decoder("GB18030");
-    const QString given = decoder.decode(fortyPagers());
-    EXPECT_EQ(fileContents(file.path), "\xEF\xBB\xBF" + given.toUtf8());
+    EXPECT_EQ(fileContents(file.path), "\xEF\xBB\xBF" + fortyPagersText().toUtf8());
 }
 
 TEST_F(ImportOverPty, AFileWithOneBadRowSendsNothing)
