@@ -49,7 +49,7 @@ struct ReadWindowOnCom1 {
     LoggedBoxes boxes;
     SerialLink link{port, clock, boxes};
     MemoryImages images;
-    CommandRoad road{link, boxes, [this] { link.openPort(1); }};
+    CommandRoad road{link, boxes, [this] { link.openPort(PortName::com(1)); }};
     form3 window{road, images};
 
     ReadWindowOnCom1()

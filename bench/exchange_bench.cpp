@@ -83,7 +83,7 @@ int main(int argc, char **argv)
     veluna::SteadyClock clock;
     SilentBoxes boxes;
     veluna::SerialLink link(port, clock, boxes);
-    if (!link.openPort(1))
+    if (!link.openPort(veluna::PortName::com(1)))
         return 1;
 
     for (int run = 0; run < 3; ++run) {

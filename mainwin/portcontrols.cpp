@@ -3,7 +3,7 @@
 
 #include "common/listcombo.h"
 #include "common/messageboxes.h"
-#include "serial/portnames.h"
+#include "serial/portname.h"
 #include "serial/seriallink.h"
 
 #include <QDebug>
@@ -18,15 +18,14 @@ const QString kCannotOpen = QStringLiteral("没发现此端口或端口已被其
 
 bool Form1::openChosenPort()
 {
-    const QString name = Combo5->currentText();
-    const auto number = portNumberFromName(name);
-    if (!number) {
-        qWarning().noquote() << QStringLiteral("port name \"%1\" ends in no port number 1..9").arg(name);
+    const auto parsed = parsePortName(Combo5->currentText());
+    if (!parsed.name) {
+        qWarning().noquote() << parsed.problem;
         return false;
     }
-    if (!link_.openPort(*number))
+    if (!link_.openPort(*parsed.name))
         return false;
-    Label11->setText(name + QStringLiteral("已打开"));
+    Label11->setText(parsed.name->text + QStringLiteral("已打开"));
     Command15->setText(QStringLiteral("关闭"));
     return true;
 }

@@ -21,13 +21,13 @@ SerialLink::SerialLink(LinePort &port, Clock &clock, MessageBoxes &boxes)
 {
 }
 
-bool SerialLink::openPort(int portNumber)
+bool SerialLink::openPort(const PortName &name)
 {
     if (portopen)
         return true;
     try {
         port_.setRts(true);
-        port_.open(portNumber);
+        port_.open(name);
         portopen = true;
     } catch (const PortError &) {
         portopen = false;

@@ -33,11 +33,12 @@ public:
     bool failWrites = false;     // write() fails
     bool failReads = false;      // takeReceived() fails
     int openedPort = 0;          // COM number of the last opening
+    PortName openedName;         // the name of the last opening
     int openings = 0;
     bool rts = false;
     bool rtsAtOpen = false;
 
-    void open(int portNumber) override;
+    void open(const PortName &name) override;
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
     void setRts(bool high) override { rts = high; }

@@ -47,7 +47,7 @@ TEST_P(ExchangeScripts, AcceptsOnlyAWholeValidReplyAtAPeriodEnd)
     ScriptedPort port(clock);
     RecordingBoxes boxes;
     SerialLink link(port, clock, boxes);
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     link.setRequest(9);
     link.sendframe();
     for (const auto &arrival : script.arrivals)
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(Exchange, SendsTheBodyWithItsChecksumOneByteAPerWrite)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     int repaints = 0;
     link.setAfterSend([&repaints] { ++repaints; });
     link.setRequest(13, hex("00"));
@@ -129,7 +129,7 @@ TEST_F(Exchange, SendsTheBodyWithItsChecksumOneByteAPerWrite)
 
 TEST_F(Exchange, AFailingLineEndsTheWaitQuietly)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     link.setRequest(9);
     link.sendframe();
     port.arriveAfter(5ms, kReply);
@@ -144,14 +144,14 @@ TEST_F(Exchange, SendingOnAClosedOrFailedPortThrows)
 {
     link.setRequest(9);
     EXPECT_THROW(link.sendframe(), PortError);
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     port.failWrites = true;
     EXPECT_THROW(link.sendframe(), PortError);
 }
 
 TEST_F(Exchange, KeepsTheLastReadAndAStaleReplyOk)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     link.replyok = true; // left by a careless caller
     link.setRequest(9);
     link.sendframe();
@@ -164,7 +164,7 @@ TEST_F(Exchange, KeepsTheLastReadAndAStaleReplyOk)
 
 TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     link.setRequest(4, hex("05"));
     link.sendframe();
     link.tries = 2;
@@ -183,7 +183,7 @@ TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
 
 TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     std::srand(7);
     for (int round = 0; round < 200; ++round) {
         QByteArray noise(std::rand() % 600, Qt::Uninitialized);

@@ -1,0 +1,126 @@
+#include "tcplineport.h"
+
+#include "portproblems.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace veluna {
+
+namespace {
+constexpr int kWriteTimeoutMs = 2000;
+}
+
+TcpLinePort::TcpLinePort()
+{
+    socket_.setReadBufferSize(kReadBufferBytes);
+    // A zero-timeout wait that finds nothing reports a timeout: no failure.
+    QObject::connect(&socket_, &QAbstractSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
+        if (open_ && error != QAbstractSocket::SocketTimeoutError)
+            failed_ = true;
+    });
+    QObject::connect(&socket_, &QAbstractSocket::disconnected, [this] {
+        if (open_)
+            failed_ = true;
+    });
+}
+
+void TcpLinePort::open(const PortName &name)
+{
+    close();
+    const ResolvedPort resolved = resolvePort(name);
+    label_ = resolved.label;
+    if (resolved.target.kind != PortName::Kind::Tcp)
+        failOpening(QStringLiteral("not a tcp:// port"));
+    connectBounded(resolved.target);
+    // Each byte of a request leaves at once, not after the previous one's
+    // acknowledgement.
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    open_ = true;
+    qInfo().noquote() << QStringLiteral("%1 opened").arg(label_);
+}
+
+void TcpLinePort::connectBounded(const PortName &target)
+{
+    socket_.connectToHost(target.host, target.tcpPort);
+    if (QCoreApplication::instance()) {
+        // Name lookup and connection run on the event loop, so the bound
+        // holds for both; the operator's input waits until it is over.
+        QEventLoop loop;
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&socket_, &QAbstractSocket::connected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket_, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+        bound.start(kConnectBound);
+        if (socket_.state() != QAbstractSocket::ConnectedState && socket_.state() != QAbstractSocket::UnconnectedState)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        socket_.waitForConnected(int(kConnectBound.count()));
+    }
+    if (socket_.state() == QAbstractSocket::ConnectedState)
+        return;
+    const bool gaveUp = socket_.error() == QAbstractSocket::UnknownSocketError ||
+                        socket_.error() == QAbstractSocket::SocketTimeoutError;
+    const QString why = gaveUp ? QStringLiteral("no connection within %1 s").arg(kConnectBound.count() / 1000.0)
+                               : socket_.errorString();
+    socket_.abort();
+    failOpening(why);
+}
+
+void TcpLinePort::failOpening(const QString &why)
+{
+    const QString reason = QStringLiteral("%1: %2").arg(label_, why);
+    qWarning().noquote() << reason;
+    throw PortError(reason);
+}
+
+void TcpLinePort::close()
+{
+    open_ = false;
+    socket_.abort();
+    failed_ = false;
+    failureLogged_ = false;
+}
+
+bool TcpLinePort::isOpen() const
+{
+    return open_;
+}
+
+void TcpLinePort::throwIfFailed(const char *what)
+{
+    if (open_ && !failed_ && socket_.state() == QAbstractSocket::ConnectedState)
+        return;
+    // The far end closed, or the network failed: the port went away.
+    const QString reason = lineFailureText(label_, {what, open_, true, socket_.errorString(), 0});
+    if (!failureLogged_)
+        qWarning().noquote() << reason << QStringLiteral("(%1)").arg(socket_.errorString());
+    failureLogged_ = true;
+    throw PortError(reason);
+}
+
+void TcpLinePort::write(const QByteArray &bytes)
+{
+    throwIfFailed("write");
+    if (socket_.write(bytes) != bytes.size())
+        failed_ = true;
+    while (!failed_ && socket_.bytesToWrite() > 0)
+        if (!socket_.waitForBytesWritten(kWriteTimeoutMs))
+            failed_ = true;
+    throwIfFailed("write");
+}
+
+QByteArray TcpLinePort::takeReceived()
+{
+    throwIfFailed("read");
+    while (socket_.bytesAvailable() < kReadBufferBytes && socket_.waitForReadyRead(0)) {
+    }
+    // Bytes that came before the far end closed are of no use without it.
+    throwIfFailed("read");
+    return socket_.readAll();
+}
+
+} // namespace veluna
