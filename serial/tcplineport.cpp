@@ -51,6 +51,7 @@ void TcpLinePort::connectBounded(const PortName &target)
         QEventLoop loop;
         QTimer bound;
         bound.setSingleShot(true);
+        bound.setTimerType(Qt::PreciseTimer); // a coarse one may end 5 % early
         QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
         QObject::connect(&socket_, &QAbstractSocket::connected, &loop, &QEventLoop::quit);
         QObject::connect(&socket_, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
