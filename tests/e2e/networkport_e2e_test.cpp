@@ -94,9 +94,8 @@ TEST_F(ThroughSer2Net, TheServerEndingMidReadIsThePortGoneAndItOpensAgainOnceBac
     const QStringList shown = press(*this, read);
     ending.join();
     EXPECT_EQ(shown, QStringList{QString::fromUtf8(read.timeout)}) << "as for a device gone";
-    ASSERT_FALSE(warnings.lines().isEmpty());
-    EXPECT_TRUE(warnings.lines()[0].startsWith(bridge.portText() + QStringLiteral(": the device went away")))
-        << warnings.lines()[0].toStdString();
+    EXPECT_TRUE(warnings.lines().contains(bridge.portText() + QStringLiteral(": the device went away (The remote host closed the connection)")))
+        << warnings.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_LT(timer.elapsed(), 10000) << "nothing hangs";
     read.verify(*this, true, false);
 
