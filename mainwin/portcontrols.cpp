@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace veluna {
@@ -26,6 +27,10 @@ bool Form1::openChosenPort()
     if (!link_.openPort(*parsed.name))
         return false;
     Label11->setText(parsed.name->text + QStringLiteral("已打开"));
+    // A network port's text is longer than the list: the status shows it
+    // whole, the list its start and, on hovering, all of it.
+    Combo5->setToolTip(parsed.name->text);
+    Combo5->lineEdit()->setCursorPosition(0);
     Command15->setText(QStringLiteral("关闭"));
     return true;
 }
