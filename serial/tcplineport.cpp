@@ -10,8 +10,26 @@
 namespace veluna {
 
 namespace {
+
 constexpr int kWriteTimeoutMs = 2000;
+using Deadline = std::chrono::steady_clock::time_point;
+
+int msecondsUntil(Deadline deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
+
+QString settingsText(const TelnetComPort::LineSettings &line)
+{
+    return QStringLiteral("%1 baud, data size %2, parity %3, stop size %4")
+        .arg(line.baudRate)
+        .arg(line.dataSize)
+        .arg(line.parity)
+        .arg(line.stopSize);
+}
+
+} // namespace
 
 TcpLinePort::TcpLinePort()
 {
@@ -32,17 +50,20 @@ void TcpLinePort::open(const PortName &name)
     close();
     const ResolvedPort resolved = resolvePort(name);
     label_ = resolved.label;
-    if (resolved.target.kind != PortName::Kind::Tcp)
-        failOpening(QStringLiteral("not a tcp:// port"));
-    connectBounded(resolved.target);
+    if (!resolved.target.isNetwork())
+        failOpening(QStringLiteral("not a network port"));
+    const Deadline deadline = std::chrono::steady_clock::now() + kConnectBound;
+    connectBounded(resolved.target, deadline);
     // Each byte of a request leaves at once, not after the previous one's
     // acknowledgement.
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (resolved.target.kind == PortName::Kind::Rfc2217)
+        setFarLine(deadline);
     open_ = true;
     qInfo().noquote() << QStringLiteral("%1 opened").arg(label_);
 }
 
-void TcpLinePort::connectBounded(const PortName &target)
+void TcpLinePort::connectBounded(const PortName &target, Deadline deadline)
 {
     socket_.connectToHost(target.host, target.tcpPort);
     if (QCoreApplication::instance()) {
@@ -55,11 +76,11 @@ void TcpLinePort::connectBounded(const PortName &target)
         QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
         QObject::connect(&socket_, &QAbstractSocket::connected, &loop, &QEventLoop::quit);
         QObject::connect(&socket_, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
-        bound.start(kConnectBound);
+        bound.start(msecondsUntil(deadline));
         if (socket_.state() != QAbstractSocket::ConnectedState && socket_.state() != QAbstractSocket::UnconnectedState)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     } else {
-        socket_.waitForConnected(int(kConnectBound.count()));
+        socket_.waitForConnected(msecondsUntil(deadline));
     }
     if (socket_.state() == QAbstractSocket::ConnectedState)
         return;
@@ -67,6 +88,28 @@ void TcpLinePort::connectBounded(const PortName &target)
                         socket_.error() == QAbstractSocket::SocketTimeoutError;
     const QString why = gaveUp ? QStringLiteral("no connection within %1 s").arg(kConnectBound.count() / 1000.0)
                                : socket_.errorString();
+    socket_.abort();
+    failOpening(why);
+}
+
+void TcpLinePort::setFarLine(Deadline deadline)
+{
+    telnet_.emplace();
+    writeToSocket(telnet_->opening());
+    while (!telnet_->lineSet() && socket_.state() == QAbstractSocket::ConnectedState) {
+        const int left = msecondsUntil(deadline);
+        if (left == 0 || !socket_.waitForReadyRead(left))
+            break;
+        early_ += dataOf(socket_.readAll());
+    }
+    QString why;
+    if (!telnet_->lineSet())
+        why = QStringLiteral("the server confirmed no line settings (RFC 2217) within %1 s").arg(kConnectBound.count() / 1000.0);
+    else if (!(telnet_->confirmed() == TelnetComPort::kLine))
+        why = QStringLiteral("the server set the line to %1, not %2")
+                  .arg(settingsText(telnet_->confirmed()), settingsText(TelnetComPort::kLine));
+    if (why.isEmpty())
+        return;
     socket_.abort();
     failOpening(why);
 }
@@ -82,6 +125,8 @@ void TcpLinePort::close()
 {
     open_ = false;
     socket_.abort();
+    telnet_.reset();
+    early_.clear();
     failed_ = false;
     failureLogged_ = false;
 }
@@ -103,14 +148,30 @@ void TcpLinePort::throwIfFailed(const char *what)
     throw PortError(reason);
 }
 
-void TcpLinePort::write(const QByteArray &bytes)
+void TcpLinePort::writeToSocket(const QByteArray &bytes)
 {
-    throwIfFailed("write");
     if (socket_.write(bytes) != bytes.size())
         failed_ = true;
     while (!failed_ && socket_.bytesToWrite() > 0)
         if (!socket_.waitForBytesWritten(kWriteTimeoutMs))
             failed_ = true;
+}
+
+QByteArray TcpLinePort::dataOf(const QByteArray &received)
+{
+    if (!telnet_)
+        return received;
+    QByteArray answers;
+    const QByteArray data = telnet_->take(received, answers);
+    if (!answers.isEmpty())
+        writeToSocket(answers);
+    return data;
+}
+
+void TcpLinePort::write(const QByteArray &bytes)
+{
+    throwIfFailed("write");
+    writeToSocket(telnet_ ? TelnetComPort::escape(bytes) : bytes);
     throwIfFailed("write");
 }
 
@@ -121,7 +182,10 @@ QByteArray TcpLinePort::takeReceived()
     }
     // Bytes that came before the far end closed are of no use without it.
     throwIfFailed("read");
-    return socket_.readAll();
+    QByteArray data = dataOf(socket_.readAll());
+    if (!early_.isEmpty())
+        data.prepend(std::exchange(early_, {}));
+    return data;
 }
 
 } // namespace veluna

@@ -1,13 +1,17 @@
 #pragma once
-// The line carried over TCP by a serial device server (ser2net's raw mode,
-// the "TCP server" of most device servers). Connecting is bounded; the
+// The line carried over TCP by a serial device server: raw (ser2net's raw
+// mode, the "TCP server" of most device servers), or Telnet with the
+// COM-PORT option, which sets the far port to 9600 8N1 (rfc2217://, its
+// settings confirmed before the port counts as open). Connecting is bounded; the
 // far end closing, or the network failing, is the port going away. As on
 // the serial port, no event loop runs during an exchange: bytes are pulled
 // from the socket with zero-timeout waits.
 #include "lineport.h"
+#include "telnetcomport.h"
 
 #include <QTcpSocket>
 #include <chrono>
+#include <optional>
 
 namespace veluna {
 
@@ -20,7 +24,7 @@ public:
     static constexpr qint64 kReadBufferBytes = 64 * 1024;
 
     TcpLinePort();
-    // Opens a name that stands for a Tcp port. While connecting, the
+    // Opens a name that stands for a Tcp or Rfc2217 port. While connecting, the
     // event loop runs without user input (the windows repaint), when there
     // is one.
     void open(const PortName &name) override;
@@ -32,13 +36,19 @@ public:
     QByteArray takeReceived() override;
 
 private:
-    void connectBounded(const PortName &name);
+    void connectBounded(const PortName &name, std::chrono::steady_clock::time_point deadline);
+    void setFarLine(std::chrono::steady_clock::time_point deadline);
+    void writeToSocket(const QByteArray &bytes);
+    // Data bytes among what came from the socket (Telnet commands answered).
+    QByteArray dataOf(const QByteArray &received);
     [[noreturn]] void failOpening(const QString &why);
     void throwIfFailed(const char *what);
 
     QTcpSocket socket_;
     QString label_;  // e.g. "tcp://127.0.0.1:4001" or "COM1 (tcp://...)"
     bool open_ = false;
+    std::optional<TelnetComPort> telnet_;  // on an Rfc2217 port
+    QByteArray early_;  // data that came while the far line was being set
     bool failed_ = false;
     bool failureLogged_ = false;
 };

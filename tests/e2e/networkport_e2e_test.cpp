@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 #include <thread>
 
 namespace veluna::test {
@@ -114,6 +117,65 @@ TEST_F(ThroughSer2Net, AComPortMayNameTheServer)
     window->Combo5->setCurrentIndex(0);
     succeeds(*this, "PagerWrite");
     EXPECT_EQ(window->Label11->text(), "COM1已打开");
+}
+
+// What the device's line is set to now.
+struct DeviceLine {
+    speed_t speed;
+    tcflag_t dataBits;
+    bool parity;
+    bool twoStopBits;
+};
+DeviceLine deviceLine(const QString &device)
+{
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    termios settings{};
+    const bool read = fd >= 0 && ::tcgetattr(fd, &settings) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!read)
+        return {};
+    return {cfgetospeed(&settings), settings.c_cflag & CSIZE, (settings.c_cflag & PARENB) != 0,
+            (settings.c_cflag & CSTOPB) != 0};
+}
+
+// ser2net's Telnet accepter with the COM-PORT option, its device set to
+// 19200 baud, 7 data bits, even parity, 2 stop bits: the tool sets it to
+// 9600 8N1 and carries the data, FF bytes and all (an erased host is all FF).
+class ThroughRfc2217 : public ::testing::Test, protected ToolThroughSer2Net {
+protected:
+    ThroughRfc2217() : ToolThroughSer2Net(Ser2NetBridge::Accepter::Rfc2217, QStringLiteral("19200e72")) {}
+};
+
+TEST_F(ThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
+{
+    ASSERT_TRUE(bridge.portText().startsWith(QStringLiteral("rfc2217://")));
+    succeeds(*this, "PagerWrite");
+    EXPECT_EQ(window->Label11->text(), bridge.portText() + QStringLiteral("已打开"));
+    const DeviceLine line = deviceLine(host.devicePath());
+    EXPECT_EQ(line.speed, speed_t(B9600));
+    EXPECT_EQ(line.dataBits, tcflag_t(CS8));
+    EXPECT_FALSE(line.parity);
+    EXPECT_FALSE(line.twoStopBits);
+    succeeds(*this, "ReadHost");
+    succeeds(*this, "VoicePrompts");
+}
+
+// A raw port where Telnet is spoken, and a Telnet port that never sets
+// the line (a raw server): the opening fails with the reason.
+TEST(NetworkPortOpening, ATelnetPortThatSetsNoLineDoesNotOpen)
+{
+    ToolOnTheHost tool;
+    Ser2NetBridge raw(tool.host.devicePath());
+    LoggedWarnings warnings;
+    const QString text = QStringLiteral("rfc2217://127.0.0.1:%1").arg(raw.port());
+    tool.window->Combo5->setEditText(text);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(tool.boxesOf(tool.window->Command15), QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}}));
+    EXPECT_LE(timer.elapsed(), 3500);
+    EXPECT_TRUE(warnings.lines().contains(text + QStringLiteral(": the server confirmed no line settings (RFC 2217) within 3 s")))
+        << warnings.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 // A port that refuses, and one that never answers: the failure box within

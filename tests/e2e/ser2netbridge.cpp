@@ -62,12 +62,12 @@ std::uint16_t closedLoopbackPort()
     return port;
 }
 
-Ser2NetBridge::Ser2NetBridge(const QString &device, Accepter accepter) : accepter_(accepter)
+Ser2NetBridge::Ser2NetBridge(const QString &device, Accepter accepter, const QString &line) : accepter_(accepter)
 {
     if (!folder_.isValid())
         throw std::runtime_error("no temporary folder for ser2net");
     port_ = closedLoopbackPort();
-    writeConfiguration(device);
+    writeConfiguration(device, line);
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(folder_.filePath(QStringLiteral("ser2net.log")), QIODevice::Append);
     start();
@@ -88,18 +88,18 @@ void Ser2NetBridge::exportAsComPort(int portNumber) const
     qputenv(QStringLiteral("VELUNA_COM%1").arg(portNumber).toLatin1().constData(), portText().toLatin1());
 }
 
-void Ser2NetBridge::writeConfiguration(const QString &device) const
+void Ser2NetBridge::writeConfiguration(const QString &device, const QString &line) const
 {
     const QString accepter = accepter_ == Accepter::Raw ? QStringLiteral("tcp") : QStringLiteral("telnet(rfc2217),tcp");
     const QString text = QStringLiteral("connection: &host\n"
                                         "  accepter: %1,127.0.0.1,%2\n"
-                                        "  connector: serialdev,%3,9600n81,local\n"
+                                        "  connector: serialdev,%3,%4,local\n"
                                         "  options:\n"
                                         "    kickolduser: true\n"
                                         "    mdns: false\n")
                              .arg(accepter)
                              .arg(port_)
-                             .arg(device);
+                             .arg(device, line);
     QFile file(folder_.filePath(QStringLiteral("ser2net.yaml")));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
         throw std::runtime_error("cannot write ser2net's configuration");

@@ -25,7 +25,10 @@ public:
     };
     // Starts serving at once. Throws std::runtime_error when ser2net is
     // missing or does not listen within a few seconds.
-    explicit Ser2NetBridge(const QString &device, Accepter accepter = Accepter::Raw);
+    // `line`: the device's settings as ser2net names them, until a client
+    // sets them (RFC 2217).
+    explicit Ser2NetBridge(const QString &device, Accepter accepter = Accepter::Raw,
+                           const QString &line = QStringLiteral("9600n81"));
     ~Ser2NetBridge();
     Ser2NetBridge(const Ser2NetBridge &) = delete;
     Ser2NetBridge &operator=(const Ser2NetBridge &) = delete;
@@ -48,7 +51,7 @@ public:
     QString log() const;
 
 private:
-    void writeConfiguration(const QString &device) const;
+    void writeConfiguration(const QString &device, const QString &line) const;
     bool listening() const;
 
     Accepter accepter_;

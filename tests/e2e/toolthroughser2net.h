@@ -13,8 +13,9 @@ namespace veluna::test {
 
 class ToolThroughSer2Net : public ToolOnTheHost {
 public:
-    explicit ToolThroughSer2Net(Ser2NetBridge::Accepter accepter = Ser2NetBridge::Accepter::Raw)
-        : bridge(host.devicePath(), accepter)
+    explicit ToolThroughSer2Net(Ser2NetBridge::Accepter accepter = Ser2NetBridge::Accepter::Raw,
+                                const QString &line = QStringLiteral("9600n81"))
+        : bridge(host.devicePath(), accepter, line)
     {
         window->Combo5->lineEdit()->selectAll();
         QTest::keyClicks(window->Combo5, bridge.portText());
