@@ -63,29 +63,47 @@ void TcpLinePort::open(const PortName &name)
     qInfo().noquote() << QStringLiteral("%1 opened").arg(label_);
 }
 
-void TcpLinePort::connectBounded(const PortName &target, Deadline deadline)
+bool TcpLinePort::waitUntil(Deadline deadline, const std::function<bool()> &done)
 {
-    socket_.connectToHost(target.host, target.tcpPort);
-    if (QCoreApplication::instance()) {
-        // Name lookup and connection run on the event loop, so the bound
-        // holds for both; the operator's input waits until it is over.
+    while (!done()) {
+        const int left = msecondsUntil(deadline);
+        if (left == 0)
+            return false;
+        if (!QCoreApplication::instance()) {
+            // No event loop to run: the socket's own blocking waits.
+            if (socket_.state() == QAbstractSocket::ConnectedState ? !socket_.waitForReadyRead(left)
+                                                                    : !socket_.waitForConnected(left))
+                return done();
+            continue;
+        }
+        // Name lookup, connection and negotiation run on the event loop, so
+        // the window repaints and the bound holds for all of them; the
+        // operator's input waits until it is over.
         QEventLoop loop;
         QTimer bound;
         bound.setSingleShot(true);
         bound.setTimerType(Qt::PreciseTimer); // a coarse one may end 5 % early
         QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(&socket_, &QAbstractSocket::connected, &loop, &QEventLoop::quit);
+        for (auto signal : {&QAbstractSocket::connected, &QAbstractSocket::disconnected})
+            QObject::connect(&socket_, signal, &loop, &QEventLoop::quit);
+        QObject::connect(&socket_, &QIODevice::readyRead, &loop, &QEventLoop::quit);
         QObject::connect(&socket_, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
-        bound.start(msecondsUntil(deadline));
-        if (socket_.state() != QAbstractSocket::ConnectedState && socket_.state() != QAbstractSocket::UnconnectedState)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        socket_.waitForConnected(msecondsUntil(deadline));
+        bound.start(left);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    return true;
+}
+
+void TcpLinePort::connectBounded(const PortName &target, Deadline deadline)
+{
+    socket_.connectToHost(target.host, target.tcpPort);
+    waitUntil(deadline, [this] {
+        return socket_.state() == QAbstractSocket::ConnectedState || socket_.state() == QAbstractSocket::UnconnectedState;
+    });
     if (socket_.state() == QAbstractSocket::ConnectedState)
         return;
-    const bool gaveUp = socket_.error() == QAbstractSocket::UnknownSocketError ||
-                        socket_.error() == QAbstractSocket::SocketTimeoutError;
+    const bool gaveUp = socket_.state() != QAbstractSocket::UnconnectedState
+                        || socket_.error() == QAbstractSocket::SocketTimeoutError;
     const QString why = gaveUp ? QStringLiteral("no connection within %1 s").arg(kConnectBound.count() / 1000.0)
                                : socket_.errorString();
     socket_.abort();
@@ -96,12 +114,10 @@ void TcpLinePort::setFarLine(Deadline deadline)
 {
     telnet_.emplace();
     writeToSocket(telnet_->opening());
-    while (!telnet_->lineSet() && socket_.state() == QAbstractSocket::ConnectedState) {
-        const int left = msecondsUntil(deadline);
-        if (left == 0 || !socket_.waitForReadyRead(left))
-            break;
+    waitUntil(deadline, [this] {
         early_ += dataOf(socket_.readAll());
-    }
+        return telnet_->lineSet() || socket_.state() != QAbstractSocket::ConnectedState;
+    });
     QString why;
     if (!telnet_->lineSet())
         why = QStringLiteral("the server confirmed no line settings (RFC 2217) within %1 s").arg(kConnectBound.count() / 1000.0);

@@ -11,6 +11,7 @@
 
 #include <QTcpSocket>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace veluna {
@@ -36,6 +37,9 @@ public:
     QByteArray takeReceived() override;
 
 private:
+    // Until `done` holds (checked on each of the socket's events), or the
+    // deadline; false at the deadline.
+    bool waitUntil(std::chrono::steady_clock::time_point deadline, const std::function<bool()> &done);
     void connectBounded(const PortName &name, std::chrono::steady_clock::time_point deadline);
     void setFarLine(std::chrono::steady_clock::time_point deadline);
     void writeToSocket(const QByteArray &bytes);

@@ -119,6 +119,26 @@ TEST_F(ThroughSer2Net, AComPortMayNameTheServer)
     EXPECT_EQ(window->Label11->text(), "COM1已打开");
 }
 
+// Pressing 打开 on a typed port: the boxes, how long it took, and how often
+// a 50 ms timer fired meanwhile (the event loop ran: the window repainted).
+struct Opening {
+    QList<ShownBox> shown;
+    qint64 elapsedMs;
+    int ticks;
+};
+Opening pressOpen(ToolOnTheHost &tool, const QString &text)
+{
+    tool.window->Combo5->setEditText(text);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(50);
+    QElapsedTimer timer;
+    timer.start();
+    QList<ShownBox> shown = tool.boxesOf(tool.window->Command15);
+    return {shown, timer.elapsed(), ticks};
+}
+
 // What the device's line is set to now.
 struct DeviceLine {
     speed_t speed;
@@ -169,11 +189,11 @@ TEST(NetworkPortOpening, ATelnetPortThatSetsNoLineDoesNotOpen)
     Ser2NetBridge raw(tool.host.devicePath());
     LoggedWarnings warnings;
     const QString text = QStringLiteral("rfc2217://127.0.0.1:%1").arg(raw.port());
-    tool.window->Combo5->setEditText(text);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(tool.boxesOf(tool.window->Command15), QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}}));
-    EXPECT_LE(timer.elapsed(), 3500);
+    const Opening opening = pressOpen(tool, text);
+    EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}}));
+    EXPECT_GE(opening.elapsedMs, 2900);
+    EXPECT_LE(opening.elapsedMs, 3500);
+    EXPECT_GE(opening.ticks, 25) << "the event loop ran while the line was being set";
     EXPECT_TRUE(warnings.lines().contains(text + QStringLiteral(": the server confirmed no line settings (RFC 2217) within 3 s")))
         << warnings.lines().join(QLatin1Char('\n')).toStdString();
 }
@@ -198,26 +218,17 @@ TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
     };
     for (const auto &c : cases) {
         LoggedWarnings warnings;
-        tool.window->Combo5->setEditText(c.text);
-        int ticks = 0;
-        QTimer ticking;
-        QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
-        ticking.start(50);
-        QElapsedTimer timer;
-        timer.start();
-        const QList<ShownBox> shown = tool.boxesOf(tool.window->Command15);
-        const qint64 elapsed = timer.elapsed();
-        ticking.stop();
-        EXPECT_EQ(shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}})) << c.what;
-        EXPECT_GE(elapsed, c.atLeastMs) << c.what;
-        EXPECT_LE(elapsed, c.atMostMs) << c.what;
+        const Opening opening = pressOpen(tool, c.text);
+        EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}})) << c.what;
+        EXPECT_GE(opening.elapsedMs, c.atLeastMs) << c.what;
+        EXPECT_LE(opening.elapsedMs, c.atMostMs) << c.what;
         EXPECT_EQ(tool.window->Label11->text(), "串口关闭") << c.what;
         ASSERT_EQ(warnings.lines().size(), 1) << c.what;
         EXPECT_TRUE(warnings.lines()[0].startsWith(c.text + QStringLiteral(": "))) << warnings.lines()[0].toStdString();
         EXPECT_TRUE(warnings.lines()[0].contains(QLatin1String(c.reason), Qt::CaseInsensitive))
             << warnings.lines()[0].toStdString();
         if (c.atLeastMs > 1000)
-            EXPECT_GE(ticks, c.atLeastMs / 50 / 2) << "the event loop ran while connecting";
+            EXPECT_GE(opening.ticks, c.atLeastMs / 50 / 2) << "the event loop ran while connecting";
     }
 }
 
