@@ -8,6 +8,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/ip6.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -17,29 +18,66 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Listens on 127.0.0.1; accept() hands the test the server's end.
+// Listens on 127.0.0.1 (or ::1); accept() hands the test the server's end.
 class LoopbackServer {
 public:
-    LoopbackServer()
+    explicit LoopbackServer(bool ipv6 = false)
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length);
+        sockaddr_storage storage{};
+        socklen_t length = 0;
+        if (ipv6) {
+            auto &address = reinterpret_cast<sockaddr_in6 &>(storage);
+            address.sin6_family = AF_INET6;
+            address.sin6_addr = in6addr_loopback;
+            length = sizeof address;
+        } else {
+            auto &address = reinterpret_cast<sockaddr_in &>(storage);
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            length = sizeof address;
+        }
+        listener_ = ::socket(storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ::bind(listener_, reinterpret_cast<sockaddr *>(&storage), length);
+        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&storage), &length);
         ::listen(listener_, 1);
-        port_ = ntohs(address.sin_port);
+        port_ = ntohs(ipv6 ? reinterpret_cast<sockaddr_in6 &>(storage).sin6_port
+                           : reinterpret_cast<sockaddr_in &>(storage).sin_port);
     }
     ~LoopbackServer() { ::close(listener_); }
-    PortName name() const { return *parsePortName(QStringLiteral("tcp://127.0.0.1:%1").arg(port_)).name; }
+    std::uint16_t port() const { return port_; }
+    PortName name(const QString &host = QStringLiteral("127.0.0.1")) const
+    {
+        return *parsePortName(QStringLiteral("tcp://%1:%2").arg(host).arg(port_)).name;
+    }
     int accept() { return ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); }
 
 private:
     int listener_ = -1;
     std::uint16_t port_ = 0;
 };
+
+TEST(TcpLinePort, OpensByIPv4IPv6AndName)
+{
+    struct Case {
+        const char *host;
+        bool ipv6;
+    };
+    for (const Case c : {Case{"127.0.0.1", false}, Case{"[::1]", true}, Case{"localhost", false}}) {
+        LoopbackServer server(c.ipv6);
+        TcpLinePort port;
+        port.open(server.name(QString::fromLatin1(c.host)));
+        const int far = server.accept();
+        ASSERT_GE(far, 0) << c.host;
+        port.write(QByteArray::fromHex("55FF0D0A"));
+        char bytes[4] = {};
+        EXPECT_EQ(::recv(far, bytes, 4, MSG_WAITALL), 4) << c.host;
+        EXPECT_EQ(QByteArray(bytes, 4), QByteArray::fromHex("55FF0D0A")) << c.host;
+        ::send(far, "\xAA\xFF", 2, 0);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(port.takeReceived(), QByteArray::fromHex("AAFF")) << c.host;
+        ::close(far);
+    }
+}
 
 TEST(TcpLinePort, AnIdleFloodIsHeldToTheReadBuffer)
 {
