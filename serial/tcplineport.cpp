@@ -6,6 +6,9 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace veluna {
 
@@ -27,6 +30,22 @@ QString settingsText(const TelnetComPort::LineSettings &line)
         .arg(line.dataSize)
         .arg(line.parity)
         .arg(line.stopSize);
+}
+
+// A network that fails without a word (a cable pulled, a server switched
+// off) would otherwise leave the line silent, as a host that does not
+// answer, for the many minutes TCP keeps retrying: bytes unacknowledged
+// for the bound, or an idle connection whose probes go unanswered, end the
+// connection, and the port has gone away.
+void noticeADeadNetwork(int descriptor)
+{
+    const unsigned int unacknowledgedMs = unsigned(TcpLinePort::kConnectBound.count());
+    const int on = 1, idleSeconds = 5, probeSeconds = 1, probes = 3;
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledgedMs, sizeof unacknowledgedMs);
+    ::setsockopt(descriptor, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, &idleSeconds, sizeof idleSeconds);
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, &probeSeconds, sizeof probeSeconds);
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
 }
 
 } // namespace
@@ -57,6 +76,7 @@ void TcpLinePort::open(const PortName &name)
     // Each byte of a request leaves at once, not after the previous one's
     // acknowledgement.
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    noticeADeadNetwork(int(socket_.socketDescriptor()));
     if (resolved.target.kind == PortName::Kind::Rfc2217)
         setFarLine(deadline);
     open_ = true;
