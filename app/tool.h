@@ -3,7 +3,7 @@
 // boxes, one link, one set of memory images and the main window.
 #include "common/qtmessageboxes.h"
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/anylineport.h"
 #include "serial/clock.h"
 #include "serial/seriallink.h"
@@ -14,7 +14,7 @@ struct Tool {
     AnyLinePort port;
     SteadyClock clock;
     QtMessageBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
     Form1 window{link, boxes, images};
 

@@ -4,7 +4,7 @@
 #include "common/messageboxes.h"
 #include "commands/commandroad.h"
 #include "memread/form3.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/anylineport.h"
 #include "serial/seriallink.h"
@@ -48,7 +48,7 @@ struct ReadWindowOnCom1 {
     AnyLinePort port;
     SteadyClock clock;
     LoggedBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
     CommandRoad road{link, boxes, [this] { link.openPort(PortName::com(1)); }};
     form3 window{road, images};
@@ -85,7 +85,7 @@ struct OfflineReader {
     AnyLinePort port;
     SteadyClock clock;
     LoggedBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
     CommandRoad road{link, boxes, [] {}};
     std::unique_ptr<form3> window;

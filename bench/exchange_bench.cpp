@@ -1,6 +1,5 @@
 // The exchange over a real pseudo-terminal: how long a wait takes and how
 // little CPU it uses. Prints figures only.
-#include "common/messageboxes.h"
 #include "serial/clock.h"
 #include "serial/frame.h"
 #include "serial/qtlineport.h"
@@ -8,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <fcntl.h>
 #include <pty.h>
@@ -18,13 +18,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class SilentBoxes : public veluna::MessageBoxes {
-public:
-    void error(const QString &, const QString &) override {}
-    void plain(const QString &, const QString &) override {}
-    bool confirm(const QString &, const QString &) override { return true; }
-};
 
 double cpuSeconds()
 {
@@ -43,24 +36,20 @@ struct Figures {
 // One exchange of command 9; `answer` writes the reply at once.
 Figures exchange(veluna::SerialLink &link, int master, std::uint8_t tries, bool answer)
 {
-    link.replyok = false;
-    link.setRequest(9);
     const double cpuBefore = cpuSeconds();
     const auto start = Clock::now();
-    link.sendframe();
-    if (answer) {
+    const auto answerAtOnce = [master] {
         const QByteArray reply = veluna::frame::reply(9);
         if (write(master, reply.constData(), reply.size()) != reply.size())
             std::perror("write");
-    }
-    link.tries = tries;
-    link.waitsecs = 1;
-    link.waitreply();
+    };
+    const veluna::ExchangeResult result =
+        link.exchange(9, {}, {.tries = tries, .waitsecs = 1}, {.afterSend = answer ? answerAtOnce : std::function<void()>{}});
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     char drain[256];
     while (read(master, drain, sizeof drain) > 0) {
     }
-    return {wall, cpuSeconds() - cpuBefore, link.replyok};
+    return {wall, cpuSeconds() - cpuBefore, result.replyok()};
 }
 
 } // namespace
@@ -81,8 +70,7 @@ int main(int argc, char **argv)
 
     veluna::QtLinePort port;
     veluna::SteadyClock clock;
-    SilentBoxes boxes;
-    veluna::SerialLink link(port, clock, boxes);
+    veluna::SerialLink link(port, clock);
     if (!link.openPort(veluna::PortName::com(1)))
         return 1;
 

@@ -5,7 +5,7 @@
 
 #include "commands/commandroad.h"
 #include "memread/form3.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/qtlineport.h"
 #include "serial/seriallink.h"

@@ -59,7 +59,7 @@ void unansweredOpening()
     SteadyClock clock;
     AnyLinePort port;
     bench::LoggedBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
     Form1 window{link, boxes, images};
     window.show();

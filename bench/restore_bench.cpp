@@ -5,7 +5,7 @@
 // against that sum.
 #include "benchsupport.h"
 
-#include "mainwin/restorecommands.h"
+#include "core/restorecommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "benchsupport.h"
 
 #include "common/listcombo.h"
-#include "memread/typeddisplay.h"
+#include "core/typeddisplay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

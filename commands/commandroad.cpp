@@ -6,11 +6,96 @@
 #include "common/messageboxes.h"
 #include "serial/seriallink.h"
 
-#include <QDebug>
-#include <exception>
 #include <optional>
 
 namespace veluna {
+
+namespace {
+
+// The command's notice window, shown while the side asks for it.
+class WindowNotice {
+public:
+    explicit WindowNotice(NoticeWindow *notice) : notice_(notice) {}
+    void show()
+    {
+        if (notice_)
+            shown_.emplace(notice_);
+    }
+    void hide() { shown_.reset(); }
+
+private:
+    NoticeWindow *notice_;
+    std::optional<ShownNotice> shown_;
+};
+
+// A window running one of its commands: boxes over it, focus moves in it.
+class WindowSide : public RoadSide {
+public:
+    WindowSide(CommandRoad &road, const CommandRun &command) : road_(road), command_(command), notice_(command.notice)
+    {
+    }
+
+    bool openPort() override { return road_.openPort(); }
+    bool ask(const Question &question) override
+    {
+        if (question.kind == Question::Kind::Confirm)
+            return road_.boxes().confirm(question.text, question.title);
+        road_.boxes().plain(question.text, question.title);
+        return true;
+    }
+    void refuse(const Refusal &refusal) override
+    {
+        road_.boxes().error(refusal.text, QString::fromUtf8(kErrorTitle));
+        if (refusal.field != kNoField)
+            moveFocus(command_.fields.at(std::size_t(refusal.field)));
+    }
+    void showNotice() override { notice_.show(); }
+    void hideNotice() override { notice_.hide(); }
+    void badChecksum() override { road_.showBadChecksum(); }
+    void conclude(const Outcome &outcome) override
+    {
+        const QString title = QString::fromUtf8(outcome.title);
+        const QString text = QString::fromUtf8(outcome.text);
+        switch (outcome.box) {
+        case OutcomeBox::Error:
+            road_.boxes().error(text, title);
+            break;
+        case OutcomeBox::Plain:
+            road_.boxes().plain(text, title);
+            break;
+        case OutcomeBox::None:
+            break;
+        }
+        if (outcome.focus == Focus::Home && command_.home)
+            moveFocus(command_.home);
+    }
+
+private:
+    CommandRoad &road_;
+    const CommandRun &command_;
+    WindowNotice notice_;
+};
+
+// A window's command in a series: no box but the wait's, the notice shown.
+class QuietWindowSide : public QuietSide {
+public:
+    QuietWindowSide(CommandRoad &road, const CommandRun &command)
+        : QuietSide(road.link(), [&road] { road.showBadChecksum(); }), notice_(command.notice)
+    {
+    }
+    void showNotice() override { notice_.show(); }
+    void hideNotice() override { notice_.hide(); }
+
+private:
+    WindowNotice notice_;
+};
+
+RoadCommand onTheRoad(const CommandRun &command)
+{
+    return {.rules = command.rules, .build = command.build, .noticeTiming = command.noticeTiming};
+}
+
+} // namespace
 
 CommandRoad::CommandRoad(SerialLink &link, MessageBoxes &boxes, std::function<void()> openport)
     : link_(link), boxes_(boxes), openport_(std::move(openport))
@@ -24,129 +109,23 @@ bool CommandRoad::openPort()
     return link_.portopen;
 }
 
+void CommandRoad::showBadChecksum()
+{
+    boxes_.error(QString::fromUtf8(kBadChecksumText));
+}
+
 void CommandRoad::run(const CommandRun &command)
 {
-    const CommandRules *rules = &command.rules;
     BoxesOver over(boxes_, command.window);
-    try {
-        if (!openPort())
-            return;
-        const BuiltRequest request = command.build();
-        if (request.rules)
-            rules = request.rules;
-        if (request.question && !ask(*request.question))
-            return;
-        if (request.refusal) {
-            boxes_.error(request.refusal->text, QString::fromUtf8(kErrorTitle));
-            const int box = request.refusal->box;
-            if (box != kNoBox)
-                moveFocus(command.fields.at(std::size_t(box)));
-            return;
-        }
-        if (request.failed)
-            return conclude(rules->failure, command.home);
-        exchange(*rules, command, request.payload);
-        const bool replied = link_.replyok;
-        link_.replyok = false;
-        conclude(judgeReply(*rules, replied, link_.replyLength(), link_.replyByte(0)), command.home);
-    } catch (...) {
-        try {
-            conclude(failureOf(*rules), command.home);
-        } catch (...) {
-            qWarning() << "command" << rules->command << "could not show its failure";
-        }
-    }
+    WindowSide side(*this, command);
+    runCommand(link_, onTheRoad(command), side);
 }
 
 CommandResult CommandRoad::runQuietly(const CommandRun &command)
 {
-    using Stage = CommandResult::Stage;
     BoxesOver over(boxes_, command.window); // the checksum box, the one a wait can show
-    const CommandRules *rules = &command.rules;
-    CommandResult result;
-    bool sending = false;
-    const auto ending = [&result](Stage stage, const Outcome &outcome) {
-        result.stage = stage;
-        result.outcome = outcome;
-        result.text = QString::fromUtf8(outcome.text);
-        return result;
-    };
-    try {
-        if (!link_.portopen)
-            return result;
-        const BuiltRequest request = command.build();
-        if (request.rules)
-            rules = request.rules;
-        if (request.refusal) {
-            result.stage = Stage::Refused;
-            result.text = request.refusal->text;
-            return result;
-        }
-        if (request.failed)
-            return ending(Stage::NotSent, rules->failure);
-        result.payload = request.payload;
-        sending = true;
-        exchange(*rules, command, request.payload);
-        const bool replied = link_.replyok;
-        link_.replyok = false;
-        return ending(replied ? Stage::Replied : Stage::NoReply,
-                      judgeReply(*rules, replied, link_.replyLength(), link_.replyByte(0)));
-    } catch (...) {
-        return ending(sending ? Stage::Faulted : Stage::NotSent, failureOf(*rules));
-    }
-}
-
-bool CommandRoad::ask(const Question &question)
-{
-    if (question.kind == Question::Kind::Confirm)
-        return boxes_.confirm(question.text, question.title);
-    boxes_.plain(question.text, question.title);
-    return true;
-}
-
-void CommandRoad::exchange(const CommandRules &rules, const CommandRun &command, const QByteArray &payload)
-{
-    link_.setRequest(rules.command, payload);
-    // The operator presses a key at the device meanwhile.
-    std::optional<ShownNotice> shown;
-    if (command.notice && command.noticeTiming == NoticeTiming::BeforeSend)
-        shown.emplace(command.notice);
-    link_.sendframe();
-    if (command.notice && command.noticeTiming == NoticeTiming::AfterSend)
-        shown.emplace(command.notice);
-    link_.tries = rules.tries;
-    link_.waitsecs = rules.waitsecs;
-    link_.waitreply();
-}
-
-void CommandRoad::conclude(const Outcome &outcome, QWidget *home)
-{
-    const QString title = QString::fromUtf8(outcome.title);
-    const QString text = QString::fromUtf8(outcome.text);
-    switch (outcome.box) {
-    case OutcomeBox::Error:
-        boxes_.error(text, title);
-        break;
-    case OutcomeBox::Plain:
-        boxes_.plain(text, title);
-        break;
-    case OutcomeBox::None:
-        break;
-    }
-    if (outcome.focus == Focus::Home && home)
-        moveFocus(home);
-}
-
-const Outcome &CommandRoad::failureOf(const CommandRules &rules)
-{
-    try {
-        throw;
-    } catch (const std::exception &fault) {
-        qWarning() << "command" << rules.command << "failed:" << fault.what();
-    } catch (...) {
-        qWarning() << "command" << rules.command << "failed";
-    }
-    return rules.failure;
+    QuietWindowSide side(*this, command);
+    return runCommand(link_, onTheRoad(command), side);
 }
 
 } // namespace veluna

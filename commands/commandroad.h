@@ -1,12 +1,9 @@
 #pragma once
-// The one road every device command of every window takes: open the port,
-// ask first where the command asks, build the request from the window's
-// fields (or refuse, or fail without sending), send, wait with the notice
-// shown if there is one, judge the reply by the command's table, show the
-// box over the window and move the focus.
-#include "commandrequest.h"
+// The window side of the road every device command takes: the boxes over
+// the command's window, the focus moves, the notice window shown while the
+// host waits for a key.
+#include "core/road.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -17,33 +14,15 @@ class MessageBoxes;
 class NoticeWindow;
 class SerialLink;
 
-enum class NoticeTiming { AfterSend, BeforeSend };
-
 // One run of a command from a window.
 struct CommandRun {
     const CommandRules &rules;
     std::function<BuiltRequest()> build; // reads the window's fields
     QWidget *window = nullptr;           // the boxes show over it
-    std::vector<QWidget *> fields = {};  // a refusal's box indexes these
+    std::vector<QWidget *> fields = {};  // a refusal's field indexes these
     QWidget *home = nullptr;             // where Focus::Home goes
     NoticeWindow *notice = nullptr;      // shown while the host waits for a key
     NoticeTiming noticeTiming = NoticeTiming::AfterSend;
-};
-
-// What a command run quietly came to.
-struct CommandResult {
-    enum class Stage {
-        PortClosed, // the port was not open; nothing was tried
-        Refused,    // a field stopped it; `text` is the refusal
-        NotSent,    // no request could be made, or a fault before sending
-        NoReply,    // sent; nothing accepted within the wait
-        Replied,    // sent; `outcome` is the reply's row
-        Faulted,    // a fault after sending
-    };
-    Stage stage = Stage::PortClosed;
-    QByteArray payload; // what was sent
-    Outcome outcome;    // the box the command would have shown
-    QString text;       // the text of that box, or the refusal
 };
 
 class CommandRoad {
@@ -64,17 +43,13 @@ public:
 
     // Opens the port if needed; true when it is open.
     bool openPort();
+    // Shows "CRC校验错误" over the window that owns the boxes now.
+    void showBadChecksum();
 
     SerialLink &link() { return link_; }
     MessageBoxes &boxes() { return boxes_; }
 
 private:
-    // false: the operator cancelled.
-    bool ask(const Question &question);
-    void exchange(const CommandRules &rules, const CommandRun &command, const QByteArray &payload);
-    void conclude(const Outcome &outcome, QWidget *home);
-    const Outcome &failureOf(const CommandRules &rules);
-
     SerialLink &link_;
     MessageBoxes &boxes_;
     std::function<void()> openport_;

@@ -10,21 +10,21 @@ namespace {
 
 class SelectAllFilter : public QObject {
 public:
-    explicit SelectAllFilter(QLineEdit *box) : QObject(box), box_(box) {}
+    explicit SelectAllFilter(QLineEdit *field) : QObject(field), field_(field) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn) {
-            // After the box has handled its own focus and any mouse press.
-            QTimer::singleShot(0, box_, [box = box_] {
-                if (box->hasFocus())
-                    box->selectAll();
+            // After the field has handled its own focus and any mouse press.
+            QTimer::singleShot(0, field_, [field = field_] {
+                if (field->hasFocus())
+                    field->selectAll();
             });
         }
         return false;
     }
 
 private:
-    QLineEdit *box_;
+    QLineEdit *field_;
 };
 
 class EnterFilter : public QObject {
@@ -37,7 +37,7 @@ public:
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 command_();
         }
-        return false; // the box still gets the key
+        return false; // the field still gets the key
     }
 
 private:
@@ -46,9 +46,9 @@ private:
 
 } // namespace
 
-void selectAllOnFocus(QLineEdit *box)
+void selectAllOnFocus(QLineEdit *field)
 {
-    box->installEventFilter(new SelectAllFilter(box));
+    field->installEventFilter(new SelectAllFilter(field));
 }
 
 void runOnEnter(QWidget *input, std::function<void()> command)
@@ -59,8 +59,8 @@ void runOnEnter(QWidget *input, std::function<void()> command)
 void moveFocus(QWidget *control)
 {
     control->setFocus(Qt::OtherFocusReason);
-    if (auto *box = qobject_cast<QLineEdit *>(control))
-        box->selectAll();
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        field->selectAll();
 }
 
 } // namespace veluna

@@ -24,13 +24,13 @@ QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
-QLineEdit *makeBox(const QString &name, QWidget *parent, QLabel *buddy)
+QLineEdit *makeField(const QString &name, QWidget *parent, QLabel *buddy)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
     if (buddy)
-        buddy->setBuddy(box);
-    return box;
+        buddy->setBuddy(field);
+    return field;
 }
 
 QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, int designedTwips)
@@ -67,12 +67,12 @@ FieldGroup makeFieldGroup(const FieldGroupNames &names, QWidget *parent, int but
     FieldGroup made;
     made.group = makeGroup(QLatin1String(names.group), QString::fromUtf8(names.caption), names.captionColour, parent);
     made.label = makeLabel(QLatin1String(names.label), QString::fromUtf8(names.labelText), made.group);
-    made.box = makeBox(QLatin1String(names.box), made.group, made.label);
+    made.field = makeField(QLatin1String(names.field), made.group, made.label);
     made.button = makeButton(QLatin1String(names.button), QString::fromUtf8(names.buttonCaption), made.group,
                              buttonTwips);
     auto *row = new QHBoxLayout(made.group);
     row->addWidget(made.label);
-    row->addWidget(made.box);
+    row->addWidget(made.field);
     row->addWidget(made.button);
     return made;
 }

@@ -32,17 +32,17 @@ template <typename Table> QStringList textsOf(const Table &table)
 }
 
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent);
-QLineEdit *makeBox(const QString &name, QWidget *parent, QLabel *buddy);
+QLineEdit *makeField(const QString &name, QWidget *parent, QLabel *buddy);
 // `designedTwips`: at least this wide where the caption allows no less.
 QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, int designedTwips = 0);
 ListCombo *makeList(const QString &name, const QStringList &items, QWidget *parent, QLabel *buddy);
 QGroupBox *makeGroup(const QString &name, const QString &caption, const QColor &captionColour, QWidget *parent);
 
-// A group of one labelled box and one button, in a row.
+// A group of one labelled field and one button, in a row.
 struct FieldGroup {
     QGroupBox *group;
     QLabel *label;
-    QLineEdit *box;
+    QLineEdit *field;
     QPushButton *button;
 };
 
@@ -52,7 +52,7 @@ struct FieldGroupNames {
     const QColor &captionColour;
     const char *label;
     const char *labelText;
-    const char *box;
+    const char *field;
     const char *button;
     const char *buttonCaption;
 };

@@ -18,22 +18,22 @@ int byteAt(Payload payload, int index)
     return std::uint8_t(payload[index]);
 }
 
-Outcome answer(QByteArray payload, QString action)
+HostAnswer answer(QByteArray payload, QString action)
 {
     return {std::move(payload), std::move(action)};
 }
 
-Outcome done(const QString &action)
+HostAnswer done(const QString &action)
 {
     return answer(QByteArray(), action);
 }
 
-Outcome refused(const QString &why)
+HostAnswer refused(const QString &why)
 {
     return answer(kRefused, QStringLiteral("refused: ") + why);
 }
 
-Outcome ignored(const QString &why)
+HostAnswer ignored(const QString &why)
 {
     return {std::nullopt, QStringLiteral("ignored: ") + why};
 }
@@ -56,7 +56,7 @@ constexpr int pagertypes = int(codes::pagertypes.size());
 constexpr int kHighestDigit = 9;
 constexpr int kHighestTone = 3;
 
-Outcome writePager(HostState &state, Payload p, Surroundings &)
+HostAnswer writePager(HostState &state, Payload p, Surroundings &)
 {
     enum { Hundreds, Number, TypeTens, TypeUnits, Polarity, Digits, Tone = Digits + 7 };
     const int hundreds = byteAt(p, Hundreds);
@@ -90,7 +90,7 @@ Outcome writePager(HostState &state, Payload p, Surroundings &)
     return done(QStringLiteral("pager %1 written").arg(pager));
 }
 
-Outcome deletePager(HostState &state, Payload p, Surroundings &)
+HostAnswer deletePager(HostState &state, Payload p, Surroundings &)
 {
     const int pager = byteAt(p, 0);
     if (pager < 1 || pager > host::kPagerCount)
@@ -118,7 +118,7 @@ bool tableIsFull(const HostState &state, const Surroundings &around)
     return around.memoryFull || state.tableCount() >= host::kTableCapacity;
 }
 
-std::optional<Outcome> checkBinding(const HostState &state, Payload p, const Surroundings &around)
+std::optional<HostAnswer> checkBinding(const HostState &state, Payload p, const Surroundings &around)
 {
     if (byteAt(p, 0) != 0)
         return refused(QStringLiteral("binding byte 0 is %1").arg(byteAt(p, 0)));
@@ -135,7 +135,7 @@ std::optional<Outcome> checkBinding(const HostState &state, Payload p, const Sur
     return std::nullopt;
 }
 
-Outcome bindTableCaller(HostState &state, Payload p, Surroundings &around)
+HostAnswer bindTableCaller(HostState &state, Payload p, Surroundings &around)
 {
     const int count = state.tableCount();
     const int at = host::tableRecord(count);
@@ -149,7 +149,7 @@ Outcome bindTableCaller(HostState &state, Payload p, Surroundings &around)
                               .arg(count));
 }
 
-Outcome deleteTableCaller(HostState &state, Payload p, Surroundings &)
+HostAnswer deleteTableCaller(HostState &state, Payload p, Surroundings &)
 {
     const int table = byteAt(p, 0) << 8 | byteAt(p, 1);
     const int count = state.tableCount();
@@ -174,14 +174,14 @@ QString callerText(CallerCode code)
     return QString::fromLatin1(callerCodeBytes(code).toHex());
 }
 
-std::optional<Outcome> checkRepeaterRoom(const HostState &state, Payload, const Surroundings &around)
+std::optional<HostAnswer> checkRepeaterRoom(const HostState &state, Payload, const Surroundings &around)
 {
     if (around.memoryFull || state.repeater.size() >= kRepeaterCapacity)
         return answer(QByteArray(), QStringLiteral("repeater full"));
     return std::nullopt;
 }
 
-Outcome registerInRepeater(HostState &state, Payload, Surroundings &around)
+HostAnswer registerInRepeater(HostState &state, Payload, Surroundings &around)
 {
     const CallerCode caller = around.keys.pressNew();
     if (!state.repeater.contains(caller))
@@ -189,14 +189,14 @@ Outcome registerInRepeater(HostState &state, Payload, Surroundings &around)
     return answer(callerCodeBytes(caller), QStringLiteral("repeater serves caller %1").arg(callerText(caller)));
 }
 
-std::optional<Outcome> checkRepeaterHolds(const HostState &state, Payload, const Surroundings &)
+std::optional<HostAnswer> checkRepeaterHolds(const HostState &state, Payload, const Surroundings &)
 {
     if (state.repeater.isEmpty())
         return answer(kRepeaterEmpty, QStringLiteral("repeater empty"));
     return std::nullopt;
 }
 
-Outcome removeFromRepeater(HostState &state, Payload, Surroundings &around)
+HostAnswer removeFromRepeater(HostState &state, Payload, Surroundings &around)
 {
     const auto caller = around.keys.pressHeld(state.repeater);
     if (!caller)
@@ -211,19 +211,19 @@ Outcome removeFromRepeater(HostState &state, Payload, Surroundings &around)
 constexpr int kRxFrequencyCodes = int(codes::rxfreqs.size());
 constexpr int kHighestReceiverNumber = 80;
 
-Outcome initReceiver(HostState &state, Payload, Surroundings &)
+HostAnswer initReceiver(HostState &state, Payload, Surroundings &)
 {
     state.eraseReceiver(Receiver::Internal);
     return done(QStringLiteral("internal receiver erased"));
 }
 
-Outcome initHost(HostState &state, Payload, Surroundings &)
+HostAnswer initHost(HostState &state, Payload, Surroundings &)
 {
     state.eraseHost();
     return done(QStringLiteral("host erased"));
 }
 
-Outcome setRxFrequency(HostState &state, Payload p, Surroundings &)
+HostAnswer setRxFrequency(HostState &state, Payload p, Surroundings &)
 {
     const int code = byteAt(p, 0);
     if (code >= kRxFrequencyCodes)
@@ -237,7 +237,7 @@ Outcome setRxFrequency(HostState &state, Payload p, Surroundings &)
     return done(QStringLiteral("receiver frequency code %1").arg(code));
 }
 
-Outcome setRxNumber(HostState &state, Payload p, Surroundings &)
+HostAnswer setRxNumber(HostState &state, Payload p, Surroundings &)
 {
     const int number = byteAt(p, 0);
     if (number < 1 || number > kHighestReceiverNumber)
@@ -252,7 +252,7 @@ constexpr int kLowestTx = 1000000;  // 100 MHz in 100 Hz units
 constexpr int kHighestTx = 5000000; // 500 MHz
 constexpr int kTxStep = 125;        // 12.5 kHz
 
-Outcome setTxFrequency(HostState &state, Payload p, Surroundings &)
+HostAnswer setTxFrequency(HostState &state, Payload p, Surroundings &)
 {
     const int units = byteAt(p, 0) << 16 | byteAt(p, 1) << 8 | byteAt(p, 2);
     if (units < kLowestTx || units > kHighestTx || units % kTxStep != 0)
@@ -262,7 +262,7 @@ Outcome setTxFrequency(HostState &state, Payload p, Surroundings &)
     return done(QStringLiteral("transmitter %1 MHz").arg(units / 10000.0, 0, 'f', 4));
 }
 
-Outcome clearTxFrequency(HostState &state, Payload, Surroundings &)
+HostAnswer clearTxFrequency(HostState &state, Payload, Surroundings &)
 {
     state.put(host::kTxFrequencySet, kErased);
     return done(QStringLiteral("transmitter setting cleared"));
@@ -271,7 +271,7 @@ Outcome clearTxFrequency(HostState &state, Payload, Surroundings &)
 constexpr int kDisplayModes = 2;
 constexpr int kShortestInterval = 2, kLongestInterval = 30;
 
-Outcome setDisplay(HostState &state, Payload p, Surroundings &)
+HostAnswer setDisplay(HostState &state, Payload p, Surroundings &)
 {
     const int mode = byteAt(p, 0), interval = byteAt(p, 1);
     if (mode >= kDisplayModes)
@@ -283,7 +283,7 @@ Outcome setDisplay(HostState &state, Payload p, Surroundings &)
     return done(QStringLiteral("display mode %1, %2 s").arg(mode).arg(interval));
 }
 
-Outcome setUnitType(HostState &state, Payload p, Surroundings &)
+HostAnswer setUnitType(HostState &state, Payload p, Surroundings &)
 {
     const int type = byteAt(p, 0);
     if (type != host::kVoiceUnit && type != host::kDigitalUnit)
@@ -304,7 +304,7 @@ bool codeOrNotSet(int code, int codes)
     return code < codes || code == codes::kNotSet;
 }
 
-Outcome setVoicePrompts(HostState &state, Payload p, Surroundings &)
+HostAnswer setVoicePrompts(HostState &state, Payload p, Surroundings &)
 {
     if (!isVoiceUnit(state))
         return refused(QStringLiteral("digital unit has no voice prompts"));
@@ -317,7 +317,7 @@ Outcome setVoicePrompts(HostState &state, Payload p, Surroundings &)
     return done(QStringLiteral("voice prompts %1").arg(QString::fromLatin1(p.toByteArray().toHex(' '))));
 }
 
-Outcome setHandheldPrompt(HostState &state, int position, Payload p)
+HostAnswer setHandheldPrompt(HostState &state, int position, Payload p)
 {
     if (!isVoiceUnit(state))
         return refused(QStringLiteral("digital unit has no voice prompts"));
@@ -328,12 +328,12 @@ Outcome setHandheldPrompt(HostState &state, int position, Payload p)
     return done(QStringLiteral("handheld prompt at %1 = place %2").arg(position).arg(place));
 }
 
-Outcome setHandheldByTable(HostState &state, Payload p, Surroundings &)
+HostAnswer setHandheldByTable(HostState &state, Payload p, Surroundings &)
 {
     return setHandheldPrompt(state, host::kHandheldByTable, p);
 }
 
-Outcome setHandheldByPager(HostState &state, Payload p, Surroundings &)
+HostAnswer setHandheldByPager(HostState &state, Payload p, Surroundings &)
 {
     return setHandheldPrompt(state, host::kHandheldByPager, p);
 }
@@ -342,7 +342,7 @@ Outcome setHandheldByPager(HostState &state, Payload p, Surroundings &)
 
 constexpr int kHighestUrgeDish = 9;
 
-std::optional<Outcome> checkUrgeDishNumber(const HostState &, Payload p, const Surroundings &)
+std::optional<HostAnswer> checkUrgeDishNumber(const HostState &, Payload p, const Surroundings &)
 {
     const int number = byteAt(p, 0);
     if (number < 1 || number > kHighestUrgeDish)
@@ -350,7 +350,7 @@ std::optional<Outcome> checkUrgeDishNumber(const HostState &, Payload p, const S
     return std::nullopt;
 }
 
-Outcome registerUrgeDish(HostState &state, Payload p, Surroundings &around)
+HostAnswer registerUrgeDish(HostState &state, Payload p, Surroundings &around)
 {
     // The device sends a 2-byte code when its key and # are pressed.
     const QByteArray code = callerCodeBytes(around.keys.pressNew()).sliced(1);
@@ -358,7 +358,7 @@ Outcome registerUrgeDish(HostState &state, Payload p, Surroundings &around)
     return answer(code, QStringLiteral("urge-dish device %1 is %2").arg(byteAt(p, 0)).arg(QString::fromLatin1(code.toHex())));
 }
 
-Outcome deleteUrgeDish(HostState &state, Payload p, Surroundings &)
+HostAnswer deleteUrgeDish(HostState &state, Payload p, Surroundings &)
 {
     state.urgeDishes.remove(byteAt(p, 0));
     return done(QStringLiteral("urge-dish device %1 deleted").arg(byteAt(p, 0)));
@@ -368,7 +368,7 @@ Outcome deleteUrgeDish(HostState &state, Payload p, Surroundings &)
 
 constexpr int kExternalSelector = 1;
 
-Outcome readHostBlock(HostState &state, Payload p, Surroundings &)
+HostAnswer readHostBlock(HostState &state, Payload p, Surroundings &)
 {
     const int block = byteAt(p, 0);
     if (block >= kHostBlocks)
@@ -376,7 +376,7 @@ Outcome readHostBlock(HostState &state, Payload p, Surroundings &)
     return answer(state.host.mid(block * kBlockSize, kBlockSize), QStringLiteral("host block %1").arg(block));
 }
 
-Outcome readReceiverBlock(HostState &state, Payload p, Surroundings &)
+HostAnswer readReceiverBlock(HostState &state, Payload p, Surroundings &)
 {
     const int block = byteAt(p, 0);
     const bool external = p.size() == 2;
@@ -391,8 +391,8 @@ Outcome readReceiverBlock(HostState &state, Payload p, Surroundings &)
 
 // --- the index ----------------------------------------------------------
 
-using Check = std::optional<Outcome> (*)(const HostState &, Payload, const Surroundings &);
-using Carry = Outcome (*)(HostState &, Payload, Surroundings &);
+using Check = std::optional<HostAnswer> (*)(const HostState &, Payload, const Surroundings &);
+using Carry = HostAnswer (*)(HostState &, Payload, Surroundings &);
 
 struct Command {
     std::uint8_t code;
@@ -449,7 +449,7 @@ bool waitsForKey(const HostState &state, const frame::Request &request, const Su
     return command && command->waitsForKey && !(command->check && command->check(state, request.payload, around));
 }
 
-Outcome respond(HostState &state, const frame::Request &request, Surroundings &around)
+HostAnswer respond(HostState &state, const frame::Request &request, Surroundings &around)
 {
     const Command *command = findCommand(request.command, int(request.payload.size()));
     if (!command)

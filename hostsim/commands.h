@@ -18,7 +18,7 @@ struct Surroundings {
     bool memoryFull = false; // no room for table callers or repeater callers
 };
 
-struct Outcome {
+struct HostAnswer {
     std::optional<QByteArray> payload; // the reply payload; none: no reply at all
     QString action;                    // what the host did, for the log
 };
@@ -37,6 +37,6 @@ bool waitsForKey(const HostState &state, const frame::Request &request, const Su
 
 // Carries out a known request (after its key press, if it waits for one;
 // the press is taken from `around`).
-Outcome respond(HostState &state, const frame::Request &request, Surroundings &around);
+HostAnswer respond(HostState &state, const frame::Request &request, Surroundings &around);
 
 } // namespace veluna::hostsim

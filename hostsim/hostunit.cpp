@@ -33,7 +33,7 @@ Answer HostUnit::carryOut(const Job &job)
         return {{}, {}, QStringLiteral("not heard (fault silent)")};
     // The key press, if any, is taken from the unit's own surroundings.
     around_.memoryFull = job.fault == Fault::MemoryFull;
-    const Outcome outcome = respond(state_, job.request.request, around_);
+    const HostAnswer outcome = respond(state_, job.request.request, around_);
     around_.memoryFull = false;
     Answer answer;
     answer.action = outcome.action;

@@ -118,7 +118,7 @@ QLayout *Form1::buildSettingRows()
     Command13 = makeButton(QStringLiteral("Command13"), QStringLiteral("写入"), this, kShortButtonTwips);
     Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("发射机频率  （MHZ）"), this);
     Label12->setStyleSheet(QStringLiteral("color: #0000FF;"));
-    Text7 = makeBox(QStringLiteral("Text7"), this, Label12);
+    Text7 = makeField(QStringLiteral("Text7"), this, Label12);
     Command14 = makeButton(QStringLiteral("Command14"), QStringLiteral("写入"), this, kShortButtonTwips);
 
     Frame10 = makeGroup(QStringLiteral("Frame10"), QStringLiteral("增强器内容"), kWritingCaption, this);
@@ -135,7 +135,7 @@ QLayout *Form1::buildSettingRows()
     Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9, kShortButtonTwips);
     // The display setting's interval; Enter here or in Combo3 sends it.
     displayIntervalLabel = makeLabel(QStringLiteral("displayIntervalLabel"), QStringLiteral("显示间隔(秒)"), Frame9);
-    displayInterval = makeBox(QStringLiteral("displayInterval"), Frame9, displayIntervalLabel);
+    displayInterval = makeField(QStringLiteral("displayInterval"), Frame9, displayIntervalLabel);
     displayInterval->setToolTip(QStringLiteral("2-30秒，不填则用默认值；按回车键(Enter)发送显示屏设置"));
     auto *unit = new QGridLayout(Frame9);
     // Two rows in the height of the rows beside it.
@@ -155,7 +155,7 @@ QLayout *Form1::buildSettingRows()
     fields->addWidget(Command14, 1, 2);
 
     Label18 = makeLabel(QStringLiteral("Label18"), QStringLiteral("接收器号码"), this);
-    Text10 = makeBox(QStringLiteral("Text10"), this, Label18);
+    Text10 = makeField(QStringLiteral("Text10"), this, Label18);
     Label18->hide();
     Text10->hide();
 
@@ -179,7 +179,7 @@ QGroupBox *Form1::buildPagerGroup()
         grid->addWidget(Label1[i], 0, i);
     }
     for (int i = 0; i < 2; ++i) {
-        Text1[i] = makeBox(indexed("Text1", i), Frame1, Label1[i]);
+        Text1[i] = makeField(indexed("Text1", i), Frame1, Label1[i]);
         grid->addWidget(Text1[i], 1, i);
     }
     for (int i = 0; i < 4; ++i) {
@@ -195,7 +195,7 @@ QGroupBox *Form1::buildPagerDeleteGroup()
 {
     const auto made = makeFieldGroup(
         {"Frame4", "删除传呼机", kDeletingCaption, "Label4", "传呼号", "Text4", "Command4", "删除"}, this, kShortButtonTwips);
-    std::tie(Frame4, Label4, Text4, Command4) = std::tie(made.group, made.label, made.box, made.button);
+    std::tie(Frame4, Label4, Text4, Command4) = std::tie(made.group, made.label, made.field, made.button);
     return Frame4;
 }
 
@@ -208,7 +208,7 @@ QGroupBox *Form1::buildTableCallerGroup()
     int column = 0;
     for (int i = 0; i < 5; ++i) {
         Label3[i] = makeLabel(indexed("Label3", i), captions[i], Frame3);
-        Text3[i] = makeBox(indexed("Text3", i), Frame3, Label3[i]);
+        Text3[i] = makeField(indexed("Text3", i), Frame3, Label3[i]);
         if (i == 1) { // the receiver number is never shown
             Label3[i]->hide();
             Text3[i]->hide();
@@ -227,7 +227,7 @@ QGroupBox *Form1::buildTableCallerDeleteGroup()
 {
     const auto made = makeFieldGroup(
         {"Frame6", "删除餐桌呼叫器", kDeletingCaption, "Label6", "餐桌号", "Text6", "Command5", "删除"}, this, kShortButtonTwips);
-    std::tie(Frame6, Label6, Text6, Command5) = std::tie(made.group, made.label, made.box, made.button);
+    std::tie(Frame6, Label6, Text6, Command5) = std::tie(made.group, made.label, made.field, made.button);
     return Frame6;
 }
 
@@ -261,14 +261,14 @@ void Form1::buildHiddenGroups()
     // Groups of the window that nothing ever shows; they take no input.
     const auto receiver = makeFieldGroup(
         {"Frame2", "设置接收器号码", kWritingCaption, "Label2", "接收器号码", "Text2", "Command2", "写入"}, this, kShortButtonTwips);
-    std::tie(Frame2, Label2, Text2, Command2) = std::tie(receiver.group, receiver.label, receiver.box, receiver.button);
+    std::tie(Frame2, Label2, Text2, Command2) = std::tie(receiver.group, receiver.label, receiver.field, receiver.button);
     const auto urgeDelete = makeFieldGroup(
         {"Frame5", "删除催菜器", kDeletingCaption, "Label5", "催菜器号码", "Text5", "Command10", "删除"}, this, kShortButtonTwips);
     std::tie(Frame5, Label5, Text5, Command10) =
-        std::tie(urgeDelete.group, urgeDelete.label, urgeDelete.box, urgeDelete.button);
+        std::tie(urgeDelete.group, urgeDelete.label, urgeDelete.field, urgeDelete.button);
     const auto urgeSet = makeFieldGroup(
         {"Frame7", "设置催菜器", kWritingCaption, "Label13", "催菜器号码", "Text11", "Command19", "写入"}, this, kShortButtonTwips);
-    std::tie(Frame7, Label13, Text11, Command19) = std::tie(urgeSet.group, urgeSet.label, urgeSet.box, urgeSet.button);
+    std::tie(Frame7, Label13, Text11, Command19) = std::tie(urgeSet.group, urgeSet.label, urgeSet.field, urgeSet.button);
     for (QGroupBox *group : {Frame2, Frame5, Frame7})
         group->hide();
 }
@@ -289,16 +289,13 @@ void Form1::Form1_Load()
 {
     link_.portopen = false;
     placeOnScreen();
-    for (QLineEdit *box : {Text2, Text4, Text5, Text6, Text7, Text10, Text11, displayInterval})
-        box->clear();
+    for (QLineEdit *field : {Text2, Text4, Text5, Text6, Text7, Text10, Text11, displayInterval})
+        field->clear();
     link_.setRts(false);
-    link_.waitsecs = 1;
-    link_.tries = 0;
-    link_.replyok = false;
-    for (QLineEdit *box : Text1)
-        box->clear();
-    for (QLineEdit *box : Text3)
-        box->clear();
+    for (QLineEdit *field : Text1)
+        field->clear();
+    for (QLineEdit *field : Text3)
+        field->clear();
     Combo1[0]->setCurrentIndex(0);
     Combo1[1]->setCurrentIndex(0);
     Combo1[2]->setCurrentIndex(1);

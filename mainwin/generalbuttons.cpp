@@ -2,7 +2,7 @@
 #include "form1.h"
 
 #include "greetings.h"
-#include "restorecommands.h"
+#include "core/restorecommands.h"
 
 #include "commands/windowplacement.h"
 #include "common/listcombo.h"

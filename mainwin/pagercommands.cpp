@@ -1,7 +1,7 @@
 // The pager groups: write a pager, delete a pager.
 #include "form1.h"
 
-#include "pagerrequest.h"
+#include "core/pagerrequest.h"
 
 #include "common/listcombo.h"
 

@@ -1,7 +1,7 @@
 // The receiver rows and the initialisations.
 #include "form1.h"
 
-#include "receiverrequest.h"
+#include "core/receiverrequest.h"
 
 #include "common/listcombo.h"
 

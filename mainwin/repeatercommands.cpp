@@ -1,8 +1,8 @@
 // The repeater group and the urge-dish groups.
 #include "form1.h"
 
-#include "repeaterrequest.h"
-#include "urgedishrequest.h"
+#include "core/repeaterrequest.h"
+#include "core/urgedishrequest.h"
 
 #include <QLineEdit>
 #include <QPushButton>

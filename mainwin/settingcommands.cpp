@@ -1,7 +1,7 @@
 // The transmitter frequency, the message-unit type and the display setting.
 #include "form1.h"
 
-#include "settingrequest.h"
+#include "core/settingrequest.h"
 
 #include "common/listcombo.h"
 

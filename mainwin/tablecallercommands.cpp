@@ -1,7 +1,7 @@
 // The table caller groups: bind a table caller, delete a binding.
 #include "form1.h"
 
-#include "tablecallerrequest.h"
+#include "core/tablecallerrequest.h"
 
 #include <QLineEdit>
 
@@ -13,7 +13,7 @@ void Form1::Command3_Click()
         .rules = tablecaller::kBind,
         .build = [this] {
             return tablecaller::bindRequest({
-                .table = Text3[tablecaller::kTableBox]->text(),
+                .table = Text3[tablecaller::kTableField]->text(),
                 .pagers = {Text3[2]->text(), Text3[3]->text(), Text3[4]->text()},
             });
         },

@@ -30,9 +30,9 @@ void Form1::connectHandlers()
 
 void Form1::wireFieldRules()
 {
-    for (QLineEdit *box : {Text1[0], Text1[1], Text4, Text3[0], Text3[1], Text3[2], Text3[3], Text3[4], Text6, Text2,
-                           Text7, Text5, displayInterval})
-        selectAllOnFocus(box);
+    for (QLineEdit *field : {Text1[0], Text1[1], Text4, Text3[0], Text3[1], Text3[2], Text3[3], Text3[4], Text6, Text2,
+                             Text7, Text5, displayInterval})
+        selectAllOnFocus(field);
 
     const std::pair<QWidget *, void (Form1::*)()> enterRuns[] = {
         {Text1[0], &Form1::Command1_Click},  {Text1[1], &Form1::Command1_Click},

@@ -2,10 +2,10 @@
 #include "form3.h"
 
 #include "filedialogs.h"
-#include "hexlisting.h"
-#include "memoryreads.h"
-#include "memoryimages.h"
-#include "notice.h"
+#include "core/hexlisting.h"
+#include "core/memoryreads.h"
+#include "core/memoryimages.h"
+#include "core/boxtext.h"
 
 #include "commands/commandroad.h"
 #include "commands/fonts.h"
@@ -39,7 +39,7 @@ constexpr int kCompactHeightTwips = 2750;
 constexpr int kExpandedHeightTwips = 6800;
 constexpr int kFrameWidthTwips = 90;
 constexpr int kFrameHeightTwips = 450;
-// The row of file buttons below the text box adds to the expanded size.
+// The row of file buttons below the text field adds to the expanded size.
 constexpr int kFileRowTwips = 480;
 
 constexpr int kHeadingTopTwips = 2400;
@@ -47,7 +47,7 @@ constexpr int kHeadingTopTwips = 2400;
 const QColor kStatusColour(192, 0, 0);
 constexpr int kClicksToShowListing = 5;
 
-// Room the text box keeps between its frame and its letters.
+// Room the text field keeps between its frame and its letters.
 constexpr int kTextMargin = 2;
 
 } // namespace
@@ -154,7 +154,7 @@ void form3::buildWindow()
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
-// The widest a Latin cell of the text box may be, so that its widest line
+// The widest a Latin cell of the text field may be, so that its widest line
 // fits between its frame, its margins and its vertical scroll bar.
 qreal form3::widestCell() const
 {
@@ -164,7 +164,7 @@ qreal form3::widestCell() const
     return qreal(room) / display::kWidestLineCells;
 }
 
-// The headings stand on the cells of the text box's columns: the table and
+// The headings stand on the cells of the text field's columns: the table and
 // pager headings from where the box writes its first letter, the byte
 // heading behind the width of an address label.
 void form3::placeHeadings()
@@ -200,13 +200,13 @@ void form3::showHeading(display::Heading heading)
     Label4->setVisible(heading == display::Heading::TableCallers);
 }
 
-void form3::showNotice(const Notice &notice)
+void form3::showBox(const BoxText &box)
 {
     BoxesOver over(boxes_, this);
-    if (notice.kind == Notice::Kind::Plain)
-        boxes_.plain(notice.text, notice.title);
+    if (box.kind == BoxText::Kind::Plain)
+        boxes_.plain(box.text, box.title);
     else
-        boxes_.error(notice.text, notice.title);
+        boxes_.error(box.text, box.title);
 }
 
 // CR LF line ends become the box's own line breaks.

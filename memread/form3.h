@@ -1,8 +1,8 @@
 #pragma once
 // The read window: fetches the host's or a receiver's memory into the
 // program's images, shows it decoded or as a hex listing.
-#include "restore.h"
-#include "typeddisplay.h"
+#include "core/restore.h"
+#include "core/typeddisplay.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -23,7 +23,7 @@ class MessageBoxes;
 class SerialLink;
 struct MemoryImages;
 struct MemoryRead;
-struct Notice;
+struct BoxText;
 
 class form3 : public QWidget {
     Q_OBJECT
@@ -48,7 +48,7 @@ public:
     QLabel *Label3;            // pager heading
     QLabel *Label2;            // byte-column heading of the listing
     QPlainTextEdit *Text1;     // listing or typed display
-    // A row below the text box, in the expanded size.
+    // A row below the text field, in the expanded size.
     QPushButton *Command6;     // "保存…": the latest completed read to a file
     QPushButton *Command7;     // "打开…": a file taken as if just read
     QPushButton *Command8;     // "恢复到主机": the host image written back
@@ -57,11 +57,6 @@ public:
     std::uint8_t voicecode = 0;
 
     // --- routines ---------------------------------------------------------
-    // Sends the request in the link's sendbuf.
-    void sendtocom();
-    // Store the accepted reply's block in the transfer buffer (host, receiver).
-    void frgmainram();
-    void frgsubram();
     // Appends the key phrase of voicecode to Text1 and repaints.
     void getvoicevalue();
 
@@ -82,7 +77,7 @@ public:
     // How a host image becomes the main window's commands.
     void setRestorePlanner(RestorePlanner planner) { planner_ = std::move(planner); }
 
-    // The two sizes of the window: the text box is out of sight in the
+    // The two sizes of the window: the text field is out of sight in the
     // compact one.
     bool isExpanded() const { return expanded_; }
     // The size of the window's inner area, compact or expanded.
@@ -99,7 +94,7 @@ private:
     void placeHeadings();
     void takeSize(bool expanded);
     void showHeading(display::Heading heading);
-    void showNotice(const Notice &notice);
+    void showBox(const BoxText &box);
     void readMemory(const MemoryRead &read);
     // Ends a read after a block went wrong: the box, the compact size, the
     // idle caption; the progress value stays.

@@ -2,9 +2,9 @@
 // and the hex listing of the latest read.
 #include "form3.h"
 
-#include "hexlisting.h"
-#include "memoryimages.h"
-#include "typeddisplay.h"
+#include "core/hexlisting.h"
+#include "core/memoryimages.h"
+#include "core/typeddisplay.h"
 
 #include "common/listcombo.h"
 
@@ -18,14 +18,14 @@ namespace veluna {
 
 void form3::Command5_Click()
 {
-    const display::Outcome outcome = display::typedDisplay(selectedIndex(Combo1), images_);
+    const display::TypedText outcome = display::typedDisplay(selectedIndex(Combo1), images_);
     if (outcome.shown) {
         takeSize(true);
         showHeading(outcome.heading);
         setText1(outcome.text);
     }
-    if (outcome.notice)
-        showNotice(*outcome.notice);
+    if (outcome.box)
+        showBox(*outcome.box);
 }
 
 void form3::getvoicevalue()
@@ -37,7 +37,7 @@ void form3::getvoicevalue()
 void form3::Command4_Click()
 {
     if (!images_.anyread)
-        return showNotice(kNothingRead);
+        return showBox(kNothingRead);
     placeHeadings();
     Label2->show();
     Label3->hide();

@@ -3,11 +3,11 @@
 #include "form3.h"
 
 #include "filedialogs.h"
-#include "imagefile.h"
-#include "memoryimages.h"
-#include "notice.h"
-#include "restore.h"
-#include "typeddisplay.h"
+#include "core/imagefile.h"
+#include "core/memoryimages.h"
+#include "core/boxtext.h"
+#include "core/restore.h"
+#include "core/typeddisplay.h"
 
 #include "commands/commandroad.h"
 #include "commands/screenpaint.h"
@@ -29,7 +29,7 @@ namespace veluna {
 
 namespace {
 
-// The row below the text box, from its left edge (twips); a button is at
+// The row below the text field, from its left edge (twips); a button is at
 // least as wide as designed and as its caption needs.
 constexpr int kRowLeft = 120;
 constexpr int kRowTop = 6255;
@@ -88,7 +88,7 @@ void form3::Command6_Click()
 {
     BoxesOver over(boxes_, this);
     if (!images_.latestCompleted)
-        return showNotice(kNothingRead);
+        return showBox(kNothingRead);
     const ImageKind kind = *images_.latestCompleted;
     const QString proposed = QDir(fileFolder()).filePath(imagefile::proposedName(kind, QDateTime::currentDateTime()));
     const QString path = dialogs_->saveFile(this, proposed);
@@ -140,8 +140,8 @@ void form3::Command8_Click()
         return;
     const RestoreTally tally = restoreWithProgress(plan);
     if (!plan.keyPressNeeded.empty()) {
-        // The bindings that wait for a key press, listed in the text box.
-        const display::Outcome tables = display::typedDisplay(display::tableCallerItem(), images_);
+        // The bindings that wait for a key press, listed in the text field.
+        const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images_);
         takeSize(true);
         showHeading(tables.heading);
         setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
@@ -177,7 +177,9 @@ RestoreTally form3::restoreWithProgress(const RestorePlan &plan)
         progress.repaint();
         return !progress.wasCanceled();
     };
-    RestoreTally tally = runRestore(road_, this, plan, goOn);
+    BoxesOver over(boxes_, this); // the checksum box, the one a wait can show
+    QuietSide side(link_, [this] { road_.showBadChecksum(); });
+    RestoreTally tally = runRestore(link_, side, plan, goOn);
     progress.setValue(total);
     return tally;
 }

@@ -1,12 +1,11 @@
 // The three reads of the read window: one request and one reply a block.
 #include "form3.h"
 
-#include "memoryimages.h"
-#include "memoryreads.h"
+#include "core/blockread.h"
+#include "core/memoryimages.h"
 
 #include "commands/commandroad.h"
 #include "common/messageboxes.h"
-#include "serial/frame.h"
 #include "serial/seriallink.h"
 
 #include <QDebug>
@@ -30,36 +29,14 @@ void form3::Command3_Click()
     readMemory(reads::kExternal);
 }
 
-void form3::sendtocom()
-{
-    link_.sendframe();
-}
-
-void form3::frgmainram()
-{
-    const int block = link_.sendbuf[frame::kPayload];
-    const auto *payload = reinterpret_cast<const char *>(link_.recvbuf.data() + frame::kPayload);
-    reads::storeBlock(images_, block, QByteArrayView(payload, link_.replyLength()));
-}
-
-// Receiver blocks are stored the same way: the reply has been found and
-// checked by the exchange.
-void form3::frgsubram()
-{
-    frgmainram();
-}
-
 void form3::readMemory(const MemoryRead &read)
 {
     BoxesOver over(boxes_, this);
     if (!road_.openPort())
         return;
     try {
-        images_.lastsub = read.receiver;
         Label3->hide();
         Label4->hide();
-        images_.rampos = 0;
-        link_.setRequest(read.command, reads::requestPayload(read, 0));
         takeSize(false);
         repaint();
         ProgressBar1->setRange(0, read.progressMaximum);
@@ -69,31 +46,25 @@ void form3::readMemory(const MemoryRead &read)
         Label1->repaint();
         repaint();
 
-        for (int block = 0; block < read.blocks; ++block) {
-            link_.sendbuf[frame::kPayload] = std::uint8_t(block);
-            sendtocom();
-            link_.tries = 1;
-            link_.waitsecs = block == 0 ? read.firstWaitSecs : reads::kLaterWaitSecs;
-            link_.waitreply();
-            if (!link_.replyok)
-                return endRead(QString::fromUtf8(reads::kNoReply));
-            link_.replyok = false;
-            ProgressBar1->setValue(read.progressAfterBlock0 + block);
-            if (link_.replyLength() != reads::kBlockPayload)
-                return endRead(QString::fromUtf8(reads::kWrongLength));
-            if (read.receiver)
-                frgsubram();
-            else
-                frgmainram();
+        const BlockReadEnding ending = readBlocks(link_, read, images_,
+                                                  {
+                                                      .progress = [this](int value) { ProgressBar1->setValue(value); },
+                                                      .badChecksum = [this] { road_.showBadChecksum(); },
+                                                  });
+        const QString text = QString::fromUtf8(endingText(read, ending));
+        switch (ending) {
+        case BlockReadEnding::NoReply:
+        case BlockReadEnding::WrongLength:
+            return endRead(text);
+        case BlockReadEnding::Failed:
+            return failRead(read);
+        case BlockReadEnding::Complete:
+            break;
         }
-
         ProgressBar1->setValue(0);
         setCaption(QString::fromUtf8(reads::kIdleCaption));
-        images_.anyread = true;
-        boxes_.plain(QString::fromUtf8(read.success), QStringLiteral("OK"));
-        images_.*read.image = images_.rambuf;
-        images_.*read.done = true;
-        noteCompleted(images_, read.receiver ? ImageKind::Receiver : ImageKind::Host);
+        boxes_.plain(text, QString::fromUtf8(kOkTitle));
+        keepRead(images_, read);
         showStatus();
         takeSize(false);
         ProgressBar1->setValue(0);

@@ -1,7 +1,7 @@
 #include "form5.h"
 
 #include "promptplace.h"
-#include "voicepromptrequest.h"
+#include "core/voicepromptrequest.h"
 
 #include "commands/commandroad.h"
 #include "commands/widgets.h"

@@ -1,6 +1,6 @@
 #include "form6.h"
 
-#include "handheldrequest.h"
+#include "core/handheldrequest.h"
 #include "promptplace.h"
 
 #include "commands/commandroad.h"

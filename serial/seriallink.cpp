@@ -3,8 +3,6 @@
 #include "frame.h"
 #include "replyscanner.h"
 
-#include "common/messageboxes.h"
-
 #include <QDebug>
 #include <algorithm>
 
@@ -13,11 +11,25 @@ namespace veluna {
 namespace {
 // The longest sleep between two looks at the clock.
 constexpr std::chrono::milliseconds kSleepStep{50};
-const QString kBadChecksum = QStringLiteral("CRC校验错误");
+
+QString reasonOf(const std::exception_ptr &fault)
+{
+    try {
+        std::rethrow_exception(fault);
+    } catch (const std::exception &failure) {
+        return QString::fromStdString(failure.what());
+    } catch (...) {
+        return QStringLiteral("an unknown fault");
+    }
+}
 } // namespace
 
-SerialLink::SerialLink(LinePort &port, Clock &clock, MessageBoxes &boxes)
-    : port_(port), clock_(clock), boxes_(boxes)
+std::uint8_t ExchangeResult::replysum() const
+{
+    return frame::checksum(QByteArrayView(reinterpret_cast<const char *>(recvbuf.data()), recvbuf[frame::kLength] + 3));
+}
+
+SerialLink::SerialLink(LinePort &port, Clock &clock) : port_(port), clock_(clock)
 {
 }
 
@@ -47,15 +59,34 @@ void SerialLink::setRts(bool high)
     port_.setRts(high);
 }
 
-void SerialLink::setRequest(std::uint8_t command, QByteArrayView payload)
+ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload, ExchangeRules rules,
+                                    const ExchangeHooks &hooks)
 {
+    ExchangeResult result;
+    FrameBuffer &sendbuf = result.sendbuf;
     sendbuf[frame::kDirection] = frame::kRequest;
     sendbuf[frame::kCommand] = command;
     sendbuf[frame::kLength] = std::uint8_t(payload.size());
     std::copy(payload.begin(), payload.end(), sendbuf.begin() + frame::kPayload);
+    try {
+        if (hooks.beforeSend)
+            hooks.beforeSend();
+        sendframe(sendbuf);
+    } catch (...) {
+        result.ending = ExchangeResult::Ending::PortGone;
+        result.reason = reasonOf(std::current_exception());
+        return result;
+    }
+    result.sent = true;
+    if (afterSend_)
+        afterSend_();
+    if (hooks.afterSend)
+        hooks.afterSend();
+    waitreply(result, rules, hooks);
+    return result;
 }
 
-void SerialLink::sendframe()
+void SerialLink::sendframe(FrameBuffer &sendbuf)
 {
     const int length = sendbuf[frame::kLength];
     const auto body = QByteArrayView(reinterpret_cast<const char *>(sendbuf.data()), length + 3);
@@ -66,11 +97,9 @@ void SerialLink::sendframe()
         port_.write(QByteArray(1, lead));
     for (int i = 0; i <= length + 3; ++i)
         port_.write(QByteArray(1, char(sendbuf[i])));
-    if (afterSend_)
-        afterSend_();
 }
 
-void SerialLink::waitOnePeriod()
+void SerialLink::waitOnePeriod(std::uint8_t waitsecs)
 {
     const auto period = second_ * waitsecs;
     const auto start = clock_.now();
@@ -82,38 +111,34 @@ void SerialLink::waitOnePeriod()
     }
 }
 
-void SerialLink::waitreply()
+void SerialLink::waitreply(ExchangeResult &result, ExchangeRules rules, const ExchangeHooks &hooks)
 {
-    ReplyScanner scanner(sendbuf[frame::kCommand]);
+    ReplyScanner scanner(result.sendbuf[frame::kCommand]);
+    std::uint8_t tries = rules.tries;
     try {
         for (;;) {
-            waitOnePeriod();
-            rawbuf = port_.takeReceived();
-            const auto found = scanner.feed(rawbuf);
-            // One box a period, however many bad frames the line carried.
-            if (found.badChecksums > 0)
-                boxes_.error(kBadChecksum);
+            waitOnePeriod(rules.waitsecs);
+            result.badChecksums.push_back(0);
+            result.rawbuf = port_.takeReceived();
+            const auto found = scanner.feed(result.rawbuf);
+            result.badChecksums.back() = found.badChecksums;
+            // One report a period, however many bad frames the line carried.
+            if (found.badChecksums > 0 && hooks.badChecksum)
+                hooks.badChecksum();
             if (found.reply) {
-                std::copy(found.reply->begin(), found.reply->end(), recvbuf.begin());
-                replyok = true;
+                std::copy(found.reply->begin(), found.reply->end(), result.recvbuf.begin());
+                result.ending = ExchangeResult::Ending::Replied;
                 return;
             }
-            if (tries <= 1) {
-                tries = 0;
+            if (tries <= 1)
                 return;
-            }
             --tries;
         }
-    } catch (const std::exception &failure) {
-        qWarning() << "exchange ended:" << failure.what();
     } catch (...) {
-        qWarning() << "exchange ended by an unknown fault";
+        result.ending = ExchangeResult::Ending::PortGone;
+        result.reason = reasonOf(std::current_exception());
+        qWarning().noquote() << "exchange ended:" << result.reason;
     }
-}
-
-std::uint8_t SerialLink::replysum() const
-{
-    return frame::checksum(QByteArrayView(reinterpret_cast<const char *>(recvbuf.data()), recvbuf[frame::kLength] + 3));
 }
 
 } // namespace veluna

@@ -1,24 +1,69 @@
 #pragma once
-// The link to the host unit: the port state, the shared buffers of the
-// exchange, and the exchange itself (send one request, wait whole periods
-// for its reply).
+// The link to the host unit: the port state and the exchange (send one
+// request, wait whole periods for its reply, hand back what happened).
 #include "clock.h"
 #include "lineport.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace veluna {
 
-class MessageBoxes;
+// How long one exchange waits: `tries` whole periods of `waitsecs`
+// seconds (no tries is one period).
+struct ExchangeRules {
+    std::uint8_t tries = 1;
+    std::uint8_t waitsecs = 1;
+};
+
+// What the caller does around one exchange.
+struct ExchangeHooks {
+    std::function<void()> beforeSend; // e.g. a notice shown before the request goes out
+    std::function<void()> afterSend;  // e.g. a notice shown once it is out
+    // During the wait, at most once a period: the period's read held a
+    // frame of this command with a wrong checksum.
+    std::function<void()> badChecksum;
+};
+
+using FrameBuffer = std::array<std::uint8_t, 2001>;
+
+// What one exchange came to.
+struct ExchangeResult {
+    enum class Ending {
+        Replied,  // a valid reply was accepted: recvbuf
+        NoReply,  // every period ended without one
+        PortGone, // the port failed or closed; `reason` says why
+    };
+    Ending ending = Ending::NoReply;
+    bool sent = false;            // the whole request was written
+    FrameBuffer sendbuf{};        // the request body as sent, checksum included
+    FrameBuffer recvbuf{};        // the accepted reply's body
+    QByteArray rawbuf;            // the bytes of the last read of the port
+    std::vector<int> badChecksums; // per period waited: frames with a wrong checksum
+    QString reason;               // why the port is gone
+
+    bool replyok() const { return ending == Ending::Replied; }
+    int periods() const { return int(badChecksums.size()); }
+    // Payload length and bytes of the accepted reply.
+    int replyLength() const { return recvbuf[2]; }
+    std::uint8_t replyByte(int index) const { return recvbuf[3 + index]; }
+    QByteArrayView replyPayload() const
+    {
+        return {reinterpret_cast<const char *>(recvbuf.data()) + 3, replyLength()};
+    }
+    // Checksum of the accepted reply's body, recvbuf[0 .. length + 2].
+    std::uint8_t replysum() const;
+};
 
 class SerialLink {
 public:
-    SerialLink(LinePort &port, Clock &clock, MessageBoxes &boxes);
+    SerialLink(LinePort &port, Clock &clock);
 
     // --- port ---------------------------------------------------------
     bool portopen = false; // the program holds the port open
@@ -29,28 +74,11 @@ public:
     void setRts(bool high);
 
     // --- exchange -----------------------------------------------------
-    std::array<std::uint8_t, 2001> sendbuf{}; // request body being built
-    std::array<std::uint8_t, 2001> recvbuf{}; // body of the last accepted reply
-    QByteArray rawbuf;                        // bytes of the last read of the port
-    bool replyok = false;                     // set by waitreply, cleared by callers
-    std::uint8_t tries = 0;                   // waiting periods left
-    std::uint8_t waitsecs = 1;                // length of one period, seconds
-
-    // Fills sendbuf: direction 1, command, payload length, payload.
-    void setRequest(std::uint8_t command, QByteArrayView payload = {});
-    // Empties what the port has received, adds the checksum and writes the
-    // frame byte by byte. Throws PortError.
-    void sendframe();
-    // Waits up to `tries` whole periods of `waitsecs`; reads the port at the
-    // end of each. Sets replyok and recvbuf on a valid reply; reports a bad
-    // checksum once per period. Never throws.
-    void waitreply();
-
-    // Checksum of the accepted reply's body, recvbuf[0 .. length + 2].
-    std::uint8_t replysum() const;
-    // Payload length and bytes of the accepted reply.
-    int replyLength() const { return recvbuf[2]; }
-    std::uint8_t replyByte(int index) const { return recvbuf[3 + index]; }
+    // Empties what the port has received, sends direction 1, `command`,
+    // the payload's length, the payload and the checksum, and waits by
+    // `rules`, reading the port at the end of each period. Never throws.
+    ExchangeResult exchange(std::uint8_t command, QByteArrayView payload, ExchangeRules rules,
+                            const ExchangeHooks &hooks = {});
 
     // Called after each request is written (the main window repaints).
     void setAfterSend(std::function<void()> afterSend) { afterSend_ = std::move(afterSend); }
@@ -58,11 +86,12 @@ public:
     void setSecond(std::chrono::nanoseconds second) { second_ = second; }
 
 private:
-    void waitOnePeriod();
+    void sendframe(FrameBuffer &sendbuf);
+    void waitreply(ExchangeResult &result, ExchangeRules rules, const ExchangeHooks &hooks);
+    void waitOnePeriod(std::uint8_t waitsecs);
 
     LinePort &port_;
     Clock &clock_;
-    MessageBoxes &boxes_;
     std::function<void()> afterSend_;
     std::chrono::nanoseconds second_ = std::chrono::seconds(1);
 };

@@ -9,7 +9,7 @@
 #include "common/listcombo.h"
 #include "mainwin/form1.h"
 #include "memread/form3.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/frame.h"
 #include "serial/qtlineport.h"

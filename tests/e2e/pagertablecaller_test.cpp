@@ -7,7 +7,7 @@
 #include "common/memorymap.h"
 #include "mainwin/form1.h"
 #include "commands/noticewindow.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/qtlineport.h"
 #include "serial/seriallink.h"

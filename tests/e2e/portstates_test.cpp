@@ -4,7 +4,7 @@
 
 #include "common/listcombo.h"
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/clock.h"
 #include "serial/frame.h"
 #include "serial/qtlineport.h"
@@ -85,14 +85,13 @@ TEST_F(PortStates, OpenedPortCarriesTheBytes)
 {
     window->openport();
     ASSERT_TRUE(link.portopen);
-    link.setRequest(9);
-    link.sendframe();
-    EXPECT_EQ(com1.readAvailable(500), frame::request(9));
-    com1.write(frame::reply(9));
-    link.tries = 2;
-    link.waitsecs = 1;
-    link.waitreply();
-    EXPECT_TRUE(link.replyok);
+    QByteArray arrived;
+    const ExchangeResult result = link.exchange(9, {}, {.tries = 2, .waitsecs = 1}, {.afterSend = [&] {
+        arrived = com1.readAvailable(500);
+        com1.write(frame::reply(9));
+    }});
+    EXPECT_EQ(arrived, frame::request(9));
+    EXPECT_TRUE(result.replyok());
 }
 
 TEST_F(PortStates, PickingAnotherPortClosesTheOpenOne)
@@ -103,8 +102,7 @@ TEST_F(PortStates, PickingAnotherPortClosesTheOpenOne)
     expectState(false, "串口已关闭", "打开");
     window->openport();
     expectState(true, "COM3已打开", "关闭");
-    link.setRequest(9);
-    link.sendframe();
+    link.exchange(9, {}, {.tries = 0});
     EXPECT_EQ(com3.readAvailable(500), frame::request(9));
 }
 
@@ -116,8 +114,7 @@ TEST_F(PortStates, TypingAPortNameKeepsTheOpenPort)
     QApplication::processEvents();
     expectState(true, "COM1已打开", "关闭");
     window->openport();
-    link.setRequest(9);
-    link.sendframe();
+    link.exchange(9, {}, {.tries = 0});
     EXPECT_EQ(com1.readAvailable(500), frame::request(9));
     EXPECT_TRUE(com3.readAvailable().isEmpty());
 }
@@ -150,13 +147,11 @@ TEST_F(PortStates, AVanishedPortFailsTheNextExchangeWithoutHanging)
     window->openport();
     ASSERT_TRUE(link.portopen);
     com1.hangUp();
-    link.setRequest(9);
-    EXPECT_THROW(link.sendframe(), PortError);
-    link.tries = 3;
-    link.waitsecs = 1;
     const auto start = clock.now();
-    link.waitreply();
-    EXPECT_FALSE(link.replyok);
+    const ExchangeResult result = link.exchange(9, {}, {.tries = 3, .waitsecs = 1});
+    EXPECT_EQ(result.ending, ExchangeResult::Ending::PortGone);
+    EXPECT_FALSE(result.sent);
+    EXPECT_FALSE(result.replyok());
     EXPECT_LT(clock.now() - start, 1s);
 }
 

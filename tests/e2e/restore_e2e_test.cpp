@@ -10,7 +10,7 @@
 #include "mainwin/form1.h"
 #include "memread/filedialogs.h"
 #include "memread/form3.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 
 #include <QFile>
 #include <QLabel>

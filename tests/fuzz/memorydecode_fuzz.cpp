@@ -1,8 +1,8 @@
 // Any memory bytes and read flags: every item of the typed display and the
 // listing decode without a fault and stay within their sizes.
-#include "memread/hexlisting.h"
-#include "memread/memoryimages.h"
-#include "memread/typeddisplay.h"
+#include "core/hexlisting.h"
+#include "core/memoryimages.h"
+#include "core/typeddisplay.h"
 
 #include <algorithm>
 #include <cstdint>

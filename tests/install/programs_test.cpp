@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kGuardMs = 10000;
 
-struct Outcome {
+struct ProgramRun {
     int status = -1;
     QString out;
     QString err;
@@ -28,12 +28,12 @@ QProcessEnvironment environmentOf(Session session)
     return environment;
 }
 
-Outcome run(const char *program, const QStringList &arguments, Session session)
+ProgramRun run(const char *program, const QStringList &arguments, Session session)
 {
     QProcess process;
     process.setProcessEnvironment(environmentOf(session));
     process.start(QLatin1String(program), arguments);
-    Outcome result;
+    ProgramRun result;
     if (!process.waitForFinished(kGuardMs)) {
         process.kill();
         process.waitForFinished(kGuardMs);
@@ -80,7 +80,7 @@ TEST(Programs, AnswerTheirCommandLineWithOrWithoutADesktop)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome result = run(c.program, c.arguments, c.session);
+        const ProgramRun result = run(c.program, c.arguments, c.session);
         EXPECT_EQ(result.status, c.status) << result.err.toStdString();
         if (*c.outStart)
             EXPECT_TRUE(result.out.startsWith(QString::fromUtf8(c.outStart))) << result.out.toStdString();

@@ -10,8 +10,8 @@
 #include "common/qtmessageboxes.h"
 #include "mainwin/form1.h"
 #include "memread/form3.h"
-#include "memread/imagefile.h"
-#include "memread/memoryimages.h"
+#include "core/imagefile.h"
+#include "core/memoryimages.h"
 #include "serial/seriallink.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 
 #include "common/listcombo.h"
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/seriallink.h"
 
 #include <QAbstractButton>

@@ -8,7 +8,7 @@
 #include "support/virtualclock.h"
 
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/seriallink.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
     Clock clock;
     ScriptedPort port{clock};
     Boxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
     std::unique_ptr<Form1> main;
 

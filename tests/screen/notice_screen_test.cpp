@@ -9,7 +9,7 @@
 #include "commands/noticewindow.h"
 #include "common/twips.h"
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/frame.h"
 #include "serial/seriallink.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/listcombo.h"
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "prompts/form5.h"
 #include "prompts/form6.h"
 #include "serial/seriallink.h"

@@ -13,9 +13,9 @@
 #include "common/memorymap.h"
 #include "mainwin/form1.h"
 #include "memread/form3.h"
-#include "memread/hexlisting.h"
-#include "memread/memoryimages.h"
-#include "memread/typeddisplay.h"
+#include "core/hexlisting.h"
+#include "core/memoryimages.h"
+#include "core/typeddisplay.h"
 #include "serial/seriallink.h"
 
 #include <QAbstractTextDocumentLayout>

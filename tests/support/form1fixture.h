@@ -3,7 +3,7 @@
 #include "toolparts.h"
 
 #include "mainwin/form1.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/frame.h"
 #include "serial/seriallink.h"
 

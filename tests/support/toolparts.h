@@ -5,7 +5,7 @@
 #include "scriptedport.h"
 #include "virtualclock.h"
 
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/anylineport.h"
 #include "serial/clock.h"
 #include "serial/seriallink.h"
@@ -20,7 +20,7 @@ struct ScriptedTool {
     VirtualClock clock;
     ScriptedPort port{clock};
     RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
 };
 
@@ -34,7 +34,7 @@ struct RealLineTool {
     AnyLinePort port;
     SteadyClock clock;
     RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
     MemoryImages images;
 
     explicit RealLineTool(std::chrono::nanoseconds second = kShortestSecond)

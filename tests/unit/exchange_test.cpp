@@ -1,13 +1,18 @@
 // The exchange: one request, whole waiting periods, the reply found in
-// whatever the line delivered by the end of each period.
+// whatever the line delivered by the end of each period, and what happened
+// handed back.
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
+#include "core/commandrules.h"
 #include "serial/frame.h"
 #include "serial/seriallink.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace veluna::test {
 namespace {
@@ -36,7 +41,14 @@ struct Script {
     int acceptedInPeriod; // 0: no reply accepted
     int crcBoxes;
     QByteArray body;      // expected recvbuf[0..] when accepted
+    std::vector<int> badChecksums = {}; // per period, where the case counts them
 };
+
+// The caller shows the bad-checksum box, as a window does.
+ExchangeHooks boxOnBadChecksum(RecordingBoxes &boxes)
+{
+    return {.badChecksum = [&boxes] { boxes.error(QString::fromUtf8(kBadChecksumText), QStringLiteral("错误")); }};
+}
 
 class ExchangeScripts : public ::testing::TestWithParam<Script> {};
 
@@ -46,27 +58,35 @@ TEST_P(ExchangeScripts, AcceptsOnlyAWholeValidReplyAtAPeriodEnd)
     VirtualClock clock;
     ScriptedPort port(clock);
     RecordingBoxes boxes;
-    SerialLink link(port, clock, boxes);
+    SerialLink link(port, clock);
     ASSERT_TRUE(link.openPort(PortName::com(1)));
-    link.setRequest(9);
-    link.sendframe();
-    for (const auto &arrival : script.arrivals)
-        port.arriveAfter(arrival.at, arrival.bytes);
-    link.tries = script.tries;
-    link.waitsecs = 1;
-    const auto start = clock.now();
-    link.waitreply();
+    ExchangeHooks hooks = boxOnBadChecksum(boxes);
+    Clock::Duration start{};
+    hooks.afterSend = [&] {
+        start = clock.now();
+        for (const auto &arrival : script.arrivals)
+            port.arriveAfter(arrival.at, arrival.bytes);
+    };
+    const ExchangeResult result = link.exchange(9, {}, {.tries = script.tries, .waitsecs = 1}, hooks);
     const auto elapsed = clock.now() - start;
 
-    EXPECT_EQ(link.replyok, script.acceptedInPeriod > 0);
+    EXPECT_TRUE(result.sent);
+    EXPECT_EQ(result.replyok(), script.acceptedInPeriod > 0);
+    EXPECT_EQ(result.ending, script.acceptedInPeriod > 0 ? ExchangeResult::Ending::Replied
+                                                         : ExchangeResult::Ending::NoReply);
     const int periods = script.acceptedInPeriod > 0 ? script.acceptedInPeriod : std::max<int>(1, script.tries);
+    EXPECT_EQ(result.periods(), periods);
+    EXPECT_EQ(std::ranges::count_if(result.badChecksums, [](int bad) { return bad > 0; }), script.crcBoxes)
+        << "one box for each period that saw a bad frame";
+    if (!script.badChecksums.empty())
+        EXPECT_EQ(result.badChecksums, script.badChecksums);
     EXPECT_GT(elapsed, periods * 1s) << "a period is never shortened";
     EXPECT_LE(elapsed, periods * 1s + 60ms) << "the port is read when the period ends";
     EXPECT_EQ(boxes.shown.size(), script.crcBoxes);
     for (const auto &box : boxes.shown)
         EXPECT_EQ(box, (ShownBox{BoxKind::Error, "错误", "CRC校验错误"}));
     if (script.acceptedInPeriod > 0) {
-        const QByteArray body(reinterpret_cast<const char *>(link.recvbuf.data()), script.body.size());
+        const QByteArray body(reinterpret_cast<const char *>(result.recvbuf.data()), script.body.size());
         EXPECT_EQ(body.toHex(' '), script.body.toHex(' '));
     }
 }
@@ -82,10 +102,11 @@ void PrintTo(const Script &script, std::ostream *out)
 INSTANTIATE_TEST_SUITE_P(
     Replies, ExchangeScripts,
     ::testing::Values(
-        Script{"AtOnce", 3, {{5ms, kReply}}, 1, 0, kEmptyBody},
+        Script{"AtOnce", 3, {{5ms, kReply}}, 1, 0, kEmptyBody, {0}},
         Script{"Silent", 3, {}, 0, 0, {}},
         Script{"TriesZeroIsOnePeriod", 0, {}, 0, 0, {}},
-        Script{"InTheSecondPeriod", 3, {{1500ms, kReplyWithPayload}}, 2, 0, kPayloadBody},
+        Script{"InTheSecondPeriod", 3, {{1500ms, kReplyWithPayload}}, 2, 0, kPayloadBody, {0, 0}},
+        Script{"InTheLastPeriod", 3, {{2500ms, kReplyWithPayload}}, 3, 0, kPayloadBody, {0, 0, 0}},
         Script{"AfterTheLastPeriod", 2, {{2100ms, kReply}}, 0, 0, {}},
         Script{"AnotherCommand", 3, {{5ms, frame::reply(4)}}, 0, 0, {}},
         Script{"EchoIgnored", 3, {{0ms, kEcho}}, 0, 0, {}},
@@ -96,10 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"StraddlesThreeReads", 3,
                {{5ms, kReply.left(3)}, {1500ms, kReply.mid(3, 1)}, {2500ms, kReply.mid(4)}}, 3, 0, kEmptyBody},
         Script{"BadChecksumThenGood", 3, {{5ms, kBadChecksum + kReplyWithPayload}}, 1, 1, kPayloadBody},
-        Script{"BadChecksumReportedOnce", 3, {{5ms, kBadChecksum}, {1500ms, hex("00")}}, 0, 1, {}},
+        Script{"BadChecksumReportedOnce", 3, {{5ms, kBadChecksum}, {1500ms, hex("00")}}, 0, 1, {}, {1, 0, 0}},
+        Script{"BadChecksumsInEveryPeriod", 3,
+               {{5ms, kBadChecksum}, {1500ms, kBadChecksum.repeated(2)}, {2500ms, kBadChecksum}}, 0, 3, {},
+               {1, 2, 1}},
         Script{"AFloodOfBadFramesIsOneBoxAPeriod", 3,
                {{5ms, kBadChecksum.repeated(150)}, {1200ms, kBadChecksum.repeated(150) + kReply}}, 2, 2,
-               kEmptyBody},
+               kEmptyBody, {150, 150}},
         Script{"LengthPromisesMoreThanArrives", 3, {{5ms, hex("55AA0209FF0102")}}, 0, 0, {}},
         Script{"FalseStartHidesNoLaterReply", 3, {{5ms, hex("55AA0209FF") + kReplyWithPayload}}, 1, 0,
                kPayloadBody},
@@ -111,74 +135,92 @@ protected:
     VirtualClock clock;
     ScriptedPort port{clock};
     RecordingBoxes boxes;
-    SerialLink link{port, clock, boxes};
+    SerialLink link{port, clock};
+
+    // Bytes that arrive `delay` after the request is out.
+    ExchangeHooks arriving(Clock::Duration delay, const QByteArray &bytes)
+    {
+        return {.afterSend = [this, delay, bytes] { port.arriveAfter(delay, bytes); }};
+    }
 };
 
 TEST_F(Exchange, SendsTheBodyWithItsChecksumOneByteAPerWrite)
 {
     ASSERT_TRUE(link.openPort(PortName::com(1)));
     int repaints = 0;
-    link.setAfterSend([&repaints] { ++repaints; });
-    link.setRequest(13, hex("00"));
-    link.sendframe();
+    std::vector<std::string> steps;
+    link.setAfterSend([&] { ++repaints; steps.push_back("repaint"); });
+    const ExchangeResult result =
+        link.exchange(13, hex("00"), {.tries = 0},
+                      {.beforeSend = [&] { steps.push_back("before " + std::to_string(port.writeCalls)); },
+                       .afterSend = [&] { steps.push_back("after " + std::to_string(port.writeCalls)); }});
     EXPECT_EQ(port.written, hex("5555AA010D0100F0"));
     EXPECT_EQ(port.writeCalls, 8);
-    EXPECT_EQ(link.sendbuf[4], 0xF0);
+    EXPECT_EQ(result.sendbuf[4], 0xF0);
     EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"before 0", "repaint", "after 8"}));
 }
 
-TEST_F(Exchange, AFailingLineEndsTheWaitQuietly)
+TEST_F(Exchange, APortGoneMidWaitEndsTheWaitWithItsReason)
 {
     ASSERT_TRUE(link.openPort(PortName::com(1)));
-    link.setRequest(9);
-    link.sendframe();
-    port.arriveAfter(5ms, kReply);
-    port.failReads = true;
-    link.tries = 3;
-    EXPECT_NO_THROW(link.waitreply());
-    EXPECT_FALSE(link.replyok);
+    ExchangeHooks hooks = arriving(5ms, kReply);
+    hooks.afterSend = [this, then = hooks.afterSend] {
+        then();
+        port.failReads = true;
+    };
+    ExchangeResult result;
+    EXPECT_NO_THROW(result = link.exchange(9, {}, {.tries = 3}, hooks));
+    EXPECT_TRUE(result.sent);
+    EXPECT_FALSE(result.replyok());
+    EXPECT_EQ(result.ending, ExchangeResult::Ending::PortGone);
+    EXPECT_FALSE(result.reason.isEmpty());
     EXPECT_LE(clock.slept(), 1s + 60ms) << "no further periods";
 }
 
-TEST_F(Exchange, SendingOnAClosedOrFailedPortThrows)
+TEST_F(Exchange, SendingOnAClosedOrFailedPortIsAPortGoneBeforeSending)
 {
-    link.setRequest(9);
-    EXPECT_THROW(link.sendframe(), PortError);
+    bool waited = false;
+    const ExchangeHooks noticeAfterSend{.afterSend = [&waited] { waited = true; }};
+    ExchangeResult closed = link.exchange(9, {}, {}, noticeAfterSend);
+    EXPECT_EQ(closed.ending, ExchangeResult::Ending::PortGone);
+    EXPECT_FALSE(closed.sent);
     ASSERT_TRUE(link.openPort(PortName::com(1)));
     port.failWrites = true;
-    EXPECT_THROW(link.sendframe(), PortError);
+    ExchangeResult failed = link.exchange(9, {}, {}, noticeAfterSend);
+    EXPECT_EQ(failed.ending, ExchangeResult::Ending::PortGone);
+    EXPECT_FALSE(failed.sent);
+    EXPECT_FALSE(failed.reason.isEmpty());
+    EXPECT_FALSE(waited) << "no wait after a failed send";
+    EXPECT_EQ(clock.slept(), 0s);
 }
 
-TEST_F(Exchange, KeepsTheLastReadAndAStaleReplyOk)
+TEST_F(Exchange, KeepsTheLastReadOfThePort)
 {
     ASSERT_TRUE(link.openPort(PortName::com(1)));
-    link.replyok = true; // left by a careless caller
-    link.setRequest(9);
-    link.sendframe();
-    port.arriveAfter(5ms, hex("0102"));
-    link.tries = 1;
-    link.waitreply();
-    EXPECT_TRUE(link.replyok) << "never cleared by the wait";
-    EXPECT_EQ(link.rawbuf, hex("0102"));
+    const ExchangeResult result = link.exchange(9, {}, {.tries = 1}, arriving(5ms, hex("0102")));
+    EXPECT_FALSE(result.replyok());
+    EXPECT_EQ(result.rawbuf, hex("0102"));
+}
+
+TEST_F(Exchange, AStaleReplyIsEmptiedBeforeTheSend)
+{
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
+    port.arriveNow(frame::reply(9, hex("01")));
+    const ExchangeResult result = link.exchange(9, {}, {.tries = 2});
+    EXPECT_FALSE(result.replyok()) << "a reply waiting before the request is not its reply";
+    EXPECT_EQ(result.periods(), 2);
 }
 
 TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
 {
     ASSERT_TRUE(link.openPort(PortName::com(1)));
-    link.setRequest(4, hex("05"));
-    link.sendframe();
-    link.tries = 2;
-    link.waitreply();
-    ASSERT_FALSE(link.replyok);
+    ASSERT_FALSE(link.exchange(4, hex("05"), {.tries = 2}).replyok());
     port.arriveNow(frame::reply(4)); // the host answers the first delete late
 
-    link.setRequest(4, hex("06"));
-    link.sendframe();
-    port.arriveAfter(100ms, frame::reply(4, hex("01")));
-    link.tries = 2;
-    link.waitreply();
-    ASSERT_TRUE(link.replyok);
-    EXPECT_EQ(link.replyLength(), 1) << "the late empty reply was taken for this one";
+    const ExchangeResult second = link.exchange(4, hex("06"), {.tries = 2}, arriving(100ms, frame::reply(4, hex("01"))));
+    ASSERT_TRUE(second.replyok());
+    EXPECT_EQ(second.replyLength(), 1) << "the late empty reply was taken for this one";
 }
 
 TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)
@@ -189,15 +231,11 @@ TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)
         QByteArray noise(std::rand() % 600, Qt::Uninitialized);
         for (auto &byte : noise)
             byte = char(std::rand() % 4 == 0 ? 0x55 : std::rand());
-        link.replyok = false;
-        link.setRequest(std::uint8_t(std::rand() % 3));
-        link.sendframe();
-        port.arriveAfter(5ms, noise);
-        link.tries = 2;
-        link.waitreply();
-        if (link.replyok) {
-            EXPECT_EQ(link.recvbuf[1], link.sendbuf[1]);
-            EXPECT_EQ(link.replysum(), link.recvbuf[link.replyLength() + 3]);
+        const ExchangeResult result =
+            link.exchange(std::uint8_t(std::rand() % 3), {}, {.tries = 2}, arriving(5ms, noise));
+        if (result.replyok()) {
+            EXPECT_EQ(result.recvbuf[1], result.sendbuf[1]);
+            EXPECT_EQ(result.replysum(), result.recvbuf[result.replyLength() + 3]);
         }
     }
 }

@@ -270,7 +270,7 @@ TEST_P(HostCommand, RepliesAndChangesOnlyWhatItShould)
 
     ASSERT_TRUE(isKnownRequest(c.command, int(c.payload.size())));
     EXPECT_EQ(waitsForKey(state, request, around), c.waitsForKey);
-    const Outcome outcome = respond(state, request, around);
+    const HostAnswer outcome = respond(state, request, around);
 
     const auto shown = [](const std::optional<QByteArray> &reply) {
         return reply ? reply->toHex(' ').toStdString() : std::string("no reply");
@@ -331,7 +331,7 @@ TEST(HostCommandIndex, UnknownRequestGetsNoReplyAndChangesNothing)
 {
     HostState state;
     Surroundings around;
-    const Outcome outcome = respond(state, {9, hex("00")}, around);
+    const HostAnswer outcome = respond(state, {9, hex("00")}, around);
     EXPECT_FALSE(outcome.payload);
     EXPECT_EQ(state.host, erasedHostMemory());
 }

@@ -4,8 +4,8 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
-#include "memread/imagefile.h"
-#include "memread/memoryimages.h"
+#include "core/imagefile.h"
+#include "core/memoryimages.h"
 
 #include <QDir>
 #include <QFile>

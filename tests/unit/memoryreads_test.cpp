@@ -1,5 +1,5 @@
 // Where a block's bytes go, and the requests of the three reads.
-#include "memread/memoryreads.h"
+#include "core/memoryreads.h"
 
 #include "support/qtprinters.h"
 

@@ -1,5 +1,5 @@
 // Payloads and refusals of writing and deleting a pager.
-#include "mainwin/pagerrequest.h"
+#include "core/pagerrequest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,30 +54,30 @@ TEST(PagerWriteRequest, RefusesEachFieldWithItsOwnTextAndBox)
         Refusal refusal;
     };
     const Case cases[] = {
-        {fields("0", "1"), {pager::kNumberBox, numberText}},
-        {fields("41", "1"), {pager::kNumberBox, numberText}},
-        {fields("0.5", "1"), {pager::kNumberBox, numberText}},
-        {fields("40.5", "1"), {pager::kNumberBox, numberText}},
-        {fields("x", "1"), {pager::kNumberBox, numberText}},
-        {fields("", "oops"), {pager::kNumberBox, numberText}}, // the number is checked first
-        {fields("1", ""), {pager::kAddressBox, addressText}},
-        {fields("1", "-1"), {pager::kAddressBox, addressText}},
-        {fields("1", "10000000"), {pager::kAddressBox, addressText}},
-        {fields("1", "9999999.5"), {pager::kAddressBox, addressText}},
-        {fields("1", "１２"), {pager::kAddressBox, addressText}},
+        {fields("0", "1"), {pager::kNumberField, numberText}},
+        {fields("41", "1"), {pager::kNumberField, numberText}},
+        {fields("0.5", "1"), {pager::kNumberField, numberText}},
+        {fields("40.5", "1"), {pager::kNumberField, numberText}},
+        {fields("x", "1"), {pager::kNumberField, numberText}},
+        {fields("", "oops"), {pager::kNumberField, numberText}}, // the number is checked first
+        {fields("1", ""), {pager::kAddressField, addressText}},
+        {fields("1", "-1"), {pager::kAddressField, addressText}},
+        {fields("1", "10000000"), {pager::kAddressField, addressText}},
+        {fields("1", "9999999.5"), {pager::kAddressField, addressText}},
+        {fields("1", "１２"), {pager::kAddressField, addressText}},
         // in range, but not up to seven plain digits
-        {fields("1", "00001234"), {pager::kNumberBox, failedText}},
-        {fields("1", "12.5"), {pager::kNumberBox, failedText}},
-        {fields("1", "1e3"), {pager::kNumberBox, failedText}},
-        {fields("1", " 42"), {pager::kNumberBox, failedText}},
-        {fields("1", "+42"), {pager::kNumberBox, failedText}},
+        {fields("1", "00001234"), {pager::kNumberField, failedText}},
+        {fields("1", "12.5"), {pager::kNumberField, failedText}},
+        {fields("1", "1e3"), {pager::kNumberField, failedText}},
+        {fields("1", " 42"), {pager::kNumberField, failedText}},
+        {fields("1", "+42"), {pager::kNumberField, failedText}},
         // no model chosen, or the first model with a typed rate
-        {fields("1", "1", kNone, 0, R512, 0), {pager::kNumberBox, failedText}},
-        {fields("1", "1", Standard, 0, kNone, 0), {pager::kNumberBox, failedText}},
+        {fields("1", "1", kNone, 0, R512, 0), {pager::kNumberField, failedText}},
+        {fields("1", "1", Standard, 0, kNone, 0), {pager::kNumberField, failedText}},
         // codes no list offers (a record of an image file)
-        {fields("1", "1", Standard, 2, R512, 0), {pager::kNumberBox, failedText}},
-        {fields("1", "1", Standard, 0, R512, 4), {pager::kNumberBox, failedText}},
-        {fields("1", "1", Standard, 0, R512, 15), {pager::kNumberBox, failedText}},
+        {fields("1", "1", Standard, 2, R512, 0), {pager::kNumberField, failedText}},
+        {fields("1", "1", Standard, 0, R512, 4), {pager::kNumberField, failedText}},
+        {fields("1", "1", Standard, 0, R512, 15), {pager::kNumberField, failedText}},
     };
     for (const Case &c : cases) {
         const BuiltRequest request = pager::writeRequest(c.fields);

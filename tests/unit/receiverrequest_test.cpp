@@ -1,6 +1,6 @@
 // Payloads and refusals of the receiver frequency and number, and what the
 // initialisations ask first.
-#include "mainwin/receiverrequest.h"
+#include "core/receiverrequest.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +44,8 @@ TEST(ReceiverFrequencyRequest, SendsTheCodeAndTheReceiverWhenOneIsGiven)
 
 TEST(ReceiverFrequencyRequest, RefusesOrFailsWithoutAPayload)
 {
-    const Refusal chooseFrequency{kNoBox, QStringLiteral("请选择接收器的频率！")};
-    const Refusal receiverRange{kNoBox, QStringLiteral("接收器号码必须为1-80的数字！")};
+    const Refusal chooseFrequency{kNoField, QStringLiteral("请选择接收器的频率！")};
+    const Refusal receiverRange{kNoField, QStringLiteral("接收器号码必须为1-80的数字！")};
     struct Case {
         FrequencyFields fields;
         std::optional<Refusal> refusal; // none: the command's failure

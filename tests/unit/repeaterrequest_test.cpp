@@ -1,6 +1,6 @@
 // Payloads and refusals of the repeater and urge-dish commands.
-#include "mainwin/repeaterrequest.h"
-#include "mainwin/urgedishrequest.h"
+#include "core/repeaterrequest.h"
+#include "core/urgedishrequest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Every command's table of replies, judged without a window: what a reply
 // of each length and first byte, or none, tells the operator.
-#include "mainwin/pagerrequest.h"
-#include "mainwin/receiverrequest.h"
-#include "mainwin/repeaterrequest.h"
-#include "mainwin/settingrequest.h"
-#include "mainwin/tablecallerrequest.h"
-#include "mainwin/urgedishrequest.h"
-#include "prompts/handheldrequest.h"
-#include "prompts/voicepromptrequest.h"
+#include "core/pagerrequest.h"
+#include "core/receiverrequest.h"
+#include "core/repeaterrequest.h"
+#include "core/settingrequest.h"
+#include "core/tablecallerrequest.h"
+#include "core/urgedishrequest.h"
+#include "core/handheldrequest.h"
+#include "core/voicepromptrequest.h"
 
 #include <gtest/gtest.h>
 #include <optional>

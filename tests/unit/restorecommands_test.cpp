@@ -7,7 +7,7 @@
 
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
-#include "mainwin/restorecommands.h"
+#include "core/restorecommands.h"
 #include "serial/frame.h"
 
 #include <QLocale>

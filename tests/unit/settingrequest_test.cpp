@@ -1,6 +1,6 @@
 // Payloads and refusals of the transmitter frequency, the message-unit type
 // and the display setting.
-#include "mainwin/settingrequest.h"
+#include "core/settingrequest.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -107,14 +107,14 @@ TEST(DisplayRequest, SendsModeAndIntervalOrTheModesDefaultAfterANote)
 TEST(DisplayRequest, RefusesABadInterval)
 {
     const std::pair<const char *, Refusal> cases[] = {
-        {"x", {setting::kIntervalBox, QStringLiteral("显示的间隔时间必须为数字！")}},
-        {"inf", {setting::kIntervalBox, QStringLiteral("显示的间隔时间必须为数字！")}},
-        {" ", {setting::kIntervalBox, QStringLiteral("显示的间隔时间必须为数字！")}},
-        {"1", {kNoBox, QStringLiteral("间隔时间必须在2-30秒之间！")}},
-        {"1.4", {kNoBox, QStringLiteral("间隔时间必须在2-30秒之间！")}},
-        {"1.99", {kNoBox, QStringLiteral("间隔时间必须在2-30秒之间！")}},
-        {"31", {kNoBox, QStringLiteral("间隔时间必须在2-30秒之间！")}},
-        {"30.2", {kNoBox, QStringLiteral("间隔时间必须在2-30秒之间！")}},
+        {"x", {setting::kIntervalField, QStringLiteral("显示的间隔时间必须为数字！")}},
+        {"inf", {setting::kIntervalField, QStringLiteral("显示的间隔时间必须为数字！")}},
+        {" ", {setting::kIntervalField, QStringLiteral("显示的间隔时间必须为数字！")}},
+        {"1", {kNoField, QStringLiteral("间隔时间必须在2-30秒之间！")}},
+        {"1.4", {kNoField, QStringLiteral("间隔时间必须在2-30秒之间！")}},
+        {"1.99", {kNoField, QStringLiteral("间隔时间必须在2-30秒之间！")}},
+        {"31", {kNoField, QStringLiteral("间隔时间必须在2-30秒之间！")}},
+        {"30.2", {kNoField, QStringLiteral("间隔时间必须在2-30秒之间！")}},
     };
     for (const int mode : {kDigital, kTyped}) // the interval is checked before the mode
         for (const auto &[text, refusal] : cases) {

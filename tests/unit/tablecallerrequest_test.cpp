@@ -1,5 +1,5 @@
 // Payloads and refusals of binding a table caller and deleting a binding.
-#include "mainwin/tablecallerrequest.h"
+#include "core/tablecallerrequest.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "fixtures/fixtureplan.h"
 #include "fixtures/memoryfixtures.h"
 
-#include "memread/memoryimages.h"
-#include "memread/typeddisplay.h"
+#include "core/memoryimages.h"
+#include "core/typeddisplay.h"
 
 #include "support/qtprinters.h"
 
@@ -43,9 +43,9 @@ MemoryImages imagesOf(const QByteArray &host, const QByteArray &receiver = readM
 
 QString shown(int item, const MemoryImages &images)
 {
-    const display::Outcome outcome = typedDisplay(item, images);
+    const display::TypedText outcome = typedDisplay(item, images);
     EXPECT_TRUE(outcome.shown);
-    EXPECT_FALSE(outcome.notice) << outcome.notice->text.toStdString();
+    EXPECT_FALSE(outcome.box) << outcome.box->text.toStdString();
     return outcome.text;
 }
 
@@ -109,11 +109,11 @@ TEST(TypedDisplay, TableCallersOfOneAndOfAFullTable)
 TEST(TypedDisplay, NoTableCallersIsABoxUnderTheHeading)
 {
     for (int records : {0, 229}) {
-        const display::Outcome outcome = typedDisplay(Tables, imagesOf(readMemoryFixture(tableImage(records))));
+        const display::TypedText outcome = typedDisplay(Tables, imagesOf(readMemoryFixture(tableImage(records))));
         EXPECT_TRUE(outcome.shown);
         EXPECT_EQ(outcome.heading, Heading::TableCallers);
         EXPECT_EQ(outcome.text, "");
-        EXPECT_EQ(outcome.notice, (Notice{Notice::Kind::Error, "注意", "没有餐桌号！"})) << records << " records";
+        EXPECT_EQ(outcome.box, (BoxText{BoxText::Kind::Error, "注意", "没有餐桌号！"})) << records << " records";
     }
 }
 
@@ -190,7 +190,7 @@ TEST(TypedDisplay, ErasedHostShowsNothingSet)
     };
     for (const auto &[item, expected] : cases)
         EXPECT_EQ(shown(item, images), expected) << "item " << item;
-    EXPECT_EQ(typedDisplay(Tables, images).notice->text, "没有餐桌号！");
+    EXPECT_EQ(typedDisplay(Tables, images).box->text, "没有餐桌号！");
 }
 
 // --- single records and cells ------------------------------------------------
@@ -278,22 +278,22 @@ TEST(TypedDisplay, GuardsAndTypedChoice)
     MemoryImages images = imagesOf(readMemoryFixture(pagerImage(0)), readMemoryFixture(receiverImage(2)));
 
     images.anyread = false;
-    const display::Outcome nothing = typedDisplay(Pagers, images);
+    const display::TypedText nothing = typedDisplay(Pagers, images);
     EXPECT_FALSE(nothing.shown);
-    EXPECT_EQ(nothing.notice, (Notice{Notice::Kind::Plain, "错误", "读取数据区为空，请先读取主机或分机内容后再点击此按钮！"}));
+    EXPECT_EQ(nothing.box, (BoxText{BoxText::Kind::Plain, "错误", "读取数据区为空，请先读取主机或分机内容后再点击此按钮！"}));
 
     images.anyread = true;
-    const display::Outcome typed = typedDisplay(-1, images);
+    const display::TypedText typed = typedDisplay(-1, images);
     EXPECT_TRUE(typed.shown);
     EXPECT_EQ(typed.heading, Heading::None);
     EXPECT_EQ(typed.text, "");
-    EXPECT_FALSE(typed.notice);
+    EXPECT_FALSE(typed.box);
 
     images.mainread = false; // a receiver was read, the host not
-    const Notice noHost{Notice::Kind::Error, "错误", "还没有读取主机内容，操作无效！"};
+    const BoxText noHost{BoxText::Kind::Error, "错误", "还没有读取主机内容，操作无效！"};
     for (int item : {Pagers, Tables, TxFrequency, UnitType, Language, Initiator, Keys, Handheld}) {
-        const display::Outcome refused = typedDisplay(item, images);
-        EXPECT_EQ(refused.notice, noHost) << item;
+        const display::TypedText refused = typedDisplay(item, images);
+        EXPECT_EQ(refused.box, noHost) << item;
         EXPECT_EQ(refused.text, "");
         EXPECT_EQ(refused.heading, Heading::None);
     }
@@ -302,8 +302,8 @@ TEST(TypedDisplay, GuardsAndTypedChoice)
 
     images.mainread = true;
     images.subread = false; // the host was read, no receiver
-    EXPECT_EQ(typedDisplay(RxFrequency, images).notice,
-              (Notice{Notice::Kind::Error, "错误", "还没有读取分机内容，操作无效！"}));
+    EXPECT_EQ(typedDisplay(RxFrequency, images).box,
+              (BoxText{BoxText::Kind::Error, "错误", "还没有读取分机内容，操作无效！"}));
 }
 
 TEST(TypedDisplay, ReceiverNumberOnlyAfterAReceiverReadWasStarted)

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 constexpr std::uint8_t kCommand = 42;
 
 constexpr ReplyCase kReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "done", Focus::Home)},
+    {.length = 0, .outcome = successBox("done", Focus::Home)},
     {.length = 1, .firstByte = 7, .outcome = errorBox("refused by the host", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, "bad length")},
 };
@@ -152,7 +152,7 @@ const RoadCase kCases[] = {
      .boxes = {error("bad field")},
      .focus = FocusAfter::Button},
     {.what = "a refusal without a box leaves the focus",
-     .request = refused(kNoBox, "bad field"),
+     .request = refused(kNoField, "bad field"),
      .boxes = {error("bad field")}},
     {.what = "a failure without sending is the command's own failure",
      .request = failedRequest(),
@@ -295,7 +295,6 @@ TEST_P(CommandRoadSteps, RunsTheStepsOfTheRow)
     EXPECT_LT(waited, std::chrono::seconds(row.waitedSeconds) + 10ms);
     EXPECT_EQ(writesAtNotice, row.writesWhenNoticeShown);
     EXPECT_FALSE(notice->isVisible()) << "the notice is hidden after the wait";
-    EXPECT_FALSE(link.replyok) << "replyok is cleared for the next exchange";
 }
 
 void PrintTo(const RoadCase &row, std::ostream *out)
@@ -405,7 +404,6 @@ TEST_P(QuietRoad, HandsBackWhatTheCommandCameTo)
     const auto waited = clock.slept() - before;
     EXPECT_GE(waited, std::chrono::seconds(row.waitedSeconds));
     EXPECT_LT(waited, std::chrono::seconds(row.waitedSeconds) + 10ms);
-    EXPECT_FALSE(link.replyok);
 }
 
 void PrintTo(const QuietCase &row, std::ostream *out)

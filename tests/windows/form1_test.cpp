@@ -35,9 +35,6 @@ TEST_F(Form1Window, StartsWithTheFixedDefaults)
     EXPECT_EQ(window->Label11->text(), "串口关闭");
     EXPECT_EQ(window->Command15->text(), "打开");
     EXPECT_FALSE(link.portopen);
-    EXPECT_FALSE(link.replyok);
-    EXPECT_EQ(link.tries, 0);
-    EXPECT_EQ(link.waitsecs, 1);
     EXPECT_FALSE(port.rts);
     EXPECT_EQ(port.openings, 0);
     EXPECT_EQ(window->y(), window->screen()->availableGeometry().top());
@@ -231,15 +228,15 @@ TEST_F(Form1Window, ExitReleasesThePortAndEndsTheProgram)
 
 TEST_F(Form1Window, NoticesArePaintedBeforeTheWaitAndHiddenAfter)
 {
-    struct Notice {
+    struct NoticeCase {
         NoticeWindow *window;
         const char *text;
         QPoint offset; // from the main window's top left: 1840, 3480 and 685, 3090 twips
     };
     EXPECT_EQ(window->Form2->size(), QSize(202, 62)); // 3030 x 930 twips at 96 DPI
     EXPECT_EQ(window->Form4->size(), QSize(217, 62));
-    for (const Notice &notice : {Notice{window->Form2, "   请按呼叫器的服务键!     ……4秒钟后自动返回……", {123, 232}},
-                                 Notice{window->Form4, " 请按催菜器的任意键加#键     ……4秒钟后自动返回……", {46, 206}}}) {
+    for (const NoticeCase &notice : {NoticeCase{window->Form2, "   请按呼叫器的服务键!     ……4秒钟后自动返回……", {123, 232}},
+                                 NoticeCase{window->Form4, " 请按催菜器的任意键加#键     ……4秒钟后自动返回……", {46, 206}}}) {
         EXPECT_FALSE(notice.window->isVisible());
         EXPECT_EQ(notice.window->text(), QString::fromUtf8(notice.text));
         EXPECT_EQ(notice.window->label()->text(), QString::fromUtf8(notice.text)) << "the label holds the text as it is";

@@ -10,9 +10,9 @@
 #include "common/twips.h"
 #include "common/listcombo.h"
 #include "memread/form3.h"
-#include "memread/hexlisting.h"
-#include "memread/memoryimages.h"
-#include "memread/typeddisplay.h"
+#include "core/hexlisting.h"
+#include "core/memoryimages.h"
+#include "core/typeddisplay.h"
 #include "serial/frame.h"
 #include "serial/seriallink.h"
 

@@ -12,10 +12,10 @@
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
 #include "mainwin/form1.h"
-#include "mainwin/restorecommands.h"
+#include "core/restorecommands.h"
 #include "memread/filedialogs.h"
 #include "memread/form3.h"
-#include "memread/memoryimages.h"
+#include "core/memoryimages.h"
 #include "serial/frame.h"
 #include "serial/seriallink.h"
 

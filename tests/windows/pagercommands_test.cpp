@@ -29,7 +29,6 @@ TEST_F(PagerCommands, WriteSendsTheWorkedExampleAndReportsSuccess)
     EXPECT_EQ(boxes.shown, QList<ShownBox>{plainBox("设置传呼号成功！", "OK")});
     EXPECT_TRUE(focusedWithAllSelected(window->Text1[0]));
     EXPECT_TRUE(lastedSeconds(wait, 1)) << "a reply is taken when the first period ends";
-    EXPECT_FALSE(link.replyok);
 }
 
 TEST_F(PagerCommands, DeleteSendsTheNumber)
@@ -103,7 +102,6 @@ TEST_F(PagerCommands, WriteJudgesTheReply)
         EXPECT_EQ(boxes.shown, QList<ShownBox>{c.box});
         EXPECT_TRUE(focusedWithAllSelected(c.focusHome ? window->Text1[0] : window->Text1[1]));
         EXPECT_TRUE(lastedSeconds(wait, c.seconds));
-        EXPECT_FALSE(link.replyok);
     }
 }
 
@@ -130,7 +128,6 @@ TEST_F(PagerCommands, DeleteJudgesTheReplyAndReturnsToItsBox)
         EXPECT_EQ(boxes.shown, QList<ShownBox>{c.box});
         EXPECT_TRUE(focusedWithAllSelected(window->Text4));
         EXPECT_TRUE(lastedSeconds(wait, c.seconds));
-        EXPECT_FALSE(link.replyok);
     }
 }
 

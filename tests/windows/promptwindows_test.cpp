@@ -356,7 +356,6 @@ TEST_F(PromptWindows, EveryReplyOverItsWindowTheFocusStaying)
             EXPECT_EQ(boxes.shown, QList<ShownBox>{expected});
             EXPECT_EQ(boxes.owners, QList<QWidget *>{b.window});
             EXPECT_TRUE(lastedSeconds(wait, r.seconds));
-            EXPECT_FALSE(link.replyok);
             EXPECT_EQ(QApplication::focusWidget(), b.button);
         }
     }

@@ -96,7 +96,6 @@ protected:
                 EXPECT_EQ(QApplication::focusWidget(), focus) << "once the window is active again";
             }
             EXPECT_TRUE(lastedSeconds(ran.waited, c.seconds));
-            EXPECT_FALSE(link.replyok);
         }
     }
 };

@@ -36,7 +36,6 @@ protected:
             EXPECT_EQ(quint8(port.requests[0][4]), command);
             EXPECT_EQ(boxes.shown, asked + QList<ShownBox>{row.box});
             EXPECT_TRUE(lastedSeconds(wait, row.seconds)) << "waited " << wait.count() << " ns";
-            EXPECT_FALSE(link.replyok);
             settle();
             EXPECT_EQ(QApplication::focusWidget(), row.focusHome ? home : before);
         }

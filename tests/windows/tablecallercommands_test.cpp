@@ -73,7 +73,6 @@ TEST_F(TableCallerCommands, BindJudgesTheReply)
         EXPECT_EQ(boxes.shown, QList<ShownBox>{c.box});
         EXPECT_TRUE(focusedWithAllSelected(c.focusHome ? window->Text3[0] : window->Text3[3]));
         EXPECT_TRUE(lastedSeconds(wait, 3)) << "one period of three seconds";
-        EXPECT_FALSE(link.replyok);
     }
 }
 
@@ -100,7 +99,6 @@ TEST_F(TableCallerCommands, DeleteJudgesTheReplyAndReturnsToItsBox)
         EXPECT_EQ(boxes.shown, c.box ? QList<ShownBox>{*c.box} : QList<ShownBox>{});
         EXPECT_TRUE(focusedWithAllSelected(window->Text6));
         EXPECT_TRUE(lastedSeconds(wait, 2)) << "one period of two seconds";
-        EXPECT_FALSE(link.replyok);
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 // The pager commands without their windows: the payloads of writing and
 // deleting a pager, the checks of their fields, and their outcomes.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 #include <QString>
 
 namespace veluna::pager {
 
-// Members of the write group's boxes.
-inline constexpr int kNumberBox = 0;
-inline constexpr int kAddressBox = 1;
+// Members of the write group's fields.
+inline constexpr int kNumberField = 0;
+inline constexpr int kAddressField = 1;
 
 // The write group's fields; list indices are -1 when no entry is chosen.
 struct WriteFields {

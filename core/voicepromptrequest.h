@@ -1,7 +1,7 @@
 #pragma once
 // The voice caller prompts without their window: the five codes of
 // command 20 taken from the window's lists, and the command's outcomes.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ struct ClearableList {
     int index = -1; // the chosen entry, -1 when none
 };
 
-// A key's list, which counts only while the key's check box is ticked.
+// A key's list, which counts only while the key's checkbox is ticked.
 struct KeyList {
     bool checked = true;
     int index = -1;

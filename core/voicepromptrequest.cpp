@@ -35,7 +35,7 @@ Code keyCode(const KeyList &list)
 }
 
 constexpr ReplyCase kReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "语音信息机中关于呼叫器的设置成功！")},
+    {.length = 0, .outcome = successBox("语音信息机中关于呼叫器的设置成功！")},
     {.outcome = prompts::kDigitalUnitRefusal},
 };
 

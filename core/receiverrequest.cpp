@@ -10,23 +10,23 @@ constexpr double kLowestReceiver = 1;
 constexpr double kHighestReceiver = 80;
 
 constexpr ReplyCase kFrequencyReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "接收器频率写入成功！")},
+    {.length = 0, .outcome = successBox("接收器频率写入成功！")},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kNumberReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "设置接收器号码成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("设置接收器号码成功！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kReceiverInitReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "初始化接收器成功！")},
+    {.length = 0, .outcome = successBox("初始化接收器成功！")},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 // The host initialisation words its timeout and length error its own way.
 constexpr ReplyCase kHostInitReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "初始化主机成功！")},
+    {.length = 0, .outcome = successBox("初始化主机成功！")},
     {.outcome = plainBox(kErrorTitle, kWrongLengthFullWidthText)},
 };
 
@@ -39,7 +39,7 @@ constexpr char kHostInitText[] = "执行此操作将清除主机内存储的所�
 BuiltRequest frequencyRequest(const FrequencyFields &fields)
 {
     if (fields.frequencyText.isEmpty())
-        return refused(kNoBox, "请选择接收器的频率！");
+        return refused(kNoField, "请选择接收器的频率！");
     if (fields.receiverText.isEmpty()) {
         if (fields.frequency < 0)
             return failedRequest();
@@ -50,7 +50,7 @@ BuiltRequest frequencyRequest(const FrequencyFields &fields)
     if (!number)
         return failedRequest();
     if (*number < kLowestReceiver || *number > kHighestReceiver)
-        return refused(kNoBox, "接收器号码必须为1-80的数字！");
+        return refused(kNoField, "接收器号码必须为1-80的数字！");
     if (fields.frequency < 0)
         return failedRequest();
     QByteArray payload;

@@ -5,8 +5,8 @@
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
-#include "prompts/handheldrequest.h"
-#include "prompts/voicepromptrequest.h"
+#include "handheldrequest.h"
+#include "voicepromptrequest.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The transmitter, message-unit type and display settings without their
 // windows: the payloads, the checks of their fields, and their outcomes.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ struct DisplayFields {
 BuiltRequest displayRequest(const DisplayFields &fields);
 
 // Members of the display setting's fields.
-inline constexpr int kIntervalBox = 0;
+inline constexpr int kIntervalField = 0;
 
 extern const CommandRules kTransmitter;
 extern const CommandRules kTransmitterClear;

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <algorithm>
-#include <cstring>
 
 namespace veluna {
 
@@ -40,11 +39,10 @@ RestoreVerdict verdictOf(const CommandResult &result)
 {
     if (result.stage != CommandResult::Stage::Replied)
         return RestoreVerdict::Failed;
-    const bool success = result.outcome.box == OutcomeBox::Plain && std::strcmp(result.outcome.title, kOkTitle) == 0;
-    return success ? RestoreVerdict::Written : RestoreVerdict::Refused;
+    return result.outcome.success ? RestoreVerdict::Written : RestoreVerdict::Refused;
 }
 
-RestoreTally runRestore(CommandRoad &road, QWidget *window, const RestorePlan &plan,
+RestoreTally runRestore(SerialLink &link, RoadSide &side, const RestorePlan &plan,
                         const std::function<bool(int step)> &goOn)
 {
     RestoreTally tally;
@@ -59,7 +57,7 @@ RestoreTally runRestore(CommandRoad &road, QWidget *window, const RestorePlan &p
             tally.entries.push_back({&step, RestoreVerdict::NotRun, {}});
             continue;
         }
-        const CommandResult result = road.runQuietly({.rules = *step.rules, .build = step.build, .window = window});
+        const CommandResult result = runCommand(link, {.rules = *step.rules, .build = step.build}, side);
         const RestoreVerdict verdict = verdictOf(result);
         tally.entries.push_back({&step, verdict, result.text});
         auto log = verdict == RestoreVerdict::Written ? qInfo() : qWarning();

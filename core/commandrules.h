@@ -12,6 +12,8 @@ inline constexpr char kOkTitle[] = "OK";
 inline constexpr char kNoteTitle[] = "注意";
 inline constexpr char kTimeoutText[] = "超时没有返回数据!!";
 inline constexpr char kWrongLengthText[] = "返回数据长度错误";
+// Shown during a wait, at most once a period, when a frame's checksum is wrong.
+inline constexpr char kBadChecksumText[] = "CRC校验错误";
 // The same two with a full-width mark, as the initialisations and the
 // repeater write say them.
 inline constexpr char kTimeoutFullWidthText[] = "超时没有返回数据！";
@@ -21,16 +23,24 @@ enum class OutcomeBox { None, Error, Plain };
 // Where the focus goes after the box: the command's home control, or it stays.
 enum class Focus { Stay, Home };
 
+// What a command comes to: the box it shows and where the focus goes.
 struct Outcome {
     OutcomeBox box = OutcomeBox::None;
     const char *title = ""; // UTF-8
     const char *text = "";  // UTF-8
     Focus focus = Focus::Stay;
+    bool success = false;   // the host did what was asked
+    bool operator==(const Outcome &) const = default;
 };
 
 constexpr Outcome errorBox(const char *text, Focus focus = Focus::Stay)
 {
     return {.box = OutcomeBox::Error, .title = kErrorTitle, .text = text, .focus = focus};
+}
+// The host did it: a plain box titled "OK".
+constexpr Outcome successBox(const char *text, Focus focus = Focus::Stay)
+{
+    return {.box = OutcomeBox::Plain, .title = kOkTitle, .text = text, .focus = focus, .success = true};
 }
 constexpr Outcome plainBox(const char *title, const char *text, Focus focus = Focus::Stay)
 {

@@ -17,7 +17,7 @@ namespace {
 
 struct Decoded {
     QString text;
-    std::optional<Notice> notice;
+    std::optional<BoxText> box;
 };
 
 QString quoted(const char *word)
@@ -87,7 +87,7 @@ Decoded tableCallers(const MemoryImages &images)
 {
     const int count = host::tableRecordsInUse(images.mainram[host::kTableCount]);
     if (count == 0)
-        return {QString(), Notice{Notice::Kind::Error, QStringLiteral("注意"), QStringLiteral("没有餐桌号！")}};
+        return {QString(), BoxText{BoxText::Kind::Error, QStringLiteral("注意"), QStringLiteral("没有餐桌号！")}};
     QString lines = QStringLiteral("共有") + text::number(count) + QStringLiteral("个餐桌号：") + text::kLineEnd;
     for (int index = 0; index < count; ++index)
         lines += tableLine(images.mainram.data() + host::tableRecord(index));
@@ -219,12 +219,12 @@ constexpr int itemOf(Decoded (*decode)(const MemoryImages &))
     return -1;
 }
 
-std::optional<Notice> refusal(Guard guard, const MemoryImages &images)
+std::optional<BoxText> refusal(Guard guard, const MemoryImages &images)
 {
     if (guard == Guard::HostRead && !images.mainread)
-        return Notice{Notice::Kind::Error, QStringLiteral("错误"), QStringLiteral("还没有读取主机内容，操作无效！")};
+        return BoxText{BoxText::Kind::Error, QStringLiteral("错误"), QStringLiteral("还没有读取主机内容，操作无效！")};
     if (guard == Guard::ReceiverRead && !images.subread)
-        return Notice{Notice::Kind::Error, QStringLiteral("错误"), QStringLiteral("还没有读取分机内容，操作无效！")};
+        return BoxText{BoxText::Kind::Error, QStringLiteral("错误"), QStringLiteral("还没有读取分机内容，操作无效！")};
     return std::nullopt;
 }
 
@@ -252,20 +252,20 @@ QString keyPhrase(int code)
     return quoted(codes::kKeyPhrases[code]);
 }
 
-Outcome typedDisplay(int item, const MemoryImages &images)
+TypedText typedDisplay(int item, const MemoryImages &images)
 {
     if (!images.anyread)
         return {false, Heading::None, QString(), kNothingRead};
-    Outcome outcome{true, Heading::None, QString(), std::nullopt};
+    TypedText outcome{true, Heading::None, QString(), std::nullopt};
     if (item < 0 || item >= int(kItems.size()))
         return outcome;
     const Item &chosen = kItems[item];
-    if ((outcome.notice = refusal(chosen.guard, images)))
+    if ((outcome.box = refusal(chosen.guard, images)))
         return outcome;
     outcome.heading = chosen.heading;
     Decoded decoded = chosen.decode(images);
     outcome.text = std::move(decoded.text);
-    outcome.notice = std::move(decoded.notice);
+    outcome.box = std::move(decoded.box);
     return outcome;
 }
 

@@ -21,12 +21,12 @@ constexpr int kAddressDigits = 7;
 constexpr int kRatesPerModel = 16; // pager type code: model * 16 + rate
 
 constexpr ReplyCase kWriteReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "设置传呼号成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("设置传呼号成功！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "删除传呼号成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("删除传呼号成功！", Focus::Home)},
     {.length = 1, .firstByte = 1, .outcome = plainBox(kNoteTitle, "无此传呼号！", Focus::Home)},
     {.length = 1, .outcome = plainBox(kErrorTitle, "返回数据错误", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
@@ -72,16 +72,16 @@ BuiltRequest writeRequest(const WriteFields &fields)
 {
     const auto number = pagerNumber(fields.number);
     if (!number)
-        return refused(kNumberBox, kNumberText);
+        return refused(kNumberField, kNumberText);
     if (!numberInRange(fields.address, 0, kHighestAddress))
-        return refused(kAddressBox, kAddressText);
+        return refused(kAddressField, kAddressText);
     const auto type = typeNumber(fields.model, fields.rate);
     const auto digits = addressDigits(fields.address);
     // Polarity and tone come from their lists (-1, typed, sends 255); a
     // record of an image file may hold codes the lists have not.
     const bool listed = fields.polarity < int(codes::kPolarities.size()) && fields.tone < int(codes::kTones.size());
     if (!type || !digits || !listed)
-        return refused(kNumberBox, kWriteFailedText);
+        return refused(kNumberField, kWriteFailedText);
 
     const std::uint8_t pager = byteFromNumber(*number);
     const bool hundreds = pager >= kHundreds;

@@ -2,7 +2,7 @@
 // The urge-dish commands without their windows: setting and deleting the
 // device of a number from 1 to 9, the check of that number, and their
 // outcomes.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 #include <QString>
 

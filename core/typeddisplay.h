@@ -1,7 +1,7 @@
 #pragma once
 // The typed display: one item of the images decoded into the text of the
 // read window's box. Pure: images in, text (and heading, or a box) out.
-#include "notice.h"
+#include "boxtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,16 +28,16 @@ QStringList itemNames();
 // The list index of the table callers' item ("餐桌号").
 int tableCallerItem();
 
-struct Outcome {
+struct TypedText {
     // False: nothing changes but the box (nothing has been read yet).
     bool shown = false;
     Heading heading = Heading::None;
-    QString text;                 // the whole content of the text box
-    std::optional<Notice> notice; // a box to show after the text
+    QString text;                 // the whole content of the text field
+    std::optional<BoxText> box; // a box to show after the text
 };
 
 // Decodes item `item` (a list index; -1 when nothing is chosen).
-Outcome typedDisplay(int item, const MemoryImages &images);
+TypedText typedDisplay(int item, const MemoryImages &images);
 
 // The quoted key phrase of a code 0..15, empty for any other code.
 QString keyPhrase(int code);

@@ -21,12 +21,12 @@ constexpr char kClearText[] = "不输入发射机频率值，将清除系统中�
                               "是否继续？";
 
 constexpr ReplyCase kTransmitterReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "发射机频率写入成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("发射机频率写入成功！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kClearReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "发射机设置清除成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("发射机设置清除成功！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
@@ -37,12 +37,12 @@ constexpr std::uint8_t kDigitalCode = 0xFF;
 constexpr std::uint8_t kVoiceCode = 0;
 
 constexpr ReplyCase kDigitalReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "信息机类型设为数字机！")},
+    {.length = 0, .outcome = successBox("信息机类型设为数字机！")},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kVoiceReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "信息机类型设为语音机！")},
+    {.length = 0, .outcome = successBox("信息机类型设为语音机！")},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
@@ -65,7 +65,7 @@ constexpr DefaultInterval kScrollingDefault{5, "滚动显示方式的默认间�
 
 // The display setting reports a wrong length in an error box.
 constexpr ReplyCase kDisplayReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "显示屏设置成功！")},
+    {.length = 0, .outcome = successBox("显示屏设置成功！")},
     {.outcome = errorBox(kWrongLengthText)},
 };
 
@@ -121,9 +121,9 @@ BuiltRequest displayRequest(const DisplayFields &fields)
     }
     const auto seconds = numberFromText(fields.interval);
     if (!seconds)
-        return refused(kIntervalBox, "显示的间隔时间必须为数字！");
+        return refused(kIntervalField, "显示的间隔时间必须为数字！");
     if (*seconds < kShortestInterval || *seconds > kLongestInterval)
-        return refused(kNoBox, "间隔时间必须在2-30秒之间！");
+        return refused(kNoField, "间隔时间必须在2-30秒之间！");
     return displayPayload(fields.mode, byteFromNumber(*seconds));
 }
 

@@ -2,7 +2,7 @@
 // A host image as the main window's commands that write it back: each
 // stored setting decoded into the fields its button reads, built by the
 // same payload builder.
-#include "memread/restore.h"
+#include "core/restore.h"
 
 namespace veluna {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What both prompt windows show when the host's message unit is digital.
-#include "commands/commandrules.h"
+#include "core/commandrules.h"
 
 namespace veluna::prompts {
 

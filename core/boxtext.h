@@ -4,16 +4,16 @@
 
 namespace veluna {
 
-struct Notice {
+struct BoxText {
     enum class Kind { Error, Plain };
     Kind kind = Kind::Error;
     QString title;
     QString text;
-    bool operator==(const Notice &) const = default;
+    bool operator==(const BoxText &) const = default;
 };
 
 // Shown by the typed display and the listing before anything was read.
-inline const Notice kNothingRead{Notice::Kind::Plain, QStringLiteral("错误"),
+inline const BoxText kNothingRead{BoxText::Kind::Plain, QStringLiteral("错误"),
                                  QStringLiteral("读取数据区为空，请先读取主机或分机内容后再点击此按钮！")};
 
 } // namespace veluna

@@ -1,7 +1,7 @@
 #pragma once
 // The handheld caller prompts without their window: the calling place of
 // calls by table number (command 21) and by pager number (command 22).
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 namespace veluna::handheld {
 

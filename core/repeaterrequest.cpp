@@ -7,13 +7,13 @@ namespace {
 constexpr int kCallerCodeLength = 3;
 
 constexpr ReplyCase kWriteReplies[] = {
-    {.length = kCallerCodeLength, .outcome = plainBox(kOkTitle, "设置转发器成功！", Focus::Home)},
+    {.length = kCallerCodeLength, .outcome = successBox("设置转发器成功！", Focus::Home)},
     {.length = 0, .outcome = errorBox("转发器记忆区已经存满，无法写入！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthFullWidthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "删除转发器内容成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("删除转发器内容成功！", Focus::Home)},
     {.length = 1, .firstByte = 1, .outcome = errorBox("转发器中无此呼叫器！", Focus::Home)},
     {.length = 1, .firstByte = 0, .outcome = errorBox("转发器内容为空！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},

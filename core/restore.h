@@ -2,9 +2,9 @@
 // Writing a host image back to a host: the commands of the main window that
 // put each stored setting in again, run one by one over the road, and what
 // the operator is told before and after.
-#include "memoryimages.h"
+#include "core/memoryimages.h"
 
-#include "commands/commandroad.h"
+#include "road.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,9 +59,10 @@ struct RestoreTally {
 // The host took the command: a reply of its success row.
 RestoreVerdict verdictOf(const CommandResult &result);
 
-// Runs the steps quietly over the road, in order, each logged. `goOn(n)`
-// is asked before step n (from 0); false cancels it and the rest.
-RestoreTally runRestore(CommandRoad &road, QWidget *window, const RestorePlan &plan,
+// Runs the steps over the road, in order, each logged, on `side` (a quiet
+// side: a closed port is not opened, no box but the wait's). `goOn(n)` is
+// asked before step n (from 0); false cancels it and the rest.
+RestoreTally runRestore(SerialLink &link, RoadSide &side, const RestorePlan &plan,
                         const std::function<bool(int step)> &goOn);
 
 namespace restoretexts {

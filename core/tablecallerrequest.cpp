@@ -24,13 +24,13 @@ constexpr TableTexts kBindTableTexts{"餐桌号只能为数字！", "餐桌号�
 constexpr TableTexts kDeleteTableTexts{"餐桌号码只能为数字！", "餐桌号码必须为1-65535的数字！"};
 
 constexpr ReplyCase kBindReplies[] = {
-    {.length = 3, .outcome = plainBox(kOkTitle, "设置餐桌号成功！", Focus::Home)},
+    {.length = 3, .outcome = successBox("设置餐桌号成功！", Focus::Home)},
     {.length = 0, .outcome = errorBox("接收器记忆区已经存满，无法写入！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "删除餐桌号码成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("删除餐桌号码成功！", Focus::Home)},
     {.length = 1, .firstByte = 1, .outcome = errorBox("没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！", Focus::Home)},
     {.length = 1, .firstByte = 2, .outcome = {.box = OutcomeBox::Error, .title = kNoteTitle, .text = "不存在此餐桌号码！！", .focus = Focus::Home}},
     {.length = 1, .outcome = {.focus = Focus::Home}},
@@ -63,7 +63,7 @@ BuiltRequest bindRequest(const BindFields &fields)
 {
     const auto table = tableNumber(fields.table, kBindTableTexts);
     if (const auto *text = std::get_if<const char *>(&table))
-        return refused(kTableBox, *text);
+        return refused(kTableField, *text);
 
     QByteArray payload(1, 0);
     payload += tableBytes(std::get<std::uint16_t>(table));
@@ -75,7 +75,7 @@ BuiltRequest bindRequest(const BindFields &fields)
         }
         const auto pager = numberWithin(text, kLowestPager, kHighestPager);
         if (!pager)
-            return refused(kFirstPagerBox + slot, kPagerText);
+            return refused(kFirstPagerField + slot, kPagerText);
         payload += char(byteFromNumber(*pager));
     }
     return sending(payload);

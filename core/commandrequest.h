@@ -11,12 +11,12 @@
 namespace veluna {
 
 // A refusal that leaves the focus where it is.
-inline constexpr int kNoBox = -1;
+inline constexpr int kNoField = -1;
 
 // A field that stops a command before anything is sent: an error box with
-// `text`, then the focus on member `box` of the command's fields.
+// `text`, then the focus on member `field` of the command's fields.
 struct Refusal {
-    int box = kNoBox;
+    int field = kNoField;
     QString text;
     bool operator==(const Refusal &) const = default;
 };
@@ -45,9 +45,9 @@ inline BuiltRequest sending(QByteArray payload, const CommandRules *rules = null
 {
     return {.payload = std::move(payload), .rules = rules};
 }
-inline BuiltRequest refused(int box, const char *text)
+inline BuiltRequest refused(int field, const char *text)
 {
-    return {.refusal = Refusal{box, QString::fromUtf8(text)}};
+    return {.refusal = Refusal{field, QString::fromUtf8(text)}};
 }
 inline BuiltRequest failedRequest()
 {

@@ -3,7 +3,7 @@
 // service key is pressed while the host waits, and removing it. Neither
 // request carries a payload; the host tells them from the table-caller
 // commands of the same codes by that.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 namespace veluna::repeater {
 

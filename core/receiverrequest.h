@@ -2,7 +2,7 @@
 // The receiver and initialisation commands without their windows: the
 // payloads of writing the receiver frequency and setting a receiver's
 // number, the checks of their fields, and the outcomes of all four.
-#include "commands/commandrequest.h"
+#include "core/commandrequest.h"
 
 #include <QString>
 

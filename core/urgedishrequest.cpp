@@ -11,12 +11,12 @@ constexpr double kHighestDevice = 9;
 constexpr char kNumberText[] = "催菜器号码必须为1-9的数字！";
 
 constexpr ReplyCase kSetReplies[] = {
-    {.length = 2, .outcome = plainBox(kOkTitle, "设置催菜器号码成功！", Focus::Home)},
+    {.length = 2, .outcome = successBox("设置催菜器号码成功！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "删除催菜器号码成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox("删除催菜器号码成功！", Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 

@@ -11,7 +11,7 @@ namespace {
 constexpr char kFailedText[] = "设置手持呼叫器的语音提示类型失败!";
 
 constexpr ReplyCase kReplies[] = {
-    {.length = 0, .outcome = plainBox(kOkTitle, "设置成功！")},
+    {.length = 0, .outcome = successBox("设置成功！")},
     {.outcome = prompts::kDigitalUnitRefusal},
 };
 

@@ -1,0 +1,108 @@
+#include "road.h"
+
+#include <QDebug>
+#include <exception>
+
+namespace veluna {
+
+namespace {
+
+void warnOf(const CommandRules &rules, const char *what)
+{
+    try {
+        throw;
+    } catch (const std::exception &fault) {
+        qWarning() << "command" << rules.command << what << fault.what();
+    } catch (...) {
+        qWarning() << "command" << rules.command << what;
+    }
+}
+
+// The side's notice is hidden whatever the wait comes to.
+class NoticeShown {
+public:
+    explicit NoticeShown(RoadSide &side) : side_(side) {}
+    ~NoticeShown()
+    {
+        if (shown_)
+            side_.hideNotice();
+    }
+    void show()
+    {
+        side_.showNotice();
+        shown_ = true;
+    }
+    NoticeShown(const NoticeShown &) = delete;
+    NoticeShown &operator=(const NoticeShown &) = delete;
+
+private:
+    RoadSide &side_;
+    bool shown_ = false;
+};
+
+} // namespace
+
+CommandResult runCommand(SerialLink &link, const RoadCommand &command, RoadSide &side)
+{
+    using Stage = CommandResult::Stage;
+    const CommandRules *rules = &command.rules;
+    CommandResult result;
+    bool sending = false;
+    const auto end = [&](Stage stage, const Outcome &outcome) {
+        result.stage = stage;
+        result.outcome = outcome;
+        result.text = QString::fromUtf8(outcome.text);
+        side.conclude(outcome);
+        return result;
+    };
+    try {
+        if (!side.openPort())
+            return result;
+        const BuiltRequest request = command.build();
+        if (request.rules)
+            rules = request.rules;
+        if (request.question && !side.ask(*request.question)) {
+            result.stage = Stage::Cancelled;
+            return result;
+        }
+        if (request.refusal) {
+            result.stage = Stage::Refused;
+            result.text = request.refusal->text;
+            side.refuse(*request.refusal);
+            return result;
+        }
+        if (request.failed)
+            return end(Stage::NotSent, rules->failure);
+        result.payload = request.payload;
+        sending = true;
+        {
+            // The operator presses a key at the device meanwhile.
+            NoticeShown notice(side);
+            const bool before = command.noticeTiming == NoticeTiming::BeforeSend;
+            result.exchange = link.exchange(rules->command, request.payload, {rules->tries, rules->waitsecs},
+                                            {
+                                                .beforeSend = [&] { if (before) notice.show(); },
+                                                .afterSend = [&] { if (!before) notice.show(); },
+                                                .badChecksum = [&] { side.badChecksum(); },
+                                            });
+        }
+        const ExchangeResult &exchanged = result.exchange;
+        if (!exchanged.sent) {
+            qWarning().noquote() << "command" << rules->command << "failed:" << exchanged.reason;
+            return end(Stage::Faulted, rules->failure);
+        }
+        const bool replied = exchanged.replyok();
+        return end(replied ? Stage::Replied : Stage::NoReply,
+                   judgeReply(*rules, replied, exchanged.replyLength(), exchanged.replyByte(0)));
+    } catch (...) {
+        warnOf(*rules, "failed:");
+        try {
+            return end(sending ? Stage::Faulted : Stage::NotSent, rules->failure);
+        } catch (...) {
+            warnOf(*rules, "could not show its failure:");
+        }
+        return result;
+    }
+}
+
+} // namespace veluna
