@@ -8,6 +8,10 @@
 //   ... open bridge.portText(), "tcp://127.0.0.1:<port>" ...
 //   bridge.stop();  bridge.start();              // the server goes and comes back
 //
+// A program under test takes the same text: `veluna-cli --port
+// <bridge.portText()> ...`, or VELUNA_COM1 through exportAsComPort(1). The
+// library (veluna_ser2net_bridge) links Qt Core only.
+//
 // Runs in the foreground of a child process, its configuration, pid file
 // and log in a temporary folder of its own; no control port.
 #include <QProcess>
