@@ -44,7 +44,8 @@ std::string helpText()
            "\n"
            "Environment:\n"
            "  VELUNA_COM<n>  The device that COM<n> opens (a serial device or a\n"
-           "                 pseudo-terminal); unset, COM<n> is the n-th serial port.\n"
+           "                 pseudo-terminal) or a network port, tcp://HOST:PORT;\n"
+           "                 unset, COM<n> is the n-th serial port.\n"
            "\n"
            "veluna-hostsim serves a simulated host unit. See veluna(1).\n";
 }

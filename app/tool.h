@@ -1,17 +1,17 @@
 #pragma once
-// The running tool: one real port, the steady clock, the operator's message
+// The running tool: one real port (serial or network), the steady clock, the operator's message
 // boxes, one link, one set of memory images and the main window.
 #include "common/qtmessageboxes.h"
 #include "mainwin/form1.h"
 #include "core/memoryimages.h"
+#include "serial/anylineport.h"
 #include "serial/clock.h"
-#include "serial/qtlineport.h"
 #include "serial/seriallink.h"
 
 namespace veluna {
 
 struct Tool {
-    QtLinePort port;
+    AnyLinePort port;
     SteadyClock clock;
     QtMessageBoxes boxes;
     SerialLink link{port, clock};

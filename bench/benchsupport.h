@@ -6,7 +6,7 @@
 #include "memread/form3.h"
 #include "core/memoryimages.h"
 #include "serial/clock.h"
-#include "serial/qtlineport.h"
+#include "serial/anylineport.h"
 #include "serial/seriallink.h"
 
 #include <QApplication>
@@ -42,14 +42,15 @@ private:
     }
 };
 
-// The read window on COM1 over a real line at real timing, shown.
+// The read window on COM1 over a real line (serial or network) at real
+// timing, shown.
 struct ReadWindowOnCom1 {
-    QtLinePort port;
+    AnyLinePort port;
     SteadyClock clock;
     LoggedBoxes boxes;
     SerialLink link{port, clock};
     MemoryImages images;
-    CommandRoad road{link, boxes, [this] { link.openPort(1); }};
+    CommandRoad road{link, boxes, [this] { link.openPort(PortName::com(1)); }};
     form3 window{road, images};
 
     ReadWindowOnCom1()
@@ -81,7 +82,7 @@ void load(Image &image, const QByteArray &bytes)
 
 // The read window over a line that is never opened, shown offscreen.
 struct OfflineReader {
-    QtLinePort port;
+    AnyLinePort port;
     SteadyClock clock;
     LoggedBoxes boxes;
     SerialLink link{port, clock};

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     veluna::QtLinePort port;
     veluna::SteadyClock clock;
     veluna::SerialLink link(port, clock);
-    if (!link.openPort(1))
+    if (!link.openPort(veluna::PortName::com(1)))
         return 1;
 
     for (int run = 0; run < 3; ++run) {

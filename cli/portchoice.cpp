@@ -2,27 +2,19 @@
 
 #include "serial/seriallink.h"
 
-#include <QRegularExpression>
-
 namespace veluna::cli {
 
-std::optional<PortChoice> portChoice(const std::string &text)
+ChosenPort portChoice(const std::string &text)
 {
-    const QString name = QString::fromStdString(text).trimmed();
-    static const QRegularExpression com(QStringLiteral("^COM([1-9])$"), QRegularExpression::CaseInsensitiveOption);
-    if (const auto match = com.match(name); match.hasMatch())
-        return PortChoice{.comNumber = match.captured(1).toInt()};
-    if (name.startsWith(QLatin1Char('/')))
-        return PortChoice{.comNumber = 1, .device = name};
-    return std::nullopt;
+    const ParsedPortName parsed = parsePortName(QString::fromStdString(text));
+    if (!parsed.name)
+        return {.problem = parsed.problem};
+    return {.port = PortChoice{*parsed.name}};
 }
 
 bool openChosenPort(SerialLink &link, const PortChoice &port)
 {
-    // A device path is this run's COM1.
-    if (!port.device.isEmpty())
-        qputenv("VELUNA_COM1", port.device.toLocal8Bit());
-    return link.openPort(port.comNumber);
+    return link.openPort(port.name);
 }
 
 } // namespace veluna::cli

@@ -36,7 +36,7 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     app.require_subcommand(1);
     app.fallthrough();
     std::string portText = "COM1";
-    app.add_option("-p,--port", portText, "COM1 to COM9 (VELUNA_COM<n> names its device) or a device path")
+    app.add_option("-p,--port", portText, "COM1 to COM9 (VELUNA_COM<n> names its device), a device path, tcp://HOST:PORT or rfc2217://HOST:PORT")
         ->capture_default_str();
     bool verbose = false;
     app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each request)");
@@ -74,13 +74,13 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
         return kBadInput;
     }
     setVerboseLog(verbose);
-    const auto port = portChoice(portText);
-    if (!port) {
-        terminal.err << "veluna-cli: --port: " << portText << " names no port (COM1 to COM9, or a device path)\n"
-                     << std::flush;
+    const ChosenPort chosen = portChoice(portText);
+    if (!chosen.port) {
+        terminal.err << "veluna-cli: --port: " << chosen.problem.toStdString()
+                     << " (COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT)\n" << std::flush;
         return kBadInput;
     }
-    return action(environment, *port);
+    return action(environment, *chosen.port);
 }
 
 } // namespace veluna::cli

@@ -3,11 +3,12 @@
 
 #include "common/listcombo.h"
 #include "common/messageboxes.h"
-#include "serial/portnames.h"
+#include "serial/portname.h"
 #include "serial/seriallink.h"
 
 #include <QDebug>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace veluna {
@@ -18,15 +19,18 @@ const QString kCannotOpen = QStringLiteral("没发现此端口或端口已被其
 
 bool Form1::openChosenPort()
 {
-    const QString name = Combo5->currentText();
-    const auto number = portNumberFromName(name);
-    if (!number) {
-        qWarning().noquote() << QStringLiteral("port name \"%1\" ends in no port number 1..9").arg(name);
+    const auto parsed = parsePortName(Combo5->currentText());
+    if (!parsed.name) {
+        qWarning().noquote() << parsed.problem;
         return false;
     }
-    if (!link_.openPort(*number))
+    if (!link_.openPort(*parsed.name))
         return false;
-    Label11->setText(name + QStringLiteral("已打开"));
+    Label11->setText(parsed.name->text + QStringLiteral("已打开"));
+    // A network port's text is longer than the list: the status shows it
+    // whole, the list its start and, on hovering, all of it.
+    Combo5->setToolTip(parsed.name->text);
+    Combo5->lineEdit()->setCursorPosition(0);
     Command15->setText(QStringLiteral("关闭"));
     return true;
 }

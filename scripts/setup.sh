@@ -14,6 +14,7 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
   # the screen tests: an X server, window managers, X tools
   xvfb openbox twm x11-utils
+  ser2net                             # the serial device server of the network-port tests
 )
 # Extra packages some runs ask for, e.g. "clang" for the fuzzer.
 packages+=("$@")

@@ -1,6 +1,8 @@
 #pragma once
 // The serial line as the exchange uses it: 9600 baud, 8 data bits, no
 // parity, 1 stop bit, raw bytes, polled (no receive events).
+#include "portname.h"
+
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
@@ -15,8 +17,8 @@ struct PortError : std::runtime_error {
 class LinePort {
 public:
     virtual ~LinePort() = default;
-    // Opens COM<portNumber>. Throws PortError with the system's reason.
-    virtual void open(int portNumber) = 0;
+    // Opens the named port. Throws PortError with the system's reason.
+    virtual void open(const PortName &name) = 0;
     virtual void close() = 0;
     // Open and not failed since.
     virtual bool isOpen() const = 0;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QtGlobal>
+#include <optional>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -24,16 +25,6 @@ std::optional<std::pair<int, int>> deviceRank(const QString &name)
     return std::pair{int(kind - kDeviceKinds.begin()), match.captured(2).toInt()};
 }
 } // namespace
-
-std::optional<int> portNumberFromName(const QString &name)
-{
-    if (name.isEmpty())
-        return std::nullopt;
-    const QChar last = name.back();
-    if (last < QLatin1Char('1') || last > QLatin1Char('9'))
-        return std::nullopt;
-    return last.unicode() - '0';
-}
 
 QStringList orderSerialDevices(const QStringList &deviceNames)
 {

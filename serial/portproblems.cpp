@@ -26,11 +26,6 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString portLabel(int portNumber, const QString &device)
-{
-    return QStringLiteral("COM%1 (%2)").arg(portNumber).arg(device);
-}
-
 } // namespace
 
 int probeDevice(const QString &device)
@@ -39,9 +34,8 @@ int probeDevice(const QString &device)
     return ::access(path.constData(), R_OK | W_OK) == 0 ? 0 : errno;
 }
 
-QString openFailureText(int portNumber, const QString &device, const QString &portReason, int probeError)
+QString openFailureText(const QString &label, const QString &portReason, int probeError)
 {
-    const QString label = portLabel(portNumber, device);
     if (isOneOf(probeError, kRefusedErrors))
         return QStringLiteral("%1: %2 (the user must be in the dialout group)").arg(label, systemText(probeError));
     // The path itself is wrong (missing, too long, ...): the system's word
@@ -51,11 +45,10 @@ QString openFailureText(int portNumber, const QString &device, const QString &po
     return QStringLiteral("%1: %2").arg(label, portReason);
 }
 
-QString lineFailureText(int portNumber, const QString &device, const LineFailure &failure)
+QString lineFailureText(const QString &label, const LineFailure &failure)
 {
     if (!failure.portOpen)
         return QStringLiteral("%1 failed: the port is not open").arg(QLatin1String(failure.operation));
-    const QString label = portLabel(portNumber, device);
     if (failure.resourceLost || isOneOf(failure.probeError, kGoneErrors))
         return QStringLiteral("%1: the device went away").arg(label);
     return QStringLiteral("%1: %2 failed: %3").arg(label, QLatin1String(failure.operation), failure.portReason);

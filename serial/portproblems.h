@@ -11,10 +11,11 @@ namespace veluna {
 // ENAMETOOLONG, ...).
 int probeDevice(const QString &device);
 
-// Why COM<portNumber> on `device` could not be opened. `portReason` is the
-// port's own text; `probeError` what probeDevice() said after the failure.
+// Why the port named `label` ("COM1 (/dev/ttyUSB0)") could not be opened.
+// `portReason` is the port's own text; `probeError` what probeDevice() said
+// about its device after the failure.
 // Only a device the user may not open gets the dialout-group hint.
-QString openFailureText(int portNumber, const QString &device, const QString &portReason, int probeError);
+QString openFailureText(const QString &label, const QString &portReason, int probeError);
 
 // How an open port failed while reading or writing (`operation`).
 struct LineFailure {
@@ -24,6 +25,8 @@ struct LineFailure {
     QString portReason;     // the port's own text
     int probeError;         // probeDevice() after the failure
 };
-QString lineFailureText(int portNumber, const QString &device, const LineFailure &failure);
+// A port gone (removed, or the far end of a network port closed) reads
+// "<label>: the device went away".
+QString lineFailureText(const QString &label, const LineFailure &failure);
 
 } // namespace veluna

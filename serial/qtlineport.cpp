@@ -1,6 +1,6 @@
 #include "qtlineport.h"
 
-#include "portnames.h"
+#include "portname.h"
 #include "portproblems.h"
 
 #include <QDebug>
@@ -56,31 +56,32 @@ void QtLinePort::discardReceived()
     }
 }
 
-void QtLinePort::open(int portNumber)
+void QtLinePort::open(const PortName &name)
 {
     if (port_.isOpen())
         close();
-    const QString device = deviceForPort(portNumber);
-    if (device.isEmpty()) {
-        const QString reason = QStringLiteral("COM%1: no such serial port on this machine").arg(portNumber);
+    const ResolvedPort resolved = resolvePort(name);
+    if (resolved.target.kind != PortName::Kind::Device) {
+        const QString reason = resolved.label + QStringLiteral(": not a serial device");
         qWarning().noquote() << reason;
         throw PortError(reason);
     }
+    const QString device = resolved.target.device;
     port_.setPortName(device);
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    portNumber_ = portNumber;
+    label_ = resolved.label;
     device_ = device;
     clearFailure();
     if (!port_.open(QIODevice::ReadWrite)) {
-        const QString reason = openFailureText(portNumber, device, port_.errorString(), probeDevice(device));
+        const QString reason = openFailureText(label_, port_.errorString(), probeDevice(device));
         qWarning().noquote() << reason;
         throw PortError(reason);
     }
-    qInfo().noquote() << QStringLiteral("COM%1 opened on %2").arg(portNumber).arg(device);
+    qInfo().noquote() << QStringLiteral("%1 opened").arg(label_);
     applyRts();
 }
 
@@ -122,7 +123,7 @@ void QtLinePort::throwIfFailed(const char *what)
     if (port_.isOpen() && !failed_)
         return;
     const QString reason = lineFailureText(
-        portNumber_, device_, {what, port_.isOpen(), resourceLost_, port_.errorString(), probeDevice(device_)});
+        label_, {what, port_.isOpen(), resourceLost_, port_.errorString(), probeDevice(device_)});
     // One failure, one line in the log, however often it is met again.
     if (!failureLogged_)
         qWarning().noquote() << reason;

@@ -14,7 +14,7 @@ namespace veluna {
 class QtLinePort : public LinePort {
 public:
     QtLinePort();
-    void open(int portNumber) override;
+    void open(const PortName &name) override;
     void close() override;
     bool isOpen() const override;
     void setRts(bool high) override;
@@ -36,7 +36,7 @@ private:
 
     QSerialPort port_;
     bool rtsHigh_ = false;
-    int portNumber_ = 0;
+    QString label_;   // e.g. "COM1 (/dev/ttyUSB0)"
     QString device_;
     bool failed_ = false;
     bool resourceLost_ = false;  // the device was removed

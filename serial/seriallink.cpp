@@ -36,13 +36,13 @@ SerialLink::SerialLink(LinePort &port, Clock &clock) : port_(port), clock_(clock
 {
 }
 
-bool SerialLink::openPort(int portNumber)
+bool SerialLink::openPort(const PortName &name)
 {
     if (portopen)
         return true;
     try {
         port_.setRts(true);
-        port_.open(portNumber);
+        port_.open(name);
         portopen = true;
     } catch (const PortError &) {
         portopen = false;

@@ -67,8 +67,8 @@ public:
 
     // --- port ---------------------------------------------------------
     bool portopen = false; // the program holds the port open
-    // Raises RTS and opens COM<portNumber>; false (port closed) on failure.
-    bool openPort(int portNumber);
+    // Raises RTS and opens the named port; false (port closed) on failure.
+    bool openPort(const PortName &name);
     // Releases the port and lowers RTS.
     void closePort();
     // Closes the port when it went away (the device vanished or failed)

@@ -4,13 +4,17 @@
 // the outcome says, and the port usable for the next command.
 #include "hostsimharness.h"
 #include "faultmatrixcommands.h"
+#include "toolthroughser2net.h"
 
 #include "support/qtprinters.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
 
 namespace veluna::test {
 namespace {
@@ -73,24 +77,56 @@ void PrintTo(const LineFault &fault, std::ostream *out)
     *out << fault.name;
 }
 
+// The command meets the fault once, then runs again on a sound line.
+void endsAsTheFaultSays(ToolOnTheHost &tool, const MatrixCommand &command, const LineFault &fault)
+{
+    command.prepare(tool);
+    tool.host.setSplitGap(100ms);
+    tool.host.setFault(fault.fault, 1);
+
+    const QStringList shown = press(tool, command);
+    EXPECT_EQ(shown, expectedBoxes(command, fault.expect));
+    command.verify(tool, fault.heard, fault.expect == Expect::Success);
+
+    // The port serves the next command as if nothing had happened.
+    command.prepare(tool);
+    EXPECT_EQ(press(tool, command), expectedBoxes(command, Expect::Success)) << "the command after the fault";
+    command.verify(tool, true, true);
+}
+
 class FaultMatrix : public ::testing::TestWithParam<std::tuple<MatrixCommand, LineFault>>, protected ToolOnTheHost {};
 
 TEST_P(FaultMatrix, EndsAsTheFaultSays)
 {
     const auto &[command, fault] = GetParam();
-    command.prepare(*this);
-    host.setSplitGap(100ms);
-    host.setFault(fault.fault, 1);
-
-    const QStringList shown = press(*this, command);
-    EXPECT_EQ(shown, expectedBoxes(command, fault.expect));
-    command.verify(*this, fault.heard, fault.expect == Expect::Success);
-
-    // The port serves the next command as if nothing had happened.
-    command.prepare(*this);
-    EXPECT_EQ(press(*this, command), expectedBoxes(command, Expect::Success)) << "the command after the fault";
-    command.verify(*this, true, true);
+    endsAsTheFaultSays(*this, command, fault);
 }
+
+// The same line faults with ser2net carrying the line over TCP.
+class FaultMatrixOverTcp : public ::testing::TestWithParam<std::tuple<const char *, LineFault>>,
+                           protected ToolThroughSer2Net {};
+
+TEST_P(FaultMatrixOverTcp, EndsAsTheFaultSays)
+{
+    const auto &[command, fault] = GetParam();
+    endsAsTheFaultSays(*this, matrixCommand(command), fault);
+}
+
+std::vector<LineFault> faultsNamed(std::initializer_list<std::string_view> names)
+{
+    std::vector<LineFault> faults;
+    for (const LineFault &fault : kFaults)
+        if (std::find(names.begin(), names.end(), fault.name) != names.end())
+            faults.push_back(fault);
+    return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneCommandOfEachWindow, FaultMatrixOverTcp,
+                         ::testing::Combine(::testing::Values("PagerWrite", "ReadHost", "VoicePrompts", "HandheldByTable"),
+                                            ::testing::ValuesIn(faultsNamed({"silent", "split", "garbage", "bad_checksum"}))),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, FaultMatrix,
                          ::testing::Combine(::testing::ValuesIn(matrixCommands()), ::testing::ValuesIn(kFaults)),

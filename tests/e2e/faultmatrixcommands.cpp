@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace veluna::test {
 
@@ -437,6 +439,14 @@ const std::vector<MatrixCommand> &matrixCommands()
 {
     static const std::vector<MatrixCommand> commands = makeCommands();
     return commands;
+}
+
+const MatrixCommand &matrixCommand(const char *name)
+{
+    for (const MatrixCommand &candidate : matrixCommands())
+        if (QLatin1String(candidate.name) == QLatin1String(name))
+            return candidate;
+    throw std::invalid_argument(std::string("no matrix command ") + name);
 }
 
 } // namespace veluna::test

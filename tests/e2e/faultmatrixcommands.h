@@ -31,6 +31,8 @@ struct MatrixCommand {
 };
 
 const std::vector<MatrixCommand> &matrixCommands();
+// The one of them by its name; throws std::invalid_argument for none.
+const MatrixCommand &matrixCommand(const char *name);
 
 // Runs the command and tells the texts of the boxes it showed.
 QStringList press(ToolOnTheHost &tool, const MatrixCommand &command);

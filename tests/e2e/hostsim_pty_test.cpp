@@ -189,7 +189,7 @@ TEST(HostThroughToolPort, WritesAPagerAndReadsItBack)
     HostSimHarness host;
     host.exportAsComPort(1);
     QtLinePort line;
-    line.open(1);
+    line.open(PortName::com(1));
     auto exchange = [&](const QByteArray &request, int replySize) {
         line.write(request);
         QByteArray received;

@@ -48,7 +48,7 @@ TEST_F(PortLog, ADeviceThatGoesAwayMidExchangeIsLoggedOnceAsGone)
     auto host = std::make_unique<HostSimHarness>();
     host->exportAsComPort(1);
     const QString device = host->devicePath();
-    line.open(1);
+    line.open(PortName::com(1));
     line.write(frame::request(9));
     ASSERT_TRUE(host->waitForRequests(1, std::chrono::seconds(5)));
     host.reset(); // the simulator ends before its reply is taken
@@ -94,7 +94,7 @@ TEST_F(PortLog, TheDialoutHintIsOnlyForAPermissionError)
     for (const auto &c : cases) {
         lines().clear();
         qputenv("VELUNA_COM1", c.device);
-        EXPECT_THROW(line.open(1), PortError);
+        EXPECT_THROW(line.open(PortName::com(1)), PortError);
         ASSERT_EQ(lines().size(), 1);
         EXPECT_EQ(lines().first().contains(QLatin1String("dialout")), c.hinted) << lines().first().left(80).toStdString();
         EXPECT_FALSE(lines().first().contains(QLatin1String("lock"))) << lines().first().right(80).toStdString();

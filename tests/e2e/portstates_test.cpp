@@ -139,7 +139,7 @@ TEST_F(PortStates, NamesWithoutAUsablePortFailWithThePortMessage)
 TEST_F(PortStates, APortHeldByAnotherProgramIsRefused)
 {
     QtLinePort other;
-    other.open(1);
+    other.open(PortName::com(1));
     QTest::mouseClick(window->Command15, Qt::LeftButton);
     EXPECT_EQ(boxes.shown, QList<ShownBox>({kCannotOpen}));
     expectState(false, "串口关闭", "打开");

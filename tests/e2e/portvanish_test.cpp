@@ -20,13 +20,7 @@ using namespace std::chrono_literals;
 
 class PortVanishing : public ::testing::TestWithParam<const char *>, protected ToolOnTheHost {
 protected:
-    const MatrixCommand &command() const
-    {
-        for (const MatrixCommand &candidate : matrixCommands())
-            if (QLatin1String(candidate.name) == QLatin1String(GetParam()))
-                return candidate;
-        throw std::invalid_argument("no such command");
-    }
+    const MatrixCommand &command() const { return matrixCommand(GetParam()); }
 };
 
 TEST_P(PortVanishing, EndsInTheCommandsOwnMessageAndRecovers)

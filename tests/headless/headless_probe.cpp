@@ -16,7 +16,7 @@ using namespace veluna;
 
 class MemoryLine : public LinePort {
 public:
-    void open(int) override { open_ = true; }
+    void open(const PortName &) override { open_ = true; }
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
     void setRts(bool) override {}
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     MemoryLine line;
     InstantClock clock;
     SerialLink link(line, clock);
-    if (!link.openPort(1))
+    if (!link.openPort(PortName::com(1)))
         return 1;
     AnsweringSide side(link, line);
     const RoadCommand write{

@@ -6,12 +6,16 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
+#include "common/listcombo.h"
 #include "mainwin/form1.h"
 #include "core/memoryimages.h"
 #include "serial/seriallink.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -67,6 +71,23 @@ TEST_F(MainWindowOnScreen, EveryCaptionIsWhole)
         const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
         EXPECT_LE(needed, caption.width()) << nameOf(button) << " \"" << button->text().toStdString() << '"';
     }
+}
+
+// A typed network port, opened: the status and the text in the list whole.
+TEST_F(MainWindowOnScreen, ATypedNetworkPortShowsWhole)
+{
+    const QString typed = QStringLiteral("tcp://192.0.2.7:4001");
+    main->Combo5->setEditText(typed);
+    main->Command15->click();
+    QApplication::processEvents();
+    ASSERT_EQ(main->Label11->text(), typed + QStringLiteral("已打开"));
+    keepShot(grabScreen(main->frameGeometry()), QStringLiteral("main-window-tcp"));
+    const QSize needed = main->Label11->fontMetrics().size(0, main->Label11->text());
+    EXPECT_LE(needed.width(), main->Label11->contentsRect().width());
+    // The list is as narrow as its COM entries: it shows the start, its
+    // tip the whole text.
+    EXPECT_TRUE(main->Combo5->lineEdit()->text().startsWith(QStringLiteral("tcp://")));
+    EXPECT_EQ(main->Combo5->toolTip(), typed);
 }
 
 } // namespace

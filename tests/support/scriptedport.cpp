@@ -7,12 +7,13 @@ void ScriptedPort::arriveAfter(Clock::Duration delay, const QByteArray &bytes)
     arrivals_.emplace(clock_.now() + delay, bytes);
 }
 
-void ScriptedPort::open(int portNumber)
+void ScriptedPort::open(const PortName &name)
 {
     if (refuseOpen || gone)
         throw PortError(QStringLiteral("scripted: port refused"));
     open_ = true;
-    openedPort = portNumber;
+    openedPort = name.comNumber;
+    openedName = name;
     rtsAtOpen = rts;
     ++openings;
 }

@@ -34,11 +34,12 @@ public:
     bool failReads = false;      // takeReceived() fails
     bool gone = false;           // the device went away: not open, nothing works
     int openedPort = 0;          // COM number of the last opening
+    PortName openedName;         // the name of the last opening
     int openings = 0;
     bool rts = false;
     bool rtsAtOpen = false;
 
-    void open(int portNumber) override;
+    void open(const PortName &name) override;
     void close() override { open_ = false; }
     bool isOpen() const override { return open_ && !gone; }
     void setRts(bool high) override { rts = high; }

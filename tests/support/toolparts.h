@@ -6,8 +6,8 @@
 #include "virtualclock.h"
 
 #include "core/memoryimages.h"
+#include "serial/anylineport.h"
 #include "serial/clock.h"
-#include "serial/qtlineport.h"
 #include "serial/seriallink.h"
 
 #include <chrono>
@@ -31,7 +31,7 @@ inline constexpr std::chrono::milliseconds kShortestSecond{500};
 // A real serial device (VELUNA_COM<n>) on the steady clock, with the
 // second of the waits shortened.
 struct RealLineTool {
-    QtLinePort port;
+    AnyLinePort port;
     SteadyClock clock;
     RecordingBoxes boxes;
     SerialLink link{port, clock};

@@ -64,7 +64,7 @@ struct ScriptedExchange {
 
     ExchangeResult run(std::uint8_t command, std::uint8_t tries, const std::function<void(ScriptedPort &)> &arrive)
     {
-        EXPECT_TRUE(link.openPort(1));
+        EXPECT_TRUE(link.openPort(PortName::com(1)));
         ExchangeHooks hooks = boxOnBadChecksum(boxes);
         hooks.afterSend = [&] {
             start = clock.now();
@@ -257,7 +257,7 @@ protected:
 
 TEST_F(Exchange, SendsTheBodyWithItsChecksumOneByteAPerWrite)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     int repaints = 0;
     std::vector<std::string> steps;
     link.setAfterSend([&] { ++repaints; steps.push_back("repaint"); });
@@ -274,7 +274,7 @@ TEST_F(Exchange, SendsTheBodyWithItsChecksumOneByteAPerWrite)
 
 TEST_F(Exchange, APortGoneMidWaitEndsTheWaitWithItsReason)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     ExchangeHooks hooks = arriving(5ms, kReply);
     hooks.afterSend = [this, then = hooks.afterSend] {
         then();
@@ -296,7 +296,7 @@ TEST_F(Exchange, SendingOnAClosedOrFailedPortIsAPortGoneBeforeSending)
     ExchangeResult closed = link.exchange(9, {}, {}, noticeAfterSend);
     EXPECT_EQ(closed.ending, ExchangeResult::Ending::PortGone);
     EXPECT_FALSE(closed.sent);
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     port.failWrites = true;
     ExchangeResult failed = link.exchange(9, {}, {}, noticeAfterSend);
     EXPECT_EQ(failed.ending, ExchangeResult::Ending::PortGone);
@@ -308,7 +308,7 @@ TEST_F(Exchange, SendingOnAClosedOrFailedPortIsAPortGoneBeforeSending)
 
 TEST_F(Exchange, KeepsTheLastReadOfThePort)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     const ExchangeResult result = link.exchange(9, {}, {.tries = 1}, arriving(5ms, hex("0102")));
     EXPECT_FALSE(result.replyok());
     EXPECT_EQ(result.rawbuf, hex("0102"));
@@ -316,7 +316,7 @@ TEST_F(Exchange, KeepsTheLastReadOfThePort)
 
 TEST_F(Exchange, AStaleReplyIsEmptiedBeforeTheSend)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     port.arriveNow(frame::reply(9, hex("01")));
     const ExchangeResult result = link.exchange(9, {}, {.tries = 2});
     EXPECT_FALSE(result.replyok()) << "a reply waiting before the request is not its reply";
@@ -325,7 +325,7 @@ TEST_F(Exchange, AStaleReplyIsEmptiedBeforeTheSend)
 
 TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     ASSERT_FALSE(link.exchange(4, hex("05"), {.tries = 2}).replyok());
     port.arriveNow(frame::reply(4)); // the host answers the first delete late
 
@@ -336,7 +336,7 @@ TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
 
 TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)
 {
-    ASSERT_TRUE(link.openPort(1));
+    ASSERT_TRUE(link.openPort(PortName::com(1)));
     std::srand(7);
     for (int round = 0; round < 200; ++round) {
         QByteArray noise(std::rand() % 600, Qt::Uninitialized);

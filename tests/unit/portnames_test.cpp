@@ -1,4 +1,6 @@
-// From the port name in the list to a device of the machine.
+// From the port text the operator types to what it opens.
+#include "serial/lineport.h"
+#include "serial/portname.h"
 #include "serial/portnames.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +8,88 @@
 namespace veluna {
 namespace {
 
-TEST(PortNames, TheLastCharacterIsThePortNumber)
+using Kind = PortName::Kind;
+
+TEST(PortNames, TheTextNamesAComPortADeviceOrANetworkPort)
 {
     struct Case {
-        const char *name;
-        std::optional<int> number;
+        const char *text;
+        Kind kind;
+        int comNumber;
+        const char *deviceOrHost;
+        int tcpPort;
     };
-    const Case cases[] = {{"COM1", 1}, {"COM8", 8}, {"COM9", 9}, {"COM10", {}}, {"COMx", {}}, {"", {}}, {"x3", 3}};
-    for (const auto &c : cases)
-        EXPECT_EQ(portNumberFromName(QString::fromLatin1(c.name)), c.number) << c.name;
+    const Case cases[] = {
+        {"COM1", Kind::Com, 1, "", 0},
+        {"COM8", Kind::Com, 8, "", 0},
+        {"com9", Kind::Com, 9, "", 0},
+        {"  COM3 ", Kind::Com, 3, "", 0},
+        {"/dev/ttyUSB0", Kind::Device, 0, "/dev/ttyUSB0", 0},
+        {"/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", Kind::Device, 0,
+         "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", 0},
+        {"tcp://192.0.2.7:4001", Kind::Tcp, 0, "192.0.2.7", 4001},
+        {"tcp://ser2net.example:1", Kind::Tcp, 0, "ser2net.example", 1},
+        {"TCP://localhost:65535", Kind::Tcp, 0, "localhost", 65535},
+        {"tcp://[::1]:4001", Kind::Tcp, 0, "::1", 4001},
+        {"tcp://[fe80::1%eth0]:23", Kind::Tcp, 0, "fe80::1%eth0", 23},
+        {"rfc2217://127.0.0.1:2217", Kind::Rfc2217, 0, "127.0.0.1", 2217},
+    };
+    for (const auto &c : cases) {
+        const auto parsed = parsePortName(QString::fromLatin1(c.text));
+        ASSERT_TRUE(parsed.name) << c.text << ": " << parsed.problem.toStdString();
+        EXPECT_EQ(parsed.name->kind, c.kind) << c.text;
+        EXPECT_EQ(parsed.name->comNumber, c.comNumber) << c.text;
+        const QString where = c.kind == Kind::Device ? parsed.name->device : parsed.name->host;
+        EXPECT_EQ(where, QLatin1String(c.deviceOrHost)) << c.text;
+        EXPECT_EQ(parsed.name->tcpPort, c.tcpPort) << c.text;
+        EXPECT_EQ(parsed.name->text, QString::fromLatin1(c.text).trimmed()) << c.text;
+        EXPECT_TRUE(parsed.problem.isEmpty()) << c.text;
+    }
+}
+
+TEST(PortNames, ABadTextSaysWhatIsWrongWithIt)
+{
+    struct Case {
+        const char *text;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"", "no port named"},
+        {"COM0", "COM1 to COM9"},
+        {"COM10", "COM1 to COM9"},
+        {"COM01", "COM1 to COM9"},
+        {"COMx", "a port is COM1 to COM9"},
+        {"x3", "a port is COM1 to COM9"},
+        {"ttyUSB0", "a port is COM1 to COM9"},
+        {"udp://127.0.0.1:4001", "a port is COM1 to COM9"},
+        {"tcp://127.0.0.1", "missing port number"},
+        {"tcp://127.0.0.1:", "missing port number"},
+        {"tcp://127.0.0.1:0", "bad port number \"0\""},
+        {"tcp://127.0.0.1:65536", "bad port number \"65536\""},
+        {"tcp://127.0.0.1:40x1", "bad port number \"40x1\""},
+        {"tcp://127.0.0.1:-1", "bad port number \"-1\""},
+        {"tcp://127.0.0.1:4001/", "bad port number \"4001/\""},
+        {"tcp://:4001", "empty host"},
+        {"tcp://", "empty host"},
+        {"tcp://a b:4001", "bad host \"a b\""},
+        {"tcp://::1:4001", "IPv6 address goes in brackets"},
+        {"tcp://[::1:4001", "'[' without ']'"},
+        {"tcp://[::1]4001", "\"4001\" after ']'"},
+        {"tcp://[::1]", "missing port number"},
+        {"tcp://[example.com]:4001", "\"example.com\" in brackets is no IPv6 address"},
+        {"tcp://[]:4001", "\"\" in brackets is no IPv6 address"},
+        {"tcp://host]:4001", "bad host \"host]\""},
+        {"rfc2217://:2217", "empty host"},
+    };
+    for (const auto &c : cases) {
+        const auto parsed = parsePortName(QString::fromLatin1(c.text));
+        EXPECT_FALSE(parsed.name) << c.text;
+        // One line for the log, naming the text.
+        EXPECT_TRUE(parsed.problem.startsWith(QStringLiteral("port \"%1\": ").arg(QString::fromLatin1(c.text).trimmed())))
+            << parsed.problem.toStdString();
+        EXPECT_TRUE(parsed.problem.contains(QString::fromLatin1(c.problem))) << c.text << ": " << parsed.problem.toStdString();
+        EXPECT_FALSE(parsed.problem.contains(QLatin1Char('\n'))) << c.text;
+    }
 }
 
 TEST(PortNames, OnboardPortsComeFirstThenAdaptersThenModems)
@@ -28,6 +103,34 @@ TEST(PortNames, TheEnvironmentNamesTheDevice)
     qputenv("VELUNA_COM4", "/tmp/some-line");
     EXPECT_EQ(deviceForPort(4), "/tmp/some-line");
     qunsetenv("VELUNA_COM4");
+}
+
+TEST(PortNames, AComPortStandsForWhatItsVariableNames)
+{
+    struct Case {
+        const char *variable;
+        Kind kind;
+        const char *label;
+    };
+    const Case cases[] = {
+        {"/tmp/some-line", Kind::Device, "COM4 (/tmp/some-line)"},
+        {"relative-line", Kind::Device, "COM4 (relative-line)"},
+        {"tcp://127.0.0.1:4001", Kind::Tcp, "COM4 (tcp://127.0.0.1:4001)"},
+        {"rfc2217://[::1]:2217", Kind::Rfc2217, "COM4 (rfc2217://[::1]:2217)"},
+    };
+    for (const auto &c : cases) {
+        qputenv("VELUNA_COM4", c.variable);
+        const ResolvedPort resolved = resolvePort(PortName::com(4));
+        EXPECT_EQ(resolved.target.kind, c.kind) << c.variable;
+        EXPECT_EQ(resolved.label, QLatin1String(c.label)) << c.variable;
+    }
+    qputenv("VELUNA_COM4", "tcp://127.0.0.1:99999");
+    EXPECT_THROW(resolvePort(PortName::com(4)), PortError);
+    qunsetenv("VELUNA_COM4");
+    // Other names stand for themselves.
+    const auto network = *parsePortName(QStringLiteral("tcp://127.0.0.1:4001")).name;
+    EXPECT_EQ(resolvePort(network).target, network);
+    EXPECT_EQ(resolvePort(network).label, QStringLiteral("tcp://127.0.0.1:4001"));
 }
 
 } // namespace

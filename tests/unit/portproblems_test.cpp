@@ -13,7 +13,7 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-const QString kDevice = QStringLiteral("/dev/ttyUSB0");
+
 const QString kLockRefused = QStringLiteral("Permission error while locking the device");
 
 TEST(PortProblems, OnlyARefusedDeviceGetsTheDialoutHint)
@@ -37,7 +37,7 @@ TEST(PortProblems, OnlyARefusedDeviceGetsTheDialoutHint)
          QStringLiteral("COM1 (/dev/ttyUSB0): Inappropriate ioctl for device")},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(openFailureText(1, kDevice, c.portReason, c.probeError), c.expected) << c.what;
+        EXPECT_EQ(openFailureText(QStringLiteral("COM1 (/dev/ttyUSB0)"), c.portReason, c.probeError), c.expected) << c.what;
 }
 
 TEST(PortProblems, ADeviceThatWentAwayIsNamedSo)
@@ -58,7 +58,7 @@ TEST(PortProblems, ADeviceThatWentAwayIsNamedSo)
         {"closed", {"write", false, false, badIoctl, ENOENT}, QStringLiteral("write failed: the port is not open")},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(lineFailureText(2, kDevice, c.failure), c.expected) << c.what;
+        EXPECT_EQ(lineFailureText(QStringLiteral("COM2 (/dev/ttyUSB0)"), c.failure), c.expected) << c.what;
 }
 
 } // namespace

@@ -256,7 +256,7 @@ TEST_P(CommandRoadSteps, RunsTheStepsOfTheRow)
         if (row.fault == Fault::OpenportThrows)
             throw std::runtime_error("the port control failed");
         if (row.fault != Fault::PortStaysClosed)
-            link.openPort(1);
+            link.openPort(PortName::com(1));
     };
     CommandRoad road(link, boxes, openport);
     QWidget *const homes[] = {box, button, nullptr};
@@ -352,7 +352,7 @@ protected:
     QLineEdit *other = new QLineEdit(&window);
     QLineEdit *box = new QLineEdit(&window);
     int openings = 0;
-    CommandRoad road{link, boxes, [this] { ++openings; link.openPort(1); }};
+    CommandRoad road{link, boxes, [this] { ++openings; link.openPort(PortName::com(1)); }};
 
     void SetUp() override
     {
@@ -371,7 +371,7 @@ TEST_P(QuietRoad, HandsBackWhatTheCommandCameTo)
 {
     const QuietCase &row = GetParam();
     if (row.fault != QuietFault::PortClosed)
-        link.openPort(1);
+        link.openPort(PortName::com(1));
     port.failWrites = row.fault == QuietFault::WriteFails;
     if (row.reply)
         port.onRequest = [this, reply = *row.reply](const QByteArray &) {

@@ -6,6 +6,7 @@
 #include "common/twips.h"
 #include "commands/noticewindow.h"
 #include "memread/form3.h"
+#include "serial/portname.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <functional>
 
 namespace veluna::test {
 namespace {
@@ -62,6 +64,65 @@ TEST_F(Form1Window, PortStatusSpeaksItsText)
     QTest::mouseClick(window->Command15, Qt::LeftButton);
     EXPECT_EQ(heard(), "COM1已打开");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->Label11)->text(QAccessible::Description), "端口状态");
+}
+
+// Warnings logged while `run` runs.
+QStringList warningsOf(const std::function<void()> &run)
+{
+    static QStringList logged;
+    logged.clear();
+    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            logged.append(text);
+    });
+    run();
+    qInstallMessageHandler(previous);
+    return logged;
+}
+
+// The operator types any port text into the list: a good one opens what it
+// names and the status shows it; a bad one is logged with what is wrong
+// and gets the failure box of a port that cannot open, nothing opened.
+TEST_F(Form1Window, ATypedPortTextOpensWhatItNames)
+{
+    struct Case {
+        const char *typed;
+        const char *problem;  // nullptr: it opens
+        PortName::Kind kind;
+    };
+    const Case cases[] = {
+        {"tcp://192.0.2.7:4001", nullptr, PortName::Kind::Tcp},
+        {"tcp://[::1]:4001", nullptr, PortName::Kind::Tcp},
+        {"/dev/ttyUSB1", nullptr, PortName::Kind::Device},
+        {"COM9", nullptr, PortName::Kind::Com},
+        {"tcp://192.0.2.7", "missing port number", {}},
+        {"tcp://192.0.2.7:70000", "bad port number", {}},
+        {"tcp://:4001", "empty host", {}},
+        {"tcp://[::1:4001", "'[' without ']'", {}},
+        {"COM12", "COM1 to COM9", {}},
+    };
+    for (const auto &c : cases) {
+        const int openings = port.openings;
+        window->Combo5->lineEdit()->selectAll();
+        QTest::keyClicks(window->Combo5, QString::fromLatin1(c.typed));
+        boxes.clear();
+        const QStringList logged = warningsOf([this] { QTest::mouseClick(window->Command15, Qt::LeftButton); });
+        if (!c.problem) {
+            EXPECT_EQ(port.openings, openings + 1) << c.typed;
+            EXPECT_EQ(port.openedName.kind, c.kind) << c.typed;
+            EXPECT_EQ(port.openedName.text, QLatin1String(c.typed));
+            EXPECT_EQ(window->Label11->text(), QLatin1String(c.typed) + QStringLiteral("已打开"));
+            EXPECT_TRUE(boxes.shown.isEmpty()) << c.typed;
+            QTest::mouseClick(window->Command15, Qt::LeftButton); // closes
+            continue;
+        }
+        EXPECT_EQ(port.openings, openings) << c.typed;
+        EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"}})) << c.typed;
+        ASSERT_EQ(logged.size(), 1) << c.typed;
+        EXPECT_TRUE(logged[0].contains(QLatin1String(c.typed)) && logged[0].contains(QLatin1String(c.problem)))
+            << logged[0].toStdString();
+        EXPECT_FALSE(link.portopen);
+    }
 }
 
 TEST_F(Form1Window, ListsHoldTheirItemsInOrder)

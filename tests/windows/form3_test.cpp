@@ -43,7 +43,7 @@ struct AtRequest {
 
 class Form3Window : public ::testing::Test, protected ScriptedTool {
 protected:
-    CommandRoad road{link, boxes, [this] { link.openPort(1); }};
+    CommandRoad road{link, boxes, [this] { link.openPort(PortName::com(1)); }};
     std::unique_ptr<form3> window;
     QList<AtRequest> seen;
 

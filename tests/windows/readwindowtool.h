@@ -73,7 +73,7 @@ inline QByteArray withoutTableCallers(QByteArray memory)
 
 class KeepingReads : public ::testing::Test, protected ScriptedTool {
 protected:
-    CommandRoad road{link, boxes, [this] { link.openPort(1); }};
+    CommandRoad road{link, boxes, [this] { link.openPort(PortName::com(1)); }};
     std::unique_ptr<form3> window;
     ScriptedDialogs dialogs;
     QTemporaryDir dir;

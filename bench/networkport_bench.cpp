@@ -1,0 +1,110 @@
+// The tool on a network port. A host read through ser2net against the
+// simulated host program at real timing (one-second periods, replies paced
+// at 9600 baud): wall time against the 16-period floor, and this process's
+// CPU time. Then the time from pressing 打开 to the failure box for a
+// loopback port that never answers, against the 3 s bound.
+#include "benchsupport.h"
+#include "ser2netbridge.h"
+
+#include "common/listcombo.h"
+#include "mainwin/form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using namespace veluna;
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+constexpr double kFloorSeconds = 16.0;  // 16 blocks, one period each
+
+bool hostRead(const QByteArray &device)
+{
+    test::Ser2NetBridge bridge(QString::fromLocal8Bit(device));
+    bridge.exportAsComPort(1);
+    bench::ReadWindowOnCom1 tool;
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    tool.window.Command1->click();
+    const double wallSeconds = wall.nsecsElapsed() / 1e9;
+    const double cpuSeconds = processCpuSeconds() - cpuBefore;
+    const QByteArray expected = bench::readFixture(QStringLiteral("pagers-0"));
+    const bool exact = QByteArray(reinterpret_cast<const char *>(tool.images.mainram.data()), 2048) == expected;
+    std::printf("host read through ser2net (%s) to the simulator on %s\n", qPrintable(bridge.portText()),
+                device.constData());
+    std::printf("  wall %.3f s, %.2f %% over the %.0f s floor (target at most 0.5 %%)\n", wallSeconds,
+                100.0 * (wallSeconds - kFloorSeconds) / kFloorSeconds, kFloorSeconds);
+    std::printf("  process CPU %.3f s = %.2f %% of wall (target at most 1 %%)\n", cpuSeconds,
+                100.0 * cpuSeconds / wallSeconds);
+    std::printf("  image %s the host's memory\n", exact ? "matches" : "DOES NOT match");
+    return exact && tool.images.mainread;
+}
+
+void unansweredOpening()
+{
+    test::UnansweredLoopbackPort unanswered;
+    SteadyClock clock;
+    AnyLinePort port;
+    bench::LoggedBoxes boxes;
+    SerialLink link{port, clock};
+    MemoryImages images;
+    Form1 window{link, boxes, images};
+    window.show();
+    QApplication::processEvents();
+    window.Combo5->setEditText(unanswered.portText());
+    std::printf("打开 on %s, which never answers (target 3 s ± 0.2 s)\n", qPrintable(unanswered.portText()));
+    std::vector<double> seconds;
+    for (int run = 0; run < 5; ++run) {
+        boxes.shown.clear();
+        QElapsedTimer wall;
+        wall.start();
+        window.Command15->click();
+        seconds.push_back(wall.nsecsElapsed() / 1e9);
+        if (boxes.shown.size() != 1)
+            std::printf("  run %d: %lld boxes\n", run, static_cast<long long>(boxes.shown.size()));
+    }
+    std::printf("  to the failure box: median %.3f s, min %.3f s, max %.3f s\n", bench::median(seconds),
+                *std::min_element(seconds.begin(), seconds.end()), *std::max_element(seconds.begin(), seconds.end()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::runOffscreenByDefault();
+    QApplication app(argc, argv);
+
+    QProcess host;
+    host.setStandardErrorFile(QProcess::nullDevice());
+    host.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM),
+               {QStringLiteral("--pace"), QStringLiteral("--load"), bench::fixturePath(QStringLiteral("pagers-0"))});
+    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "the host simulator did not start\n");
+        return 1;
+    }
+    const QByteArray device = host.readLine().trimmed();
+    int status = 0;
+    try {
+        status = hostRead(device) ? 0 : 1;
+        unansweredOpening();
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        status = 1;
+    }
+    host.terminate();
+    host.waitForFinished(5000);
+    return status;
+}

@@ -1,0 +1,150 @@
+#include "portname.h"
+
+#include "lineport.h"
+#include "portnames.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <array>
+
+namespace veluna {
+
+namespace {
+
+struct Scheme {
+    QLatin1StringView prefix;
+    PortName::Kind kind;
+};
+constexpr std::array kSchemes = {
+    Scheme{QLatin1StringView("tcp://"), PortName::Kind::Tcp},
+    Scheme{QLatin1StringView("rfc2217://"), PortName::Kind::Rfc2217},
+};
+
+const QString kWhatPortsAre =
+    QStringLiteral("a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT");
+
+ParsedPortName refused(const QString &text, const QString &problem)
+{
+    return {std::nullopt, QStringLiteral("port \"%1\": %2").arg(text, problem)};
+}
+
+const Scheme *schemeOf(const QString &text)
+{
+    for (const auto &scheme : kSchemes)
+        if (text.startsWith(scheme.prefix, Qt::CaseInsensitive))
+            return &scheme;
+    return nullptr;
+}
+
+// The problem with a port number's text, or nothing.
+std::optional<QString> portNumberProblem(const QString &digits, std::uint16_t &port)
+{
+    if (digits.isEmpty())
+        return QStringLiteral("missing port number after the host");
+    static const QRegularExpression allDigits(QStringLiteral("^[0-9]{1,5}$"));
+    const int value = allDigits.match(digits).hasMatch() ? digits.toInt() : 0;
+    if (value < 1 || value > 65535)
+        return QStringLiteral("bad port number \"%1\" (1 to 65535)").arg(digits);
+    port = std::uint16_t(value);
+    return std::nullopt;
+}
+
+// HOST:PORT after the scheme into the name.
+std::optional<QString> parseHostAndPort(const QString &rest, PortName &name)
+{
+    QString digits;
+    if (rest.startsWith(QLatin1Char('['))) {
+        const qsizetype close = rest.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return QStringLiteral("'[' without ']' around the IPv6 address");
+        name.host = rest.mid(1, close - 1);
+        if (QHostAddress(name.host).protocol() != QAbstractSocket::IPv6Protocol)
+            return QStringLiteral("\"%1\" in brackets is no IPv6 address").arg(name.host);
+        const QString after = rest.mid(close + 1);
+        if (!after.isEmpty() && !after.startsWith(QLatin1Char(':')))
+            return QStringLiteral("\"%1\" after ']' where ':PORT' belongs").arg(after);
+        digits = after.mid(1);
+    } else {
+        if (rest.count(QLatin1Char(':')) > 1)
+            return QStringLiteral("an IPv6 address goes in brackets, e.g. tcp://[::1]:4001");
+        const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+        name.host = colon < 0 ? rest : rest.left(colon);
+        digits = colon < 0 ? QString() : rest.mid(colon + 1);
+        if (name.host.isEmpty())
+            return QStringLiteral("empty host");
+        static const QRegularExpression hostName(QStringLiteral("^[A-Za-z0-9._-]+$"));
+        if (!hostName.match(name.host).hasMatch())
+            return QStringLiteral("bad host \"%1\"").arg(name.host);
+    }
+    return portNumberProblem(digits, name.tcpPort);
+}
+
+QString comVariable(int number)
+{
+    return QStringLiteral("VELUNA_COM%1").arg(number);
+}
+
+[[noreturn]] void fail(const QString &reason)
+{
+    qWarning().noquote() << reason;
+    throw PortError(reason);
+}
+
+} // namespace
+
+PortName PortName::com(int number)
+{
+    return {.kind = Kind::Com, .comNumber = number, .text = QStringLiteral("COM%1").arg(number)};
+}
+
+ParsedPortName parsePortName(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return refused(text, QStringLiteral("no port named; ") + kWhatPortsAre);
+    if (const Scheme *scheme = schemeOf(text)) {
+        PortName name{.kind = scheme->kind, .text = text};
+        if (const auto problem = parseHostAndPort(text.mid(scheme->prefix.size()), name))
+            return refused(text, *problem);
+        return {name, {}};
+    }
+    if (text.startsWith(QLatin1Char('/')))
+        return {PortName{.kind = PortName::Kind::Device, .device = text, .text = text}, {}};
+    static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
+    const auto match = com.match(text);
+    if (!match.hasMatch())
+        return refused(text, kWhatPortsAre);
+    const int number = match.captured(1).toInt();
+    if (number < 1 || number > 9 || match.captured(1).size() > 1)
+        return refused(text, QStringLiteral("COM ports are COM1 to COM9"));
+    PortName name = PortName::com(number);
+    name.text = text;
+    return {name, {}};
+}
+
+ResolvedPort resolvePort(const PortName &name)
+{
+    if (name.kind != PortName::Kind::Com)
+        return {name, name.text};
+    const QString variable = comVariable(name.comNumber);
+    const QString configured = qEnvironmentVariable(variable.toLatin1().constData());
+    const QString com = QStringLiteral("COM%1").arg(name.comNumber);
+    if (configured.isEmpty()) {
+        const QString device = deviceForPort(name.comNumber);
+        if (device.isEmpty())
+            fail(com + QStringLiteral(": no such serial port on this machine"));
+        return {{.kind = PortName::Kind::Device, .device = device, .text = device},
+                QStringLiteral("%1 (%2)").arg(com, device)};
+    }
+    // Any text but a network port is the device's path, as it always was.
+    const QString label = QStringLiteral("%1 (%2)").arg(com, configured);
+    if (!schemeOf(configured))
+        return {{.kind = PortName::Kind::Device, .device = configured, .text = configured}, label};
+    const auto parsed = parsePortName(configured);
+    if (!parsed.name)
+        fail(QStringLiteral("%1: %2").arg(variable, parsed.problem));
+    return {*parsed.name, label};
+}
+
+} // namespace veluna

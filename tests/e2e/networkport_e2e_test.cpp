@@ -1,0 +1,236 @@
+// The tool on a network port: through ser2net in front of the simulated
+// host (the commands, the server going away and coming back, VELUNA_COM<n>
+// holding a tcp:// text), and against loopback ports that refuse or never
+// answer (the opening's bound).
+#include "faultmatrixcommands.h"
+#include "toolthroughser2net.h"
+
+#include "support/qtprinters.h"
+
+#include "memread/form3.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+#include <thread>
+
+namespace veluna::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kCannotOpen = QStringLiteral("没发现此端口或端口已被其它程序占用!");
+
+// Warnings logged while a test runs.
+class LoggedWarnings {
+public:
+    LoggedWarnings()
+    {
+        lines().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                lines().append(text);
+        });
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList &lines()
+    {
+        static QStringList logged;
+        return logged;
+    }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Runs the command, which must succeed and leave what it wrote.
+void succeeds(ToolOnTheHost &tool, const char *name)
+{
+    const MatrixCommand &command = matrixCommand(name);
+    command.prepare(tool);
+    EXPECT_EQ(press(tool, command), QStringList{QString::fromUtf8(command.success)}) << name;
+    command.verify(tool, true, true);
+}
+
+class ThroughSer2Net : public ::testing::Test, protected ToolThroughSer2Net {};
+
+TEST_F(ThroughSer2Net, APagerWriteAHostReadAndARestore)
+{
+    succeeds(*this, "PagerWrite");
+    EXPECT_EQ(window->Label11->text(), bridge.portText() + QStringLiteral("已打开"));
+    succeeds(*this, "ReadHost");
+
+    // The host with pager 3 read, the host initialised, then put back.
+    succeeds(*this, "PagerWrite");
+    form3 &read = reader();
+    ASSERT_EQ(boxesOf(read.Command1).size(), 1);
+    const QByteArray kept = host.hostMemory();
+    const QList<ShownBox> init = boxesOf(window->Command7);
+    ASSERT_EQ(init.size(), 2);
+    EXPECT_EQ(init[1].text, "初始化主机成功！");
+    ASSERT_NE(host.hostMemory(), kept);
+    const QList<ShownBox> restore = boxesOf(read.Command8);
+    ASSERT_EQ(restore.size(), 2);
+    EXPECT_EQ(restore[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(restore[1].kind, BoxKind::Plain) << restore[1].text.toStdString();
+    EXPECT_EQ(host.hostMemory(), kept);
+}
+
+TEST_F(ThroughSer2Net, TheServerEndingMidReadIsThePortGoneAndItOpensAgainOnceBack)
+{
+    const MatrixCommand &read = matrixCommand("ReadHost");
+    read.prepare(*this);
+    host.setPaced(true); // a read that lasts long enough to be cut
+    std::thread ending([this] {
+        std::this_thread::sleep_for(700ms);
+        bridge.signalStop();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    LoggedWarnings warnings;
+    const QStringList shown = press(*this, read);
+    ending.join();
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8(read.timeout)}) << "as for a device gone";
+    EXPECT_TRUE(warnings.lines().contains(bridge.portText() + QStringLiteral(": the device went away (The remote host closed the connection)")))
+        << warnings.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(timer.elapsed(), 10000) << "nothing hangs";
+    read.verify(*this, true, false);
+
+    EXPECT_EQ(window->Label11->text(), QStringLiteral("串口关闭")) << "the tool closed the port that went away";
+
+    bridge.stop();
+    bridge.start();
+    host.setPaced(false);
+    succeeds(*this, "ReadHost"); // the command opens the port again by itself
+    EXPECT_EQ(window->Label11->text(), bridge.portText() + QStringLiteral("已打开"));
+}
+
+TEST_F(ThroughSer2Net, AComPortMayNameTheServer)
+{
+    bridge.exportAsComPort(1);
+    window->Combo5->setCurrentIndex(0);
+    succeeds(*this, "PagerWrite");
+    EXPECT_EQ(window->Label11->text(), "COM1已打开");
+}
+
+// Pressing 打开 on a typed port: the boxes, how long it took, and how often
+// a 50 ms timer fired meanwhile (the event loop ran: the window repainted).
+struct Opening {
+    QList<ShownBox> shown;
+    qint64 elapsedMs;
+    int ticks;
+};
+Opening pressOpen(ToolOnTheHost &tool, const QString &text)
+{
+    tool.window->Combo5->setEditText(text);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(50);
+    QElapsedTimer timer;
+    timer.start();
+    QList<ShownBox> shown = tool.boxesOf(tool.window->Command15);
+    return {shown, timer.elapsed(), ticks};
+}
+
+// What the device's line is set to now.
+struct DeviceLine {
+    speed_t speed;
+    tcflag_t dataBits;
+    bool parity;
+    bool twoStopBits;
+};
+DeviceLine deviceLine(const QString &device)
+{
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    termios settings{};
+    const bool read = fd >= 0 && ::tcgetattr(fd, &settings) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!read)
+        return {};
+    return {cfgetospeed(&settings), settings.c_cflag & CSIZE, (settings.c_cflag & PARENB) != 0,
+            (settings.c_cflag & CSTOPB) != 0};
+}
+
+// ser2net's Telnet accepter with the COM-PORT option, its device set to
+// 19200 baud, 7 data bits, even parity, 2 stop bits: the tool sets it to
+// 9600 8N1 and carries the data, FF bytes and all (an erased host is all FF).
+class ThroughRfc2217 : public ::testing::Test, protected ToolThroughSer2Net {
+protected:
+    ThroughRfc2217() : ToolThroughSer2Net(Ser2NetBridge::Accepter::Rfc2217, QStringLiteral("19200e72")) {}
+};
+
+TEST_F(ThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
+{
+    ASSERT_TRUE(bridge.portText().startsWith(QStringLiteral("rfc2217://")));
+    succeeds(*this, "PagerWrite");
+    EXPECT_EQ(window->Label11->text(), bridge.portText() + QStringLiteral("已打开"));
+    const DeviceLine line = deviceLine(host.devicePath());
+    EXPECT_EQ(line.speed, speed_t(B9600));
+    EXPECT_EQ(line.dataBits, tcflag_t(CS8));
+    EXPECT_FALSE(line.parity);
+    EXPECT_FALSE(line.twoStopBits);
+    succeeds(*this, "ReadHost");
+    succeeds(*this, "VoicePrompts");
+}
+
+// A raw port where Telnet is spoken, and a Telnet port that never sets
+// the line (a raw server): the opening fails with the reason.
+TEST(NetworkPortOpening, ATelnetPortThatSetsNoLineDoesNotOpen)
+{
+    ToolOnTheHost tool;
+    Ser2NetBridge raw(tool.host.devicePath());
+    LoggedWarnings warnings;
+    const QString text = QStringLiteral("rfc2217://127.0.0.1:%1").arg(raw.port());
+    const Opening opening = pressOpen(tool, text);
+    EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}}));
+    EXPECT_GE(opening.elapsedMs, 2900);
+    EXPECT_LE(opening.elapsedMs, 3500);
+    EXPECT_GE(opening.ticks, 25) << "the event loop ran while the line was being set";
+    EXPECT_TRUE(warnings.lines().contains(text + QStringLiteral(": the server confirmed no line settings (RFC 2217) within 3 s")))
+        << warnings.lines().join(QLatin1Char('\n')).toStdString();
+}
+
+// A port that refuses, and one that never answers: the failure box within
+// the bound, the reason in the log, and the event loop running meanwhile
+// (the window repaints; the operator's input waits).
+TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
+{
+    ToolOnTheHost tool;
+    UnansweredLoopbackPort unanswered;
+    struct Case {
+        const char *what;
+        QString text;
+        const char *reason;
+        int atLeastMs;
+        int atMostMs;
+    };
+    const Case cases[] = {
+        {"refused", QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort()), "refused", 0, 1000},
+        {"never answers", unanswered.portText(), "no connection within 3 s", 2900, 3500},
+    };
+    for (const auto &c : cases) {
+        LoggedWarnings warnings;
+        const Opening opening = pressOpen(tool, c.text);
+        EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}})) << c.what;
+        EXPECT_GE(opening.elapsedMs, c.atLeastMs) << c.what;
+        EXPECT_LE(opening.elapsedMs, c.atMostMs) << c.what;
+        EXPECT_EQ(tool.window->Label11->text(), "串口关闭") << c.what;
+        ASSERT_EQ(warnings.lines().size(), 1) << c.what;
+        EXPECT_TRUE(warnings.lines()[0].startsWith(c.text + QStringLiteral(": "))) << warnings.lines()[0].toStdString();
+        EXPECT_TRUE(warnings.lines()[0].contains(QLatin1String(c.reason), Qt::CaseInsensitive))
+            << warnings.lines()[0].toStdString();
+        if (c.atLeastMs > 1000)
+            EXPECT_GE(opening.ticks, c.atLeastMs / 50 / 2) << "the event loop ran while connecting";
+    }
+}
+
+} // namespace
+} // namespace veluna::test
