@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +24,21 @@
 #include <vector>
 
 namespace veluna::bench {
+
+#ifdef VELUNA_HOSTSIM_PROGRAM
+// Starts the host simulator program; the device it serves, or nothing
+// (said on standard error) when it did not start.
+inline QByteArray startHostSimulator(QProcess &host, const QStringList &arguments)
+{
+    host.setStandardErrorFile(QProcess::nullDevice());
+    host.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), arguments);
+    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "the host simulator did not start\n");
+        return {};
+    }
+    return host.readLine().trimmed();
+}
+#endif
 
 class LoggedBoxes : public MessageBoxes {
 public:

@@ -36,14 +36,10 @@ int main(int argc, char **argv)
     using namespace veluna;
 
     QProcess host;
-    host.setStandardErrorFile(QProcess::nullDevice());
-    host.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM),
-               {QStringLiteral("--pace"), QStringLiteral("--load"), bench::fixturePath(QStringLiteral("pagers-0"))});
-    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "the host simulator did not start\n");
+    const QByteArray device = bench::startHostSimulator(
+        host, {QStringLiteral("--pace"), QStringLiteral("--load"), bench::fixturePath(QStringLiteral("pagers-0"))});
+    if (device.isEmpty())
         return 1;
-    }
-    const QByteArray device = host.readLine().trimmed();
     qputenv("VELUNA_COM1", device);
 
     int status = 0;

@@ -40,13 +40,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString after = dir.filePath(QStringLiteral("after.bin"));
     QProcess host;
-    host.setStandardErrorFile(QProcess::nullDevice());
-    host.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), {QStringLiteral("--save"), after});
-    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "the host simulator did not start\n");
+    const QByteArray device = bench::startHostSimulator(host, {QStringLiteral("--save"), after});
+    if (device.isEmpty())
         return 1;
-    }
-    const QByteArray device = host.readLine().trimmed();
     qputenv("VELUNA_COM1", device);
 
     OneFile file;

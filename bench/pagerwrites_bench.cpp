@@ -74,13 +74,9 @@ int main(int argc, char **argv)
     const int secondMs = argc > 2 ? std::atoi(argv[2]) : 20;
 
     QProcess host;
-    host.setStandardErrorFile(QProcess::nullDevice());
-    host.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), {});
-    if (!host.waitForStarted(5000) || !host.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "the host simulator did not start\n");
+    const QByteArray device = bench::startHostSimulator(host, {});
+    if (device.isEmpty())
         return 1;
-    }
-    const QByteArray device = host.readLine().trimmed();
     qputenv("VELUNA_COM1", device);
 
     const std::set<int> checkpoints{1, 50, 100, 200, 300, 500, 700, 850, 1000, writes};
