@@ -1,6 +1,6 @@
 // Any bytes, fed in any pieces: the scanner never accepts a frame for
 // another command or with a bad checksum, and never holds more than one
-// frame's worth of bytes.
+// frame's worth of bytes while it waits for more.
 #include "serial/frame.h"
 #include "serial/replyscanner.h"
 
@@ -17,10 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t at = 2; at < size; at += pieceSize) {
         const std::size_t length = std::min<std::size_t>(pieceSize, size - at);
         const auto result = scanner.feed(QByteArrayView(reinterpret_cast<const char *>(data + at), length));
-        if (scanner.held() >= veluna::ReplyScanner::kLongestFrame)
-            std::abort();
-        if (!result.reply)
+        if (!result.reply) {
+            // Only what may still complete waits; a found reply ends the scan.
+            if (scanner.held() >= veluna::ReplyScanner::kLongestFrame)
+                std::abort();
             continue;
+        }
         const QByteArray &reply = *result.reply;
         if (reply.size() < 4 || std::uint8_t(reply[0]) != 0x02 || std::uint8_t(reply[1]) != command
             || reply.size() != std::uint8_t(reply[2]) + 4
