@@ -4,7 +4,7 @@
 #include "program.h"
 
 #include "serial/clock.h"
-#include "serial/qtlineport.h"
+#include "serial/anylineport.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     std::vector<std::string> arguments(argv, argv + argc);
 
-    veluna::QtLinePort port;
+    veluna::AnyLinePort port; // a serial device or a network port, by its name
     veluna::SteadyClock clock;
     veluna::cli::Environment environment{
         .terminal = {.out = std::cout,

@@ -76,8 +76,8 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     setVerboseLog(verbose);
     const ChosenPort chosen = portChoice(portText);
     if (!chosen.port) {
-        terminal.err << "veluna-cli: --port: " << chosen.problem.toStdString()
-                     << " (COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT)\n" << std::flush;
+        // The problem names the text and, where no form fits, the forms.
+        terminal.err << "veluna-cli: --port: " << chosen.problem.toStdString() << '\n' << std::flush;
         return kBadInput;
     }
     return action(environment, *chosen.port);

@@ -146,8 +146,6 @@ const Refused kRefused[] = {
     {{"urgedish", "set", "10"}, "催菜器号码必须为1-9的数字！"},
     {{"prompts", "voice", "--key2", "加水", "--no-key2"}, "--no-key2"},
     {{"prompts", "handheld", "kitchen"}, "WAY"},
-    {{"--port", "COMX", "pager", "delete", "1"}, "--port"},
-    {{"--port", "COM0", "pager", "delete", "1"}, "--port"},
     {{}, "veluna-cli:"},
     {{"pager"}, "veluna-cli:"},
     {{"teleport"}, "veluna-cli:"},
@@ -164,6 +162,39 @@ TEST(CliCommands, BadInputGetsTheFieldsOwnMessageStatusTwoAndNothingSent)
         EXPECT_TRUE(cli.port.written.isEmpty());
         EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// A --port text that names no port: one line naming the text and what is
+// wrong with it, status 2, no port opened.
+TEST(CliCommands, ABadPortTextIsOneLineNamingItWithStatusTwoAndNothingOpened)
+{
+    const std::pair<const char *, const char *> rows[] = {
+        {"tcp://host", "missing port number after the host"},
+        {"tcp://host:0", "bad port number \"0\" (1 to 65535)"},
+        {"tcp://host:99999", "bad port number \"99999\" (1 to 65535)"},
+        {"tcp://[::1", "'[' without ']' around the IPv6 address"},
+        {"rfc2217://127.0.0.1", "missing port number after the host"},
+        {"COM0", "COM ports are COM1 to COM9"},
+        {"COM10", "COM ports are COM1 to COM9"},
+        {"COMX", "a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
+        {"dev/ttyUSB0", "a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
+    };
+    for (const auto &[text, problem] : rows) {
+        SCOPED_TRACE(text);
+        for (const std::vector<std::string> &command :
+             {std::vector<std::string>{"pager", "set", "3", "1234567"}, {"read", "host", "-o", "/tmp/never-written.bin"}}) {
+            CliOnScriptedLine cli;
+            cli.replyWith({});
+            std::vector<std::string> arguments{"--port", text};
+            arguments.insert(arguments.end(), command.begin(), command.end());
+            const CliRun run = cli.run(arguments);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, std::string("veluna-cli: --port: port \"") + text + "\": " + problem + "\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(cli.port.openings, 0);
+            EXPECT_TRUE(cli.port.written.isEmpty());
+        }
     }
 }
 

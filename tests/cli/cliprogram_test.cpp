@@ -2,12 +2,11 @@
 // pseudo-terminal, with no display and no Qt platform plugin: a host read,
 // shown, erased and restored; a pager written and read back; a site's
 // pagers imported and exported again; a silent host; a missing port.
-#include <QElapsedTimer>
+#include "cliprocess.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include "support/fortypagers.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
@@ -16,16 +15,10 @@
 
 namespace {
 
-constexpr int kGuardMs = 60000; // an import of 40 pagers waits 40 periods
-constexpr int kSecondMs = 500; // the shortest second over a real line
-
-struct Ran {
-    int status = -1;
-    QString out;
-    QString err;
-    QByteArray outBytes; // standard output as written
-    qint64 elapsedMs = 0;
-};
+using veluna::test::CliProcess;
+using veluna::test::Ran;
+constexpr int kGuardMs = veluna::test::kCliGuardMs;
+constexpr int kSecondMs = veluna::test::kCliSecondMs;
 
 class HostProgram {
 public:
@@ -47,35 +40,15 @@ public:
 
 class CliProgram : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    QString link = dir.filePath(QStringLiteral("com1"));
+    CliProcess program;
+    QString link = program.file("com1");
 
-    QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QString file(const char *name) const { return program.file(name); }
 
     Ran cli(const QStringList &arguments, const QString &device = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"), dir.filePath(QStringLiteral("no-plugins")));
-        environment.insert(QStringLiteral("VELUNA_COM1"), device.isEmpty() ? link : device);
-        environment.insert(QStringLiteral("VELUNA_SECOND_MS"), QString::number(kSecondMs));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(QStringLiteral(VELUNA_CLI_PROGRAM), arguments);
-        process.closeWriteChannel();
-        Ran ran;
-        if (!process.waitForFinished(kGuardMs) || process.exitStatus() != QProcess::NormalExit)
-            return ran;
-        ran.elapsedMs = clock.elapsed();
-        ran.status = process.exitCode();
-        ran.outBytes = process.readAllStandardOutput();
-        ran.out = QString::fromUtf8(ran.outBytes);
-        ran.err = QString::fromUtf8(process.readAllStandardError());
-        return ran;
+        program.com1 = device.isEmpty() ? link : device;
+        return program.run(arguments);
     }
 };
 
@@ -170,11 +143,11 @@ TEST_F(CliProgram, ASilentHostGivesStatusOneAfterTheWholeWaitAndNoImage)
 
 TEST_F(CliProgram, AMissingPortGivesStatusThreeWithTheSystemsReason)
 {
-    const Ran ran = cli({"pager", "delete", "1"}, dir.filePath(QStringLiteral("no-such-device")));
+    const Ran ran = cli({"pager", "delete", "1"}, file("no-such-device"));
     EXPECT_EQ(ran.status, 3);
     EXPECT_EQ(ran.out, "");
     EXPECT_TRUE(ran.err.contains(QStringLiteral("No such file or directory"))) << ran.err.toStdString();
-    const Ran byPath = cli({"--port", dir.filePath(QStringLiteral("gone")), "read", "host", "-o", file("x.bin")});
+    const Ran byPath = cli({"--port", file("gone"), "read", "host", "-o", file("x.bin")});
     EXPECT_EQ(byPath.status, 3);
 }
 

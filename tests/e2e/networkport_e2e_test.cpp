@@ -15,9 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <chrono>
-#include <fcntl.h>
 #include <termios.h>
-#include <unistd.h>
 #include <thread>
 
 namespace veluna::test {
@@ -139,26 +137,6 @@ Opening pressOpen(ToolOnTheHost &tool, const QString &text)
     return {shown, timer.elapsed(), ticks};
 }
 
-// What the device's line is set to now.
-struct DeviceLine {
-    speed_t speed;
-    tcflag_t dataBits;
-    bool parity;
-    bool twoStopBits;
-};
-DeviceLine deviceLine(const QString &device)
-{
-    const int fd = ::open(device.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    termios settings{};
-    const bool read = fd >= 0 && ::tcgetattr(fd, &settings) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!read)
-        return {};
-    return {cfgetospeed(&settings), settings.c_cflag & CSIZE, (settings.c_cflag & PARENB) != 0,
-            (settings.c_cflag & CSTOPB) != 0};
-}
-
 // ser2net's Telnet accepter with the COM-PORT option, its device set to
 // 19200 baud, 7 data bits, even parity, 2 stop bits: the tool sets it to
 // 9600 8N1 and carries the data, FF bytes and all (an erased host is all FF).
@@ -227,8 +205,9 @@ TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
         EXPECT_TRUE(warnings.lines()[0].startsWith(c.text + QStringLiteral(": "))) << warnings.lines()[0].toStdString();
         EXPECT_TRUE(warnings.lines()[0].contains(QLatin1String(c.reason), Qt::CaseInsensitive))
             << warnings.lines()[0].toStdString();
-        if (c.atLeastMs > 1000)
+        if (c.atLeastMs > 1000) {
             EXPECT_GE(opening.ticks, c.atLeastMs / 50 / 2) << "the event loop ran while connecting";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <arpa/inet.h>
 #include <csignal>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -158,6 +159,19 @@ bool Ser2NetBridge::listening() const
             return true;
     }
     return false;
+}
+
+DeviceLine deviceLine(const QString &device)
+{
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    termios settings{};
+    const bool read = fd >= 0 && ::tcgetattr(fd, &settings) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!read)
+        return {};
+    return {cfgetospeed(&settings), settings.c_cflag & CSIZE, (settings.c_cflag & PARENB) != 0,
+            (settings.c_cflag & CSTOPB) != 0};
 }
 
 UnansweredLoopbackPort::UnansweredLoopbackPort()

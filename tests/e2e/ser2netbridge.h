@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <termios.h>
 
 namespace veluna::test {
 
@@ -63,6 +64,16 @@ private:
     std::uint16_t port_ = 0;
     QProcess server_;
 };
+
+// What a device's line is set to now (a client of an RFC 2217 accepter
+// sets it through the server); all zero when the device cannot be read.
+struct DeviceLine {
+    speed_t speed = 0;
+    tcflag_t dataBits = 0;
+    bool parity = false;
+    bool twoStopBits = false;
+};
+DeviceLine deviceLine(const QString &device);
 
 // A loopback port on which nothing listens (connecting is refused).
 std::uint16_t closedLoopbackPort();

@@ -1,0 +1,186 @@
+// The veluna-cli program on a network port: through ser2net in front of the
+// simulated host (a pager write, a host read, a restore, VELUNA_COM1 naming
+// the server, the server ending mid-read and coming back, the Telnet
+// COM-PORT accepter), and against loopback ports that refuse or never
+// answer (the opening's bound).
+#include "cliprocess.h"
+#include "hostsimharness.h"
+#include "ser2netbridge.h"
+
+#include "common/memorymap.h"
+#include "support/qtprinters.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
+
+namespace veluna::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kPagerThree = QStringLiteral("传呼号     地址码       极性      机型      速率     音调\n"
+                                           "  3     1 2 3 4 5 6 7     反     数字标准    1200    音调1\n");
+
+// Pager 3's record holds the address 1234567.
+bool holdsPagerThree(const QByteArray &memory)
+{
+    const int at = memmap::host::pagerRecord(3);
+    return !memmap::pagerrec::isEmpty(std::uint8_t(memory[at]))
+           && memory.mid(at + memmap::pagerrec::kAddress, 3) == QByteArray::fromHex("123456")
+           && (std::uint8_t(memory[at + memmap::pagerrec::kDigit7Tone]) >> 4) == 7;
+}
+
+QByteArray withoutTableCallers(QByteArray memory)
+{
+    using namespace memmap::host;
+    memory.replace(kTableRecords, kPromptLanguage - kTableRecords, QByteArray());
+    memory.chop(1); // the table count
+    return memory;
+}
+
+class CliThroughSer2Net : public ::testing::Test {
+protected:
+    explicit CliThroughSer2Net(Ser2NetBridge::Accepter accepter = Ser2NetBridge::Accepter::Raw,
+                               const QString &line = QStringLiteral("9600n81"))
+        : bridge(host.devicePath(), accepter, line)
+    {
+        program.com1 = program.file("no-such-com1"); // only --port names the server
+    }
+
+    // The command on the server's port.
+    Ran cli(QStringList arguments)
+    {
+        return program.run(QStringList{"--port", bridge.portText()} + arguments);
+    }
+
+    HostSimHarness host;
+    Ser2NetBridge bridge;
+    CliProcess program;
+};
+
+TEST_F(CliThroughSer2Net, APagerWriteAHostReadAndARestore)
+{
+    const Ran written = cli({"pager", "set", "3", "1234567"});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString() << bridge.log().toStdString();
+    EXPECT_EQ(written.out, "设置传呼号成功！\n");
+    EXPECT_TRUE(holdsPagerThree(host.hostMemory()));
+    const Ran bound = cli({"table", "bind", "12", "3"});
+    ASSERT_EQ(bound.status, 0) << bound.err.toStdString();
+
+    const Ran read = cli({"read", "host", "-o", program.file("site.bin")});
+    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, "读取主机内容成功！\n");
+    QFile saved(program.file("site.bin"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray kept = host.hostMemory();
+    EXPECT_EQ(saved.readAll(), kept);
+    const Ran shown = program.run({"show", program.file("site.bin"), "传呼号"});
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    EXPECT_EQ(shown.out, kPagerThree);
+
+    const Ran init = cli({"host", "init", "--yes"});
+    ASSERT_EQ(init.status, 0) << init.err.toStdString();
+    ASSERT_FALSE(holdsPagerThree(host.hostMemory()));
+    const Ran restored = cli({"restore", program.file("site.bin"), "--yes"});
+    EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
+    EXPECT_TRUE(restored.out.contains(QStringLiteral("以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定："))) << restored.out.toStdString();
+    EXPECT_TRUE(restored.out.contains(QStringLiteral(" 12       A1  B2  C3"))) << restored.out.toStdString();
+    EXPECT_EQ(withoutTableCallers(host.hostMemory()), withoutTableCallers(kept));
+    EXPECT_EQ(host.hostMemory().at(memmap::host::kTableCount), char(memmap::kErased)) << "no table caller was bound";
+}
+
+TEST_F(CliThroughSer2Net, VelunaCom1MayNameTheServer)
+{
+    program.com1 = bridge.portText();
+    const Ran written = program.run({"pager", "set", "3", "1234567"}); // COM1 by default
+    EXPECT_EQ(written.status, 0) << written.err.toStdString();
+    EXPECT_TRUE(holdsPagerThree(host.hostMemory()));
+    const Ran verbose = program.run({"-v", "pager", "delete", "3"});
+    EXPECT_EQ(verbose.status, 0) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("veluna-cli: COM1 (%1) opened").arg(bridge.portText()))) << verbose.err.toStdString();
+    EXPECT_FALSE(holdsPagerThree(host.hostMemory()));
+}
+
+// The read is cut by the server ending: the line failed, with the reason;
+// nothing is written; a read once the server is back succeeds.
+TEST_F(CliThroughSer2Net, TheServerEndingMidReadFailsTheReadAndTheNextOneSucceeds)
+{
+    host.setPaced(true); // a read that lasts long enough to be cut
+    std::thread ending([this] {
+        ASSERT_TRUE(host.waitForRequests(2, 10s));
+        bridge.signalStop();
+    });
+    const Ran cut = cli({"read", "host", "-o", program.file("cut.bin")});
+    ending.join();
+    EXPECT_EQ(cut.status, 1) << cut.err.toStdString();
+    EXPECT_EQ(cut.out, "通讯失败！请检查连线！\n");
+    EXPECT_TRUE(cut.err.contains(bridge.portText() + QStringLiteral(": the device went away"))) << cut.err.toStdString();
+    EXPECT_LT(cut.elapsedMs, 10000) << "nothing hangs";
+    EXPECT_FALSE(QFile::exists(program.file("cut.bin")));
+
+    bridge.stop();
+    bridge.start();
+    host.setPaced(false);
+    const Ran read = cli({"read", "host", "-o", program.file("host.bin")});
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, "读取主机内容成功！\n");
+    EXPECT_TRUE(QFile::exists(program.file("host.bin")));
+}
+
+// ser2net's Telnet accepter with the COM-PORT option, its device set to
+// 19200 baud, 7 data bits, even parity, 2 stop bits: the program sets it
+// to 9600 8N1 and carries the commands.
+class CliThroughRfc2217 : public CliThroughSer2Net {
+protected:
+    CliThroughRfc2217() : CliThroughSer2Net(Ser2NetBridge::Accepter::Rfc2217, QStringLiteral("19200e72")) {}
+};
+
+TEST_F(CliThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
+{
+    ASSERT_TRUE(bridge.portText().startsWith(QStringLiteral("rfc2217://")));
+    const Ran written = cli({"pager", "set", "3", "1234567"});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString() << bridge.log().toStdString();
+    EXPECT_TRUE(holdsPagerThree(host.hostMemory()));
+    const DeviceLine line = deviceLine(host.devicePath());
+    EXPECT_EQ(line.speed, speed_t(B9600));
+    EXPECT_EQ(line.dataBits, tcflag_t(CS8));
+    EXPECT_FALSE(line.parity);
+    EXPECT_FALSE(line.twoStopBits);
+    const Ran read = cli({"read", "host", "-o", program.file("host.bin")}); // an erased host is FF bytes, Telnet's IAC
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(program.run({"show", program.file("host.bin"), "传呼号"}).out, kPagerThree);
+}
+
+// A port that refuses, and one that never answers: status 3 within the
+// bound, the reason on standard error, nothing written.
+TEST(CliNetworkOpening, ARefusedOrUnansweredPortGivesStatusThreeWithinTheBound)
+{
+    UnansweredLoopbackPort unanswered;
+    struct Case {
+        const char *what;
+        QString text;
+        const char *reason;
+        int atLeastMs;
+        int atMostMs; // the program's start included
+    };
+    const Case cases[] = {
+        {"refused", QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort()), "Connection refused", 0, 1500},
+        {"never answers", unanswered.portText(), "no connection within 3 s", 2900, 3800},
+    };
+    CliProcess program;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ran ran = program.run({"--port", c.text, "read", "host", "-o", program.file("never.bin")});
+        EXPECT_EQ(ran.status, 3);
+        EXPECT_EQ(ran.out, "");
+        EXPECT_EQ(ran.err, QStringLiteral("veluna-cli: %1: %2\n").arg(c.text, QLatin1String(c.reason)));
+        EXPECT_GE(ran.elapsedMs, c.atLeastMs);
+        EXPECT_LE(ran.elapsedMs, c.atMostMs);
+        EXPECT_FALSE(QFile::exists(program.file("never.bin")));
+    }
+}
+
+} // namespace
+} // namespace veluna::test

@@ -1,0 +1,61 @@
+#pragma once
+// veluna-cli run as its own program, as an installer's terminal runs it: no
+// display and no Qt platform plugin, VELUNA_COM1 naming the port, the waits'
+// second shortened to the shortest over a real line.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace veluna::test {
+
+constexpr int kCliGuardMs = 60000; // an import of 40 pagers waits 40 periods
+constexpr int kCliSecondMs = 500;  // the shortest second over a real line
+
+struct Ran {
+    int status = -1; // -1: it did not end by itself within the guard
+    QString out;
+    QString err;
+    QByteArray outBytes; // standard output as written
+    qint64 elapsedMs = 0;
+};
+
+class CliProcess {
+public:
+    QString com1; // what VELUNA_COM1 names
+
+    QString file(const char *name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+    Ran run(const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"), dir_.filePath(QStringLiteral("no-plugins")));
+        environment.insert(QStringLiteral("VELUNA_COM1"), com1);
+        environment.insert(QStringLiteral("VELUNA_SECOND_MS"), QString::number(kCliSecondMs));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral(VELUNA_CLI_PROGRAM), arguments);
+        process.closeWriteChannel();
+        Ran ran;
+        if (!process.waitForFinished(kCliGuardMs) || process.exitStatus() != QProcess::NormalExit)
+            return ran;
+        ran.elapsedMs = clock.elapsed();
+        ran.status = process.exitCode();
+        ran.outBytes = process.readAllStandardOutput();
+        ran.out = QString::fromUtf8(ran.outBytes);
+        ran.err = QString::fromUtf8(process.readAllStandardError());
+        return ran;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace veluna::test
