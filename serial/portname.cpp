@@ -76,6 +76,13 @@ std::optional<QString> parseHostAndPort(const QString &rest, PortName &name)
         static const QRegularExpression hostName(QStringLiteral("^[A-Za-z0-9._-]+$"));
         if (!hostName.match(name.host).hasMatch())
             return QStringLiteral("bad host \"%1\"").arg(name.host);
+        // The system reads short, octal and hex forms as addresses too
+        // ("192.168.1" is 192.168.0.1, "010.0.0.1" is 8.0.0.1): an address
+        // is taken only as four decimal numbers.
+        const QHostAddress address(name.host);
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && address.toString() != name.host)
+            return QStringLiteral("\"%1\" would reach %2; write an IPv4 address as four numbers, e.g. 192.0.2.7")
+                .arg(name.host, address.toString());
     }
     return portNumberProblem(digits, name.tcpPort);
 }

@@ -135,7 +135,9 @@ void TcpLinePort::setFarLine(Deadline deadline)
     telnet_.emplace();
     writeToSocket(telnet_->opening());
     waitUntil(deadline, [this] {
-        early_ += dataOf(socket_.readAll());
+        // Data before the line is set answers no request: not kept, so a
+        // server that floods instead of confirming costs no memory.
+        dataOf(socket_.readAll());
         return telnet_->lineSet() || socket_.state() != QAbstractSocket::ConnectedState;
     });
     QString why;
@@ -169,7 +171,9 @@ void TcpLinePort::close()
 
 bool TcpLinePort::isOpen() const
 {
-    return open_;
+    // The far end closing while the port is idle is seen here, so that the
+    // next command opens it again.
+    return open_ && !failed_ && socket_.state() == QAbstractSocket::ConnectedState;
 }
 
 void TcpLinePort::throwIfFailed(const char *what)

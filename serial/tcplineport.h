@@ -53,7 +53,7 @@ private:
     QString label_;  // e.g. "tcp://127.0.0.1:4001" or "COM1 (tcp://...)"
     bool open_ = false;
     std::optional<TelnetComPort> telnet_;  // on an Rfc2217 port
-    QByteArray early_;  // data that came while the far line was being set
+    QByteArray early_;  // data taken from the socket beyond what a take asked for
     bool failed_ = false;
     bool failureLogged_ = false;
 };

@@ -111,13 +111,14 @@ void TelnetComPort::negotiate(std::uint8_t verb, std::uint8_t option, QByteArray
 
 void TelnetComPort::subnegotiation()
 {
-    if (sub_.size() < 3 || std::uint8_t(sub_[0]) != kComPort)
+    if (subTooLong_ || sub_.size() < 3 || std::uint8_t(sub_[0]) != kComPort)
         return;
     const std::uint8_t command = std::uint8_t(sub_[1]);
     const QByteArray value = sub_.mid(2);
-    auto confirm = [this](auto &field, auto received) {
+    // A setting confirmed again (a server may repeat itself) counts once.
+    auto confirm = [this, command](auto &field, auto received) {
         field = received;
-        ++confirmedCount_;
+        confirmedFields_ |= std::uint8_t(1u << (command - kServerReply - kSetBaudRate));
     };
     switch (command) {
     case kServerReply + kSetBaudRate:
@@ -137,6 +138,14 @@ void TelnetComPort::subnegotiation()
     default:
         break; // modem and line state notices: nothing to do on this line
     }
+}
+
+void TelnetComPort::keepInSub(char byte)
+{
+    if (sub_.size() < kLongestSubnegotiation)
+        sub_ += byte;
+    else
+        subTooLong_ = true;
 }
 
 QByteArray TelnetComPort::take(const QByteArray &wire, QByteArray &answers)
@@ -160,6 +169,7 @@ QByteArray TelnetComPort::take(const QByteArray &wire, QByteArray &answers)
                 state_ = State::Option;
             } else if (byte == kSb) {
                 sub_.clear();
+                subTooLong_ = false;
                 state_ = State::Sub;
             } else {
                 state_ = State::Data; // a command without an option (NOP, GA, ...)
@@ -173,14 +183,15 @@ QByteArray TelnetComPort::take(const QByteArray &wire, QByteArray &answers)
             if (byte == kIac)
                 state_ = State::SubCommand;
             else
-                sub_ += c;
+                keepInSub(c);
             break;
         case State::SubCommand:
             if (byte == kSe) {
                 subnegotiation();
+                sub_.clear();
                 state_ = State::Data;
             } else {
-                sub_ += c; // IAC IAC: one 0xFF in the value
+                keepInSub(c); // IAC IAC: one 0xFF in the value
                 state_ = State::Sub;
             }
             break;

@@ -34,13 +34,20 @@ public:
     // replies the server's negotiations call for are appended to `answers`.
     QByteArray take(const QByteArray &wire, QByteArray &answers);
     // The server has confirmed every setting; `confirmed` what it said.
-    bool lineSet() const { return confirmedCount_ == 4; }
+    bool lineSet() const { return confirmedFields_ == kEveryField; }
     const LineSettings &confirmed() const { return confirmed_; }
+    // Bytes held for a subnegotiation not yet ended.
+    qsizetype held() const { return sub_.size(); }
+
+    // The longest subnegotiation kept: more than any the line settings
+    // need; a longer one is read to its end and ignored.
+    static constexpr qsizetype kLongestSubnegotiation = 64;
 
 private:
     void negotiate(std::uint8_t verb, std::uint8_t option, QByteArray &answers);
     void say(std::uint8_t verb, std::uint8_t option, QByteArray &out);
     void subnegotiation();
+    void keepInSub(char byte);
 
     enum class State { Data, Command, Option, Sub, SubCommand };
     State state_ = State::Data;
@@ -48,8 +55,11 @@ private:
     QByteArray sub_;
     std::set<std::pair<std::uint8_t, std::uint8_t>> said_;  // (verb, option) sent
     bool settingsSent_ = false;
+    bool subTooLong_ = false;
     LineSettings confirmed_{0, 0, 0, 0};
-    int confirmedCount_ = 0;
+    // One bit for each of the four settings the server has confirmed.
+    static constexpr std::uint8_t kEveryField = 0x0F;
+    std::uint8_t confirmedFields_ = 0;
 };
 
 } // namespace veluna

@@ -128,7 +128,11 @@ TEST(TcpLinePort, TheFarEndClosingOrResettingIsThePortGone)
             ::setsockopt(far, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
         }
         ::close(far);
-        std::this_thread::sleep_for(100ms);
+        // Seen while the port is idle (the event loop running), so that
+        // the link closes it before the next command.
+        ASSERT_TRUE(port.isOpen()) << c.what;
+        QTest::qWait(100);
+        EXPECT_FALSE(port.isOpen()) << c.what;
         const std::string gone = server.name().text.toStdString() + ": the device went away";
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
@@ -147,6 +151,26 @@ TEST(TcpLinePort, TheFarEndClosingOrResettingIsThePortGone)
         EXPECT_EQ(::recv(again, &byte, 1, 0), 1) << c.what;
         ::close(again);
     }
+}
+
+TEST(TcpLinePort, DataBeforeTheFarLineIsSetIsNotKept)
+{
+    // A Telnet server that floods before it confirms the settings.
+    LoopbackServer server;
+    std::thread far([&server] {
+        const int socket = server.accept();
+        const QByteArray flood(4 * 1024 * 1024, char(0x55));
+        const QByteArray confirmed =
+            QByteArray::fromHex("FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C6701FFF0 FFFA2C6801FFF0");
+        ::send(socket, flood.constData(), flood.size(), MSG_NOSIGNAL);
+        ::send(socket, confirmed.constData(), confirmed.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(500ms);
+        ::close(socket);
+    });
+    TcpLinePort port;
+    port.open(*parsePortName(QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.port())).name);
+    EXPECT_LE(port.takeReceived(kTakeAll).size(), TcpLinePort::kReadBufferBytes);
+    far.join();
 }
 
 } // namespace

@@ -29,6 +29,8 @@ TEST(PortNames, TheTextNamesAComPortADeviceOrANetworkPort)
          "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", 0},
         {"tcp://192.0.2.7:4001", Kind::Tcp, 0, "192.0.2.7", 4001},
         {"tcp://ser2net.example:1", Kind::Tcp, 0, "ser2net.example", 1},
+        {"tcp://10.0.0.255:4001", Kind::Tcp, 0, "10.0.0.255", 4001},
+        {"tcp://1host:4001", Kind::Tcp, 0, "1host", 4001},
         {"TCP://localhost:65535", Kind::Tcp, 0, "localhost", 65535},
         {"tcp://[::1]:4001", Kind::Tcp, 0, "::1", 4001},
         {"tcp://[fe80::1%eth0]:23", Kind::Tcp, 0, "fe80::1%eth0", 23},
@@ -80,6 +82,14 @@ TEST(PortNames, ABadTextSaysWhatIsWrongWithIt)
         {"tcp://[]:4001", "\"\" in brackets is no IPv6 address"},
         {"tcp://host]:4001", "bad host \"host]\""},
         {"rfc2217://:2217", "empty host"},
+        {"tcp://user@192.0.2.7:4001", "bad host \"user@192.0.2.7\""},
+        {"tcp://192.0.2.7:4001/path", "bad port number \"4001/path\""},
+        // Forms the system would read as another address than it seems.
+        {"tcp://192.168.1:4001", "\"192.168.1\" would reach 192.168.0.1"},
+        {"tcp://010.0.0.1:4001", "\"010.0.0.1\" would reach 8.0.0.1"},
+        {"tcp://0:4001", "\"0\" would reach 0.0.0.0"},
+        {"tcp://2130706433:4001", "\"2130706433\" would reach 127.0.0.1"},
+        {"tcp://0x7f000001:4001", "\"0x7f000001\" would reach 127.0.0.1"},
     };
     for (const auto &c : cases) {
         const auto parsed = parsePortName(QString::fromLatin1(c.text));

@@ -60,6 +60,8 @@ TEST(TelnetComPort, TheLineIsSetOnceTheServerConfirmsEverySetting)
     const Case cases[] = {
         {"all four", "FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C6701FFF0 FFFA2C6801FFF0", true, {9600, 8, 1, 1}},
         {"three of four", "FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C6701FFF0", false, {9600, 8, 1, 0}},
+        {"all four, the rate confirmed again", "FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C6701FFF0 FFFA2C6801FFF0 FFFA2C6500002580FFF0", true, {9600, 8, 1, 1}},
+        {"the rate four times", "FFFA2C6500002580FFF0 FFFA2C6500002580FFF0 FFFA2C6500002580FFF0 FFFA2C6500002580FFF0", false, {9600, 0, 0, 0}},
         {"another rate, an FF in it", "FFFA2C650000FFFF00FFF0 FFFA2C6607FFF0 FFFA2C6703FFF0 FFFA2C6802FFF0", true, {65280, 7, 3, 2}},
     };
     for (const auto &c : cases) {
@@ -86,6 +88,28 @@ TEST(TelnetComPort, DataPassesWithItsFFBytesWhereverTheWireIsCut)
         EXPECT_EQ(taken.toHex(' '), data.toHex(' ')) << "cut at " << cut;
         EXPECT_EQ(answers, hex("FFFC18")) << "cut at " << cut;
     }
+}
+
+TEST(TelnetComPort, ASubnegotiationWithoutEndHoldsLittle)
+{
+    // A hostile server: a subnegotiation that goes on and on, 0xFF doubled
+    // in it, then ended; the settings it might hide count for nothing, and
+    // the data after it passes.
+    TelnetComPort telnet;
+    QByteArray answers;
+    telnet.take(hex("FFFA2C65"), answers);
+    const QByteArray chunk = QByteArray(4096, char(0x25)) + hex("FFFF");
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(telnet.take(chunk, answers), QByteArray());
+        ASSERT_LE(telnet.held(), TelnetComPort::kLongestSubnegotiation);
+    }
+    EXPECT_EQ(telnet.take(hex("FFF0 55AA"), answers), hex("55AA"));
+    EXPECT_EQ(telnet.held(), 0);
+    EXPECT_EQ(telnet.confirmed(), (ComPortSettings{0, 0, 0, 0}));
+    EXPECT_TRUE(answers.isEmpty());
+    // A proper one after it is read as ever.
+    telnet.take(hex("FFFA2C6608FFF0"), answers);
+    EXPECT_EQ(telnet.confirmed().dataSize, 8);
 }
 
 } // namespace
