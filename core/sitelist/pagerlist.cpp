@@ -170,9 +170,12 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
     return {.pager = ListedPager{row.line, std::uint8_t(request.payload[kNumberByte]), fields, request.payload}};
 }
 
-// Every row of a pager number that more than one row gives.
+// Every row of a pager number that more than one row gives, naming the
+// other rows; past a few, their count (a file may repeat one row
+// thousands of times).
 void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &bad)
 {
+    constexpr qsizetype kNamedRows = 3;
     QHash<int, QList<int>> lines;
     for (const ListedPager &pager : pagers)
         lines[pager.number].append(pager.line);
@@ -180,11 +183,16 @@ void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &ba
         const QList<int> &same = lines[pager.number];
         if (same.size() < 2)
             continue;
+        const qsizetype otherCount = same.size() - 1;
         QStringList others;
-        for (int line : same)
-            if (line != pager.line)
-                others.append(QString::number(line));
-        bad.push_back({pager.line, QStringLiteral("传呼号%1与第 %2 行重复！").arg(pager.number).arg(others.join(QStringLiteral("、")))});
+        for (qsizetype i = 0; i < same.size() && others.size() < kNamedRows; ++i)
+            if (same[i] != pager.line)
+                others.append(QString::number(same[i]));
+        const QString named = others.join(QStringLiteral("、"));
+        const QString text = otherCount > kNamedRows
+                                 ? QStringLiteral("传呼号%1与第 %2 等 %3 行重复！").arg(pager.number).arg(named).arg(otherCount)
+                                 : QStringLiteral("传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);
+        bad.push_back({pager.line, text});
     }
 }
 

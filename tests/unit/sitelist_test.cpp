@@ -187,6 +187,10 @@ TEST(PagerListFiles, BadRowsAreListedWithTheFieldsOwnWordsAndNothingIsTaken)
           "第 6 行：传呼号12与第 5 行重复！"}},
         {"three rows for one pager", utf8("1,1\n1,2\n1,3\n"),
          {"第 1 行：传呼号1与第 2、3 行重复！", "第 2 行：传呼号1与第 1、3 行重复！", "第 3 行：传呼号1与第 1、2 行重复！"}},
+        {"four rows for one pager: three others named, then their count", utf8("1,1\n1,2\n1,3\n1,4\n2,1\n1,5\n"),
+         {"第 1 行：传呼号1与第 2、3、4 等 4 行重复！", "第 2 行：传呼号1与第 1、3、4 等 4 行重复！",
+          "第 3 行：传呼号1与第 1、2、4 等 4 行重复！", "第 4 行：传呼号1与第 1、2、3 等 4 行重复！",
+          "第 6 行：传呼号1与第 1、2、3 等 4 行重复！"}},
         {"a heading no column has", utf8("传呼号,地址,机型\n1,1,英文\n"),
          {"第 1 行：标题“地址”不是传呼号、地址码、机型、极性、速率、音调之一！", "第 1 行：标题行缺少“地址码”列！"}},
         {"a column named twice", utf8("number,address,传呼号\n1,1,1\n"), {"第 1 行：“传呼号”列出现了两次！"}},
@@ -205,6 +209,18 @@ TEST(PagerListFiles, BadRowsAreListedWithTheFieldsOwnWordsAndNothingIsTaken)
             expected.append(row);
         EXPECT_EQ(sitelist::texts::badRowLines(list), expected) << file.what;
     }
+}
+
+TEST(PagerListFiles, ARowRepeatedThroughAWholeFileIsListedRowByRowInFewWords)
+{
+    constexpr int kRows = 5000;
+    QByteArray bytes;
+    for (int row = 0; row < kRows; ++row)
+        bytes += "7,7654321\n";
+    const PagerList list = sitelist::pagerListOfBytes(bytes);
+    ASSERT_EQ(list.badRows.size(), std::size_t(kRows));
+    EXPECT_EQ(list.badRows.front().described(), QStringLiteral("第 1 行：传呼号7与第 2、3、4 等 4999 行重复！"));
+    EXPECT_EQ(list.badRows.back().described(), QStringLiteral("第 5000 行：传呼号7与第 1、2、3 等 4999 行重复！"));
 }
 
 // --- files that cannot be taken at all ---------------------------------------------
