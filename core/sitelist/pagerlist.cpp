@@ -73,6 +73,15 @@ std::optional<Column> columnNamed(const QString &text)
     return std::nullopt;
 }
 
+// A spreadsheet writes every row as wide as its widest one, so empty
+// cells past the last one a row needs hold nothing.
+QStringList withoutEmptyTail(QStringList fields, qsizetype needed)
+{
+    while (fields.size() > needed && fields.back().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
 // Which column each field of a row holds.
 struct Layout {
     std::vector<Column> columns;
@@ -85,7 +94,7 @@ std::optional<Layout> headerLayout(const CsvRow &row, std::vector<BadRow> &bad)
     if (std::ranges::none_of(row.fields, [](const QString &field) { return columnNamed(field).has_value(); }))
         return std::nullopt;
     Layout layout{.fromHeader = true};
-    for (const QString &field : row.fields) {
+    for (const QString &field : withoutEmptyTail(row.fields, 0)) {
         const auto column = columnNamed(field);
         if (!column) {
             bad.push_back({row.line, QStringLiteral("标题“%1”不是%2之一！").arg(field, allHeadings())});
@@ -101,9 +110,9 @@ std::optional<Layout> headerLayout(const CsvRow &row, std::vector<BadRow> &bad)
     return layout;
 }
 
-std::optional<QString> wrongWidth(const CsvRow &row, const Layout &layout)
+std::optional<QString> wrongWidth(const QStringList &row, const Layout &layout)
 {
-    const int fields = int(row.fields.size());
+    const int fields = int(row.size());
     if (layout.fromHeader) {
         if (fields == int(layout.columns.size()))
             return std::nullopt;
@@ -127,11 +136,12 @@ struct Checked {
 
 Checked checkRow(const CsvRow &row, const Layout &layout)
 {
-    if (const auto width = wrongWidth(row, layout))
+    const QStringList values = withoutEmptyTail(row.fields, layout.fromHeader ? qsizetype(layout.columns.size()) : kColumnCount);
+    if (const auto width = wrongWidth(values, layout))
         return {.refusal = *width};
     std::array<QString, kColumnCount> cells;
-    for (std::size_t i = 0; i < std::size_t(row.fields.size()); ++i)
-        cells[std::size_t(layout.columns[i])] = row.fields[qsizetype(i)];
+    for (std::size_t i = 0; i < std::size_t(values.size()); ++i)
+        cells[std::size_t(layout.columns[i])] = values[qsizetype(i)];
 
     pager::WriteFields fields{.number = cells[int(Column::Number)], .address = cells[int(Column::Address)]};
     std::optional<QString> listRefused;
@@ -160,9 +170,12 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
     return {.pager = ListedPager{row.line, std::uint8_t(request.payload[kNumberByte]), fields, request.payload}};
 }
 
-// Every row of a pager number that more than one row gives.
+// Every row of a pager number that more than one row gives, naming the
+// other rows; past a few, their count (a file may repeat one row
+// thousands of times).
 void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &bad)
 {
+    constexpr qsizetype kNamedRows = 3;
     QHash<int, QList<int>> lines;
     for (const ListedPager &pager : pagers)
         lines[pager.number].append(pager.line);
@@ -170,11 +183,16 @@ void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &ba
         const QList<int> &same = lines[pager.number];
         if (same.size() < 2)
             continue;
+        const qsizetype otherCount = same.size() - 1;
         QStringList others;
-        for (int line : same)
-            if (line != pager.line)
-                others.append(QString::number(line));
-        bad.push_back({pager.line, QStringLiteral("传呼号%1与第 %2 行重复！").arg(pager.number).arg(others.join(QStringLiteral("、")))});
+        for (qsizetype i = 0; i < same.size() && others.size() < kNamedRows; ++i)
+            if (same[i] != pager.line)
+                others.append(QString::number(same[i]));
+        const QString named = others.join(QStringLiteral("、"));
+        const QString text = otherCount > kNamedRows
+                                 ? QStringLiteral("传呼号%1与第 %2 等 %3 行重复！").arg(pager.number).arg(named).arg(otherCount)
+                                 : QStringLiteral("传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);
+        bad.push_back({pager.line, text});
     }
 }
 

@@ -112,6 +112,15 @@ TEST(PagerListFiles, ReadInEveryEncodingSeparatorQuotingAndLayout)
         {"blanks around unquoted fields", utf8("传呼号 , 地址码 , 机型\n 9 , 1234567 , 英文 \n"),
          {{2, 9, nullptr, 3, 0, 1, 0}}},
         {"the window's number rules: 12.5 is pager 12", utf8("12.5,1\n"), {{1, 12, nullptr, 0, 0, 1, 0}}},
+        {"empty cells past the last column, as a spreadsheet pads rows to its widest",
+         utf8("传呼号,地址码,机型,,,,,\n3,1234567,数字新型,,,,,\n4,1,,,,,,,,\n"),
+         {{2, 3, nullptr, 1, 0, 1, 0}, {3, 4, nullptr, 0, 0, 1, 0}}},
+        {"no header, empty cells past the sixth column",
+         utf8("3,1234567,数字新型,正,512,音调2,,,\n40,42,英文,反,2400,音调4,,\n"), {{1, 3, nullptr, 1, 1, 0, 1}, {2, 40, nullptr, 3, 0, 2, 3}}},
+        {"lone CR line ends, as old Mac spreadsheets write", utf8("传呼号,地址码\r3,1234567\r\r5,1\r"),
+         {{2, 3, nullptr, 0, 0, 1, 0}, {4, 5, nullptr, 0, 0, 1, 0}}},
+        {"CR LF and LF mixed", utf8("3,1234567\r\n4,1\n\r\n6,1\n"),
+         {{1, 3, nullptr, 0, 0, 1, 0}, {2, 4, nullptr, 0, 0, 1, 0}, {4, 6, nullptr, 0, 0, 1, 0}}},
     };
     for (const GoodFile &file : files) {
         const PagerList list = sitelist::pagerListOfBytes(file.bytes);
@@ -168,14 +177,20 @@ TEST(PagerListFiles, BadRowsAreListedWithTheFieldsOwnWordsAndNothingIsTaken)
         {"too few and too many columns without a header", utf8("3\n4,1,数字标准,反,512,音调1,多余\n5,1\n"),
          {"第 1 行：此行有 1 列，应为 2 到 6 列（传呼号、地址码、机型、极性、速率、音调）！",
           "第 2 行：此行有 7 列，应为 2 到 6 列（传呼号、地址码、机型、极性、速率、音调）！"}},
-        {"rows wider or narrower than the header", utf8("传呼号,地址码,机型\n1,1\n2,1,英文,反\n3,1,英文\n"),
-         {"第 2 行：此行有 2 列，标题行有 3 列！", "第 3 行：此行有 4 列，标题行有 3 列！"}},
+        {"rows wider or narrower than the header", utf8("传呼号,地址码,机型\n1,1\n2,1,英文,反\n3,1,英文\n4,1,英文,,x,,\n"),
+         {"第 2 行：此行有 2 列，标题行有 3 列！", "第 3 行：此行有 4 列，标题行有 3 列！", "第 5 行：此行有 5 列，标题行有 3 列！"}},
+        {"an empty heading between named ones", utf8("传呼号,,地址码,,\n1,,1,,\n"),
+         {"第 1 行：标题“”不是传呼号、地址码、机型、极性、速率、音调之一！"}},
         {"two rows for one pager: both",
          withHeader("3,1111111,,,,\n4,2222222,,,,\n3.0,3333333,,,,\n12.5,1,,,,\n12,2,,,,\n"),
          {"第 2 行：传呼号3与第 4 行重复！", "第 4 行：传呼号3与第 2 行重复！", "第 5 行：传呼号12与第 6 行重复！",
           "第 6 行：传呼号12与第 5 行重复！"}},
         {"three rows for one pager", utf8("1,1\n1,2\n1,3\n"),
          {"第 1 行：传呼号1与第 2、3 行重复！", "第 2 行：传呼号1与第 1、3 行重复！", "第 3 行：传呼号1与第 1、2 行重复！"}},
+        {"four rows for one pager: three others named, then their count", utf8("1,1\n1,2\n1,3\n1,4\n2,1\n1,5\n"),
+         {"第 1 行：传呼号1与第 2、3、4 等 4 行重复！", "第 2 行：传呼号1与第 1、3、4 等 4 行重复！",
+          "第 3 行：传呼号1与第 1、2、4 等 4 行重复！", "第 4 行：传呼号1与第 1、2、3 等 4 行重复！",
+          "第 6 行：传呼号1与第 1、2、3 等 4 行重复！"}},
         {"a heading no column has", utf8("传呼号,地址,机型\n1,1,英文\n"),
          {"第 1 行：标题“地址”不是传呼号、地址码、机型、极性、速率、音调之一！", "第 1 行：标题行缺少“地址码”列！"}},
         {"a column named twice", utf8("number,address,传呼号\n1,1,1\n"), {"第 1 行：“传呼号”列出现了两次！"}},
@@ -194,6 +209,18 @@ TEST(PagerListFiles, BadRowsAreListedWithTheFieldsOwnWordsAndNothingIsTaken)
             expected.append(row);
         EXPECT_EQ(sitelist::texts::badRowLines(list), expected) << file.what;
     }
+}
+
+TEST(PagerListFiles, ARowRepeatedThroughAWholeFileIsListedRowByRowInFewWords)
+{
+    constexpr int kRows = 5000;
+    QByteArray bytes;
+    for (int row = 0; row < kRows; ++row)
+        bytes += "7,7654321\n";
+    const PagerList list = sitelist::pagerListOfBytes(bytes);
+    ASSERT_EQ(list.badRows.size(), std::size_t(kRows));
+    EXPECT_EQ(list.badRows.front().described(), QStringLiteral("第 1 行：传呼号7与第 2、3、4 等 4999 行重复！"));
+    EXPECT_EQ(list.badRows.back().described(), QStringLiteral("第 5000 行：传呼号7与第 1、2、3 等 4999 行重复！"));
 }
 
 // --- files that cannot be taken at all ---------------------------------------------

@@ -96,11 +96,24 @@ QByteArray importedInto(const QByteArray &exportedFile)
 
 TEST(SiteListExport, ExportedPagersImportBackToTheSameRecords)
 {
-    for (const QString &name : {pagerImage(0), pagerImage(1), pagerImage(2), kFullHost}) {
+    // Every host image among the fixtures, tables and voice images too.
+    const QStringList names = QDir(memoryFixtureDir()).entryList({QStringLiteral("*.bin")}, QDir::Files);
+    int hostImages = 0;
+    for (const QString &file : names) {
+        const QString name = file.chopped(4);
         const QByteArray memory = readMemoryFixture(name);
+        if (memory.size() != kHostSize)
+            continue;
+        ++hostImages;
         const sitelist::Exported exported = sitelist::exportPagers(imageOf(memory));
+        EXPECT_TRUE(exported.unnamed.isEmpty()) << name.toStdString();
+        if (exported.records == 0) {
+            EXPECT_EQ(sitelist::pagerListOfBytes(exported.bytes).fileProblem, QStringLiteral("文件中没有传呼机"));
+            continue;
+        }
         EXPECT_EQ(importedInto(exported.bytes), memory.left(host::kTableRecords)) << name.toStdString();
     }
+    EXPECT_GE(hostImages, 20);
 }
 
 TEST(SiteListExport, ValuesNoListNamesAreWrittenByTheirCodeAndNamed)
