@@ -5,7 +5,12 @@
 
 #include "serial/frame.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace veluna::test {
 namespace {
@@ -271,6 +276,37 @@ TEST(CliCommands, ABadChecksumIsReportedOnStandardErrorOnceAPeriod)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "CRC校验错误\n");
     EXPECT_EQ(run.out, "设置传呼号成功！\n");
+}
+
+// An image file that could not be written is told before the read: status
+// 2, the port not opened, nothing left behind.
+TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QDir().mkdir(folder);
+    const QString fifo = dir.filePath(QStringLiteral("image.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const std::pair<QString, const char *> rows[] = {
+        {folder, "directory"},
+        {dir.filePath(QStringLiteral("missing/host.bin")), "No such file"},
+        {fifo, "不是普通文件"},
+    };
+    for (const auto &[target, reason] : rows) {
+        SCOPED_TRACE(target.toStdString());
+        CliOnScriptedLine cli;
+        cli.replyWith(QByteArray(128, '\xFF'));
+        const CliRun run = cli.run({"read", "internal", "-o", target.toStdString()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(cli.port.openings, 0);
+        EXPECT_TRUE(cli.port.written.isEmpty());
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("保存分机内容失败！\n", 0), 0) << run.err;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("folder"), QStringLiteral("image.fifo")}));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 TEST(CliCommands, APortThatCannotBeOpenedGivesStatusThreeAndSendsNothing)
