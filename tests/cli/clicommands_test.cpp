@@ -309,6 +309,41 @@ TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
+// The log's lines on a terminal: each on a line of its own, never run on
+// from the progress bar drawn before it.
+TEST(CliCommands, LogLinesNeverRunOnFromTheProgressBar)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("pagers.csv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,1234567\n2,7654321\n3,1111111\n");
+    file.close();
+    const struct {
+        const char *what;
+        std::vector<std::string> arguments;
+    } rows[] = {
+        {"the port goes away in a read", {"read", "host", "-o", dir.filePath(QStringLiteral("host.bin")).toStdString()}},
+        {"every write of an import fails", {"pager", "import", list.toStdString(), "--yes"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        CliOnScriptedLine cli;
+        cli.port.onRequest = [&cli](const QByteArray &request) {
+            if (request[4] == 13 && request[6] == 2)
+                cli.port.gone = true;
+            else
+                cli.port.arriveAfter(100ms, frame::reply(std::uint8_t(request[4]), request[4] == 13 ? QByteArray(128, '\xFF') : QByteArray("\x09")));
+        };
+        const CliRun run = cli.run(row.arguments, {.errorTerminal = true, .logged = true});
+        EXPECT_EQ(run.status, 1);
+        ASSERT_NE(run.err.find("veluna-cli: "), std::string::npos) << run.err;
+        for (std::size_t at = run.err.find("veluna-cli: "); at != std::string::npos; at = run.err.find("veluna-cli: ", at + 1))
+            EXPECT_TRUE(at == 0 || run.err[at - 1] == '\n' || run.err.compare(at - 4, 4, "\r\033[K") == 0)
+                << run.err.substr(at >= 60 ? at - 60 : 0, 120);
+    }
+}
+
 TEST(CliCommands, APortThatCannotBeOpenedGivesStatusThreeAndSendsNothing)
 {
     for (const std::vector<std::string> &arguments :
