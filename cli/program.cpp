@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace veluna::cli {
@@ -25,12 +26,27 @@ constexpr char kSummary[] =
     "Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or "
     "the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.";
 
+// --help-all shows the commands under a command (pager set, prompts voice)
+// with their options too; CLI11 shows only their names at that depth.
+class WholeHelp : public CLI::Formatter {
+public:
+    std::string make_expanded(const CLI::App *sub) const override
+    {
+        std::string text = sub->get_display_name(true) + "\n" + make_description(sub) + make_positionals(sub)
+                           + make_groups(sub, CLI::AppFormatMode::Sub) + make_subcommands(sub, CLI::AppFormatMode::All);
+        text = CLI::detail::find_and_replace(text, "\n\n", "\n");
+        text.pop_back(); // the last line's end; indented below, then put back
+        return CLI::detail::find_and_replace(text, "\n", "\n  ") + "\n";
+    }
+};
+
 } // namespace
 
 int run(const std::vector<std::string> &arguments, Environment &environment)
 {
     const Terminal &terminal = environment.terminal;
     CLI::App app(kSummary, "veluna-cli");
+    app.formatter(std::make_shared<WholeHelp>()); // before the commands, which take it on
     app.set_version_flag("--version", "veluna-cli " VELUNA_VERSION);
     app.set_help_all_flag("--help-all", "Print the help of every command and exit");
     app.require_subcommand(1);

@@ -372,5 +372,18 @@ TEST(CliCommands, HelpGoesToStandardErrorAndTheVersionToStandardOutput)
     EXPECT_TRUE(cli.port.written.isEmpty());
 }
 
+// --help-all holds the help of every command, the ones under a command too
+// (the manual page is checked against it).
+TEST(CliCommands, HelpAllShowsTheOptionsOfCommandsUnderCommands)
+{
+    CliOnScriptedLine cli;
+    const CliRun help = cli.run({"--help-all"});
+    EXPECT_EQ(help.status, 0);
+    for (const char *option : {"--model", "--polarity", "--rate", "--tone", "--receiver", "--language", "--initiator",
+                               "--key1", "--no-key3", "--interval", "--output", "--csv"})
+        EXPECT_NE(help.err.find(option), std::string::npos) << option;
+    EXPECT_NE(help.err.find("pager number, 1 to 40"), std::string::npos) << help.err;
+}
+
 } // namespace
 } // namespace veluna::test
