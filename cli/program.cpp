@@ -55,7 +55,7 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     app.add_option("-p,--port", portText, "COM1 to COM9 (VELUNA_COM<n> names its device), a device path, tcp://HOST:PORT or rfc2217://HOST:PORT")
         ->capture_default_str();
     bool verbose = false;
-    app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each request)");
+    app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each command of a restore or an import)");
 
     PortAction action;
     const auto offline = [&action](std::function<int(const Terminal &)> command) {
