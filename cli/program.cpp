@@ -96,7 +96,14 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
         terminal.err << "veluna-cli: --port: " << chosen.problem.toStdString() << '\n' << std::flush;
         return kBadInput;
     }
-    return action(environment, *chosen.port);
+    const int status = action(environment, *chosen.port);
+    // A result that did not reach standard output (a full disk, a closed
+    // pipe) is no success: a script would take what it holds for all.
+    if (!(terminal.out << std::flush)) {
+        terminal.message(QStringLiteral("veluna-cli: standard output could not be written; the result is incomplete"));
+        return status == kConfirmed ? kNotConfirmed : status;
+    }
+    return status;
 }
 
 } // namespace veluna::cli

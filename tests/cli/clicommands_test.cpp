@@ -344,6 +344,30 @@ TEST(CliCommands, LogLinesNeverRunOnFromTheProgressBar)
     }
 }
 
+// A result that never reached standard output is no success.
+TEST(CliCommands, AResultThatCannotBeWrittenOutIsNoSuccess)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("host.bin"));
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, '\xFF'));
+    file.close();
+    const std::vector<std::string> rows[] = {
+        {"show", image.toStdString(), "pagers", "--csv"},
+        {"hex", image.toStdString()},
+        {"pager", "set", "3", "1234567"},
+    };
+    for (const auto &arguments : rows) {
+        SCOPED_TRACE(joined(arguments));
+        CliOnScriptedLine cli;
+        cli.replyWith({});
+        const CliRun run = cli.run(arguments, {.outputFails = true});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("standard output could not be written"), std::string::npos) << run.err;
+    }
+}
+
 TEST(CliCommands, APortThatCannotBeOpenedGivesStatusThreeAndSendsNothing)
 {
     for (const std::vector<std::string> &arguments :

@@ -35,6 +35,7 @@ struct Seat {
     std::string input;     // what the operator types
     bool errorTerminal = false; // standard error is a terminal: progress is drawn
     bool logged = false;        // the program's log goes to standard error too
+    bool outputFails = false;   // standard output takes nothing (a full disk)
 };
 
 struct CliOnScriptedLine {
@@ -53,6 +54,8 @@ struct CliOnScriptedLine {
     {
         std::ostringstream out, err;
         std::istringstream in(on.input);
+        if (on.outputFails)
+            out.setstate(std::ios::badbit);
         cli::Environment environment{
             .terminal = {.out = out, .err = err, .in = in, .inputIsTerminal = on.terminal, .errorIsTerminal = on.errorTerminal},
             .port = port,
