@@ -247,6 +247,17 @@ TEST(CliCommands, QuestionsAreAskedOnTheTerminalAndUnansweredOnesSendNothing)
     }
 }
 
+// The end of input at a question (Ctrl-D) is no answer, and the question's
+// line is ended, so that nothing runs on from it.
+TEST(CliCommands, NoAnswerAtAQuestionEndsItsLine)
+{
+    CliOnScriptedLine cli;
+    const CliRun run = cli.run({"host", "init"}, {.terminal = true, .input = ""});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(cli.port.written.isEmpty());
+    EXPECT_TRUE(run.err.ends_with("取消(n)? \n")) << run.err;
+}
+
 TEST(CliCommands, TheNoticeIsShownWhileTheHostWaitsForAKey)
 {
     const std::pair<std::vector<std::string>, const char *> rows[] = {
