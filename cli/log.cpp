@@ -1,28 +1,32 @@
 #include "log.h"
 
+#include "progressbar.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
-#include <cstdio>
+#include <ostream>
 
 namespace veluna::cli {
 
 namespace {
 
 std::atomic<bool> verboseLog = false;
+std::ostream *logStream = nullptr;
 
 void logLine(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if ((type == QtDebugMsg || type == QtInfoMsg) && !verboseLog)
         return;
-    std::fprintf(stderr, "veluna-cli: %s\n", message.toUtf8().constData());
-    std::fflush(stderr);
+    ProgressBar::interruptDrawn();
+    *logStream << "veluna-cli: " << message.toStdString() << '\n' << std::flush;
 }
 
 } // namespace
 
-void installTerminalLog()
+void installTerminalLog(std::ostream &err)
 {
+    logStream = &err;
     qInstallMessageHandler(logLine);
 }
 

@@ -33,7 +33,7 @@ std::optional<std::chrono::milliseconds> secondFromEnvironment()
 
 int main(int argc, char **argv)
 {
-    veluna::cli::installTerminalLog();
+    veluna::cli::installTerminalLog(std::cerr);
     QCoreApplication application(argc, argv);
     std::vector<std::string> arguments(argv, argv + argc);
 

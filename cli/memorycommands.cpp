@@ -58,6 +58,17 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
 {
     const Terminal &terminal = environment.terminal;
     const ReadChoice &choice = readChoice(given.what);
+    // Written whole or not at all, as 保存… writes it; a path it cannot be
+    // written to is told before the read, with nothing sent.
+    const QString path = QString::fromStdString(given.file);
+    const auto cannotSave = [&](const QString &reason) {
+        terminal.message(QStringLiteral("保存%1内容失败！\n%2\n%3")
+                             .arg(QString::fromUtf8(deviceWord(choice.kind)), shownPath(path), reason));
+    };
+    if (const auto problem = imagefile::writeProblem(path)) {
+        cannotSave(*problem);
+        return kBadInput;
+    }
     OpenLink line(environment, port);
     if (!line.open)
         return kPortUnavailable;
@@ -81,11 +92,8 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
     if (ending != BlockReadEnding::Complete)
         return kNotConfirmed;
     keepRead(images, *choice.read);
-    // Written whole or not at all, as 保存… writes it.
-    const QString path = QString::fromStdString(given.file);
     if (const auto reason = imagefile::write(path, deviceImage(images, choice.kind))) {
-        terminal.message(QStringLiteral("保存%1内容失败！\n%2\n%3")
-                             .arg(QString::fromUtf8(deviceWord(choice.kind)), shownPath(path), *reason));
+        cannotSave(*reason);
         return kNotConfirmed;
     }
     return kConfirmed;

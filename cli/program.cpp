@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace veluna::cli {
@@ -25,12 +26,27 @@ constexpr char kSummary[] =
     "Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or "
     "the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.";
 
+// --help-all shows the commands under a command (pager set, prompts voice)
+// with their options too; CLI11 shows only their names at that depth.
+class WholeHelp : public CLI::Formatter {
+public:
+    std::string make_expanded(const CLI::App *sub) const override
+    {
+        std::string text = sub->get_display_name(true) + "\n" + make_description(sub) + make_positionals(sub)
+                           + make_groups(sub, CLI::AppFormatMode::Sub) + make_subcommands(sub, CLI::AppFormatMode::All);
+        text = CLI::detail::find_and_replace(text, "\n\n", "\n");
+        text.pop_back(); // the last line's end; indented below, then put back
+        return CLI::detail::find_and_replace(text, "\n", "\n  ") + "\n";
+    }
+};
+
 } // namespace
 
 int run(const std::vector<std::string> &arguments, Environment &environment)
 {
     const Terminal &terminal = environment.terminal;
     CLI::App app(kSummary, "veluna-cli");
+    app.formatter(std::make_shared<WholeHelp>()); // before the commands, which take it on
     app.set_version_flag("--version", "veluna-cli " VELUNA_VERSION);
     app.set_help_all_flag("--help-all", "Print the help of every command and exit");
     app.require_subcommand(1);
@@ -39,7 +55,7 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     app.add_option("-p,--port", portText, "COM1 to COM9 (VELUNA_COM<n> names its device), a device path, tcp://HOST:PORT or rfc2217://HOST:PORT")
         ->capture_default_str();
     bool verbose = false;
-    app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each request)");
+    app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each command of a restore or an import)");
 
     PortAction action;
     const auto offline = [&action](std::function<int(const Terminal &)> command) {
@@ -80,7 +96,14 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
         terminal.err << "veluna-cli: --port: " << chosen.problem.toStdString() << '\n' << std::flush;
         return kBadInput;
     }
-    return action(environment, *chosen.port);
+    const int status = action(environment, *chosen.port);
+    // A result that did not reach standard output (a full disk, a closed
+    // pipe) is no success: a script would take what it holds for all.
+    if (!(terminal.out << std::flush)) {
+        terminal.message(QStringLiteral("veluna-cli: standard output could not be written; the result is incomplete"));
+        return status == kConfirmed ? kNotConfirmed : status;
+    }
+    return status;
 }
 
 } // namespace veluna::cli

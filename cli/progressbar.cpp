@@ -10,6 +10,7 @@ namespace veluna::cli {
 namespace {
 constexpr int kBarCells = 30;
 constexpr char kClearLine[] = "\r\033[K";
+ProgressBar *drawnBar = nullptr;
 } // namespace
 
 ProgressBar::ProgressBar(const Terminal &terminal, int maximum) : terminal_(terminal), maximum_(std::max(maximum, 1)) {}
@@ -28,6 +29,7 @@ void ProgressBar::show(int value, const QString &caption)
     terminal_.err << kClearLine << '[' << bar << "] " << value << '/' << maximum_ << ' ' << caption.toStdString()
                   << std::flush;
     drawn_ = true;
+    drawnBar = this;
 }
 
 void ProgressBar::interrupt()
@@ -35,6 +37,14 @@ void ProgressBar::interrupt()
     if (drawn_)
         terminal_.err << kClearLine << std::flush;
     drawn_ = false;
+    if (drawnBar == this)
+        drawnBar = nullptr;
+}
+
+void ProgressBar::interruptDrawn()
+{
+    if (drawnBar)
+        drawnBar->interrupt();
 }
 
 } // namespace veluna::cli

@@ -16,6 +16,8 @@ public:
     void show(int value, const QString &caption);
     // Lets a message through on a line of its own.
     void interrupt();
+    // The same for the bar drawn last, if it still stands (for the log).
+    static void interruptDrawn();
 
 private:
     const Terminal &terminal_;

@@ -39,8 +39,10 @@ bool askOnTerminal(const Terminal &terminal, const Question &question, bool yes)
     }
     terminal.err << (confirming ? "确定(y) / 取消(n)? " : "按回车键继续…") << std::flush;
     std::string answer;
-    if (!std::getline(terminal.in, answer))
+    if (!std::getline(terminal.in, answer)) {
+        terminal.err << '\n' << std::flush; // no answer (Ctrl-D): what follows starts a line
         return false;
+    }
     return !confirming || agrees(answer);
 }
 

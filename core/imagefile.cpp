@@ -4,7 +4,10 @@
 #include "common/memorymap.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
 
 namespace veluna::imagefile {
 
@@ -22,8 +25,25 @@ QString proposedName(ImageKind kind, const QDateTime &when)
     return QStringLiteral("veluna-%1-%2.bin").arg(device, when.toString(QStringLiteral("yyyyMMdd-HHmm")));
 }
 
+std::optional<QString> writeProblem(const QString &path)
+{
+    const QFileInfo target(path);
+    if (target.isDir()) // in the words Qt has for it
+        return QSaveFile::tr("Filename refers to a directory");
+    if (target.exists() && !target.isFile())
+        return posixfile::notARegularFile();
+    // The temporary file is made in the folder, then renamed into place;
+    // "/." asks for a folder, so that a file there is told as no folder.
+    const QByteArray folder = QFile::encodeName(target.absolutePath() + QStringLiteral("/."));
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return std::nullopt;
+}
+
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
+    if (const auto problem = writeProblem(path))
+        return problem;
     // Unbuffered, so that a short write (a full disk, a size limit) is seen
     // here and not lost in a flush.
     QSaveFile file(path);

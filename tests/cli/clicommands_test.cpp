@@ -5,7 +5,12 @@
 
 #include "serial/frame.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace veluna::test {
 namespace {
@@ -242,6 +247,17 @@ TEST(CliCommands, QuestionsAreAskedOnTheTerminalAndUnansweredOnesSendNothing)
     }
 }
 
+// The end of input at a question (Ctrl-D) is no answer, and the question's
+// line is ended, so that nothing runs on from it.
+TEST(CliCommands, NoAnswerAtAQuestionEndsItsLine)
+{
+    CliOnScriptedLine cli;
+    const CliRun run = cli.run({"host", "init"}, {.terminal = true, .input = ""});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(cli.port.written.isEmpty());
+    EXPECT_TRUE(run.err.ends_with("取消(n)? \n")) << run.err;
+}
+
 TEST(CliCommands, TheNoticeIsShownWhileTheHostWaitsForAKey)
 {
     const std::pair<std::vector<std::string>, const char *> rows[] = {
@@ -273,6 +289,96 @@ TEST(CliCommands, ABadChecksumIsReportedOnStandardErrorOnceAPeriod)
     EXPECT_EQ(run.out, "设置传呼号成功！\n");
 }
 
+// An image file that could not be written is told before the read: status
+// 2, the port not opened, nothing left behind.
+TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QDir().mkdir(folder);
+    const QString fifo = dir.filePath(QStringLiteral("image.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const std::pair<QString, const char *> rows[] = {
+        {folder, "directory"},
+        {dir.filePath(QStringLiteral("missing/host.bin")), "No such file"},
+        {fifo, "不是普通文件"},
+    };
+    for (const auto &[target, reason] : rows) {
+        SCOPED_TRACE(target.toStdString());
+        CliOnScriptedLine cli;
+        cli.replyWith(QByteArray(128, '\xFF'));
+        const CliRun run = cli.run({"read", "internal", "-o", target.toStdString()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(cli.port.openings, 0);
+        EXPECT_TRUE(cli.port.written.isEmpty());
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("保存分机内容失败！\n", 0), 0) << run.err;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("folder"), QStringLiteral("image.fifo")}));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// The log's lines on a terminal: each on a line of its own, never run on
+// from the progress bar drawn before it.
+TEST(CliCommands, LogLinesNeverRunOnFromTheProgressBar)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("pagers.csv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,1234567\n2,7654321\n3,1111111\n");
+    file.close();
+    const struct {
+        const char *what;
+        std::vector<std::string> arguments;
+    } rows[] = {
+        {"the port goes away in a read", {"read", "host", "-o", dir.filePath(QStringLiteral("host.bin")).toStdString()}},
+        {"every write of an import fails", {"pager", "import", list.toStdString(), "--yes"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        CliOnScriptedLine cli;
+        cli.port.onRequest = [&cli](const QByteArray &request) {
+            if (request[4] == 13 && request[6] == 2)
+                cli.port.gone = true;
+            else
+                cli.port.arriveAfter(100ms, frame::reply(std::uint8_t(request[4]), request[4] == 13 ? QByteArray(128, '\xFF') : QByteArray("\x09")));
+        };
+        const CliRun run = cli.run(row.arguments, {.errorTerminal = true, .logged = true});
+        EXPECT_EQ(run.status, 1);
+        ASSERT_NE(run.err.find("veluna-cli: "), std::string::npos) << run.err;
+        for (std::size_t at = run.err.find("veluna-cli: "); at != std::string::npos; at = run.err.find("veluna-cli: ", at + 1))
+            EXPECT_TRUE(at == 0 || run.err[at - 1] == '\n' || run.err.compare(at - 4, 4, "\r\033[K") == 0)
+                << run.err.substr(at >= 60 ? at - 60 : 0, 120);
+    }
+}
+
+// A result that never reached standard output is no success.
+TEST(CliCommands, AResultThatCannotBeWrittenOutIsNoSuccess)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("host.bin"));
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, '\xFF'));
+    file.close();
+    const std::vector<std::string> rows[] = {
+        {"show", image.toStdString(), "pagers", "--csv"},
+        {"hex", image.toStdString()},
+        {"pager", "set", "3", "1234567"},
+    };
+    for (const auto &arguments : rows) {
+        SCOPED_TRACE(joined(arguments));
+        CliOnScriptedLine cli;
+        cli.replyWith({});
+        const CliRun run = cli.run(arguments, {.outputFails = true});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("standard output could not be written"), std::string::npos) << run.err;
+    }
+}
+
 TEST(CliCommands, APortThatCannotBeOpenedGivesStatusThreeAndSendsNothing)
 {
     for (const std::vector<std::string> &arguments :
@@ -299,6 +405,19 @@ TEST(CliCommands, HelpGoesToStandardErrorAndTheVersionToStandardOutput)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "veluna-cli " VELUNA_VERSION "\n");
     EXPECT_TRUE(cli.port.written.isEmpty());
+}
+
+// --help-all holds the help of every command, the ones under a command too
+// (the manual page is checked against it).
+TEST(CliCommands, HelpAllShowsTheOptionsOfCommandsUnderCommands)
+{
+    CliOnScriptedLine cli;
+    const CliRun help = cli.run({"--help-all"});
+    EXPECT_EQ(help.status, 0);
+    for (const char *option : {"--model", "--polarity", "--rate", "--tone", "--receiver", "--language", "--initiator",
+                               "--key1", "--no-key3", "--interval", "--output", "--csv"})
+        EXPECT_NE(help.err.find(option), std::string::npos) << option;
+    EXPECT_NE(help.err.find("pager number, 1 to 40"), std::string::npos) << help.err;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
+#include "cli/log.h"
 #include "cli/program.h"
 #include "serial/frame.h"
 
@@ -33,6 +34,8 @@ struct Seat {
     bool terminal = false; // standard input is a terminal
     std::string input;     // what the operator types
     bool errorTerminal = false; // standard error is a terminal: progress is drawn
+    bool logged = false;        // the program's log goes to standard error too
+    bool outputFails = false;   // standard output takes nothing (a full disk)
 };
 
 struct CliOnScriptedLine {
@@ -51,6 +54,8 @@ struct CliOnScriptedLine {
     {
         std::ostringstream out, err;
         std::istringstream in(on.input);
+        if (on.outputFails)
+            out.setstate(std::ios::badbit);
         cli::Environment environment{
             .terminal = {.out = out, .err = err, .in = in, .inputIsTerminal = on.terminal, .errorIsTerminal = on.errorTerminal},
             .port = port,
@@ -58,8 +63,12 @@ struct CliOnScriptedLine {
         };
         std::vector<std::string> line{"veluna-cli"};
         line.insert(line.end(), arguments.begin(), arguments.end());
+        if (on.logged)
+            cli::installTerminalLog(err);
         CliRun run;
         run.status = cli::run(line, environment);
+        if (on.logged)
+            qInstallMessageHandler(nullptr);
         run.out = out.str();
         run.err = err.str();
         return run;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -74,19 +75,29 @@ TEST_F(ImageFiles, AWriteThatCannotBeMadeGivesTheReason)
     const QString plainFile = path(QStringLiteral("plain"));
     putFile(plainFile, "x");
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    // A FIFO is never replaced by a regular file of that name.
+    const QString fifo = path(QStringLiteral("image.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const struct {
         const char *what;
         QString target;
+        const char *reason;
     } cases[] = {
-        {"a folder of that name", path(QStringLiteral("folder"))},
-        {"a folder that does not exist", path(QStringLiteral("missing/host.bin"))},
-        {"a path under a file", plainFile + QStringLiteral("/host.bin")},
+        {"a folder of that name", path(QStringLiteral("folder")), "directory"},
+        {"a folder that does not exist", path(QStringLiteral("missing/host.bin")), "No such file"},
+        {"a path under a file", plainFile + QStringLiteral("/host.bin"), "Not a directory"},
+        {"a FIFO", fifo, "不是普通文件"},
     };
     for (const auto &row : cases) {
-        const auto reason = imagefile::write(row.target, pattern(2048));
-        ASSERT_TRUE(reason.has_value()) << row.what;
-        EXPECT_FALSE(reason->isEmpty()) << row.what;
+        // Known before the write, in the words the write gives.
+        const auto problem = imagefile::writeProblem(row.target);
+        ASSERT_TRUE(problem.has_value()) << row.what;
+        EXPECT_TRUE(problem->contains(QString::fromUtf8(row.reason))) << row.what << ": " << problem->toStdString();
+        EXPECT_EQ(imagefile::write(row.target, pattern(2048)), problem) << row.what;
     }
+    EXPECT_EQ(imagefile::writeProblem(path(QStringLiteral("new.bin"))), std::nullopt);
+    EXPECT_EQ(imagefile::writeProblem(plainFile), std::nullopt);
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "the FIFO is still a FIFO";
     EXPECT_EQ(entries(), QStringList({QStringLiteral("folder"), QStringLiteral("plain")}));
     EXPECT_TRUE(QDir(path(QStringLiteral("folder"))).isEmpty());
     EXPECT_EQ(fileContents(plainFile), "x");
