@@ -59,11 +59,16 @@ RestoreTally runRestore(SerialLink &link, RoadSide &side, const RestorePlan &pla
         }
         const CommandResult result = runCommand(link, {.rules = *step.rules, .build = step.build}, side);
         const RestoreVerdict verdict = verdictOf(result);
-        tally.entries.push_back({&step, verdict, result.text});
+        // A port that went away during an earlier step stays closed: this
+        // step fails as its command fails.
+        const QString text = result.stage == CommandResult::Stage::PortClosed
+                                 ? QString::fromUtf8(step.rules->failure.text)
+                                 : result.text;
+        tally.entries.push_back({&step, verdict, text});
         auto log = verdict == RestoreVerdict::Written ? qInfo() : qWarning();
         log.noquote() << plan.logWord << n + 1 << "of" << total << nameOf(step) << "command" << step.rules->command
                       << "payload" << (result.payload.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(result.payload.toHex(' ')))
-                      << "->" << wordOf(verdict) << result.text;
+                      << "->" << wordOf(verdict) << text;
     }
     for (const KeyPressBinding &binding : plan.keyPressNeeded)
         qInfo().noquote() << "restore needs a key press at the caller of" << binding.record;

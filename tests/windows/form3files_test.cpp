@@ -332,6 +332,22 @@ TEST_F(RestoringAHost, RefusalsAndSilenceAreCountedApart)
     EXPECT_TRUE(summary.contains("失败：2 条\n    传呼机 8、9：超时没有返回数据!!\n")) << "one line for the same failure";
 }
 
+TEST_F(RestoringAHost, APortThatGoesAwayFailsTheRestEachWithItsCommandsFailure)
+{
+    onEachRequest = [&] {
+        if (heard.size() == 5)
+            port.gone = true;
+    };
+    click(window->Command8);
+    EXPECT_EQ(heard.size(), 5) << "nothing is sent once the port is gone";
+    ASSERT_EQ(boxes.shown.size(), 2);
+    const QString summary = boxes.shown[1].text;
+    EXPECT_TRUE(summary.contains("已写入：4 条")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("失败：%1 条").arg(commands() - 4))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("、40：设置传呼号失败!\n")) << summary.toStdString();
+    EXPECT_FALSE(summary.contains("：\n")) << "every failure says why: " << summary.toStdString();
+}
+
 // A host whose unit stays digital takes the type and refuses the prompts.
 TEST_F(RestoringAHost, ADigitalUnitRefusesThePrompts)
 {
