@@ -5,6 +5,7 @@
 #include "benchsupport.h"
 
 #include "core/pagerrequest.h"
+#include "support/onefiledialogs.h"
 #include "support/fortypagers.h"
 #include "memread/filedialogs.h"
 
@@ -19,13 +20,7 @@
 namespace {
 
 using namespace veluna;
-
-class OneFile : public FileDialogs {
-public:
-    QString path;
-    QString saveFile(QWidget *, const QString &) override { return path; }
-    QString openFile(QWidget *, const QString &) override { return path; }
-};
+using test::OneFile;
 
 constexpr int kPagers = 40; // the file's
 

@@ -8,6 +8,7 @@
 #include "ser2netbridge.h"
 
 #include "common/memorymap.h"
+#include "support/hostmemory.h"
 #include "support/qtprinters.h"
 
 #include <QFile>
@@ -30,14 +31,6 @@ bool holdsPagerThree(const QByteArray &memory)
     return !memmap::pagerrec::isEmpty(std::uint8_t(memory[at]))
            && memory.mid(at + memmap::pagerrec::kAddress, 3) == QByteArray::fromHex("123456")
            && (std::uint8_t(memory[at + memmap::pagerrec::kDigit7Tone]) >> 4) == 7;
-}
-
-QByteArray withoutTableCallers(QByteArray memory)
-{
-    using namespace memmap::host;
-    memory.replace(kTableRecords, kPromptLanguage - kTableRecords, QByteArray());
-    memory.chop(1); // the table count
-    return memory;
 }
 
 class CliThroughSer2Net : public ::testing::Test {

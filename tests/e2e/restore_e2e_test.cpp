@@ -4,6 +4,8 @@
 // the summary lists for a key press at each caller.
 #include "toolonthehost.h"
 
+#include "support/onefiledialogs.h"
+#include "support/hostmemory.h"
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
 
@@ -22,21 +24,6 @@
 
 namespace veluna::test {
 namespace {
-
-class OneFile : public FileDialogs {
-public:
-    QString path;
-    QString saveFile(QWidget *, const QString &) override { return path; }
-    QString openFile(QWidget *, const QString &) override { return path; }
-};
-
-QByteArray withoutTableCallers(QByteArray memory)
-{
-    memory.replace(memmap::host::kTableRecords, memmap::host::kPromptLanguage - memmap::host::kTableRecords,
-                   QByteArray());
-    memory.chop(1);
-    return memory;
-}
 
 class RestoreOverPty : public ::testing::Test, protected ToolOnTheHost {
 protected:

@@ -4,6 +4,7 @@
 // one bad row sends nothing.
 #include "toolonthehost.h"
 
+#include "support/onefiledialogs.h"
 #include "support/fortypagers.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
@@ -21,13 +22,6 @@
 
 namespace veluna::test {
 namespace {
-
-class OneFile : public FileDialogs {
-public:
-    QString path;
-    QString saveFile(QWidget *, const QString &) override { return path; }
-    QString openFile(QWidget *, const QString &) override { return path; }
-};
 
 class ImportOverPty : public ::testing::Test, protected ToolOnTheHost {
 protected:

@@ -2,6 +2,7 @@
 // window's own payload builders and carried out by the host model gives
 // the image back, apart from what no window list can send and the table
 // callers, which wait for a key press.
+#include "support/hostmemory.h"
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
 
@@ -23,13 +24,6 @@ MemoryImages::Image imageOf(const QByteArray &memory)
     MemoryImages::Image image{};
     std::copy(memory.begin(), memory.end(), image.begin());
     return image;
-}
-
-QByteArray withoutTableCallers(QByteArray memory)
-{
-    memory.replace(host::kTableRecords, host::kPromptLanguage - host::kTableRecords, QByteArray());
-    memory.chop(1);
-    return memory;
 }
 
 struct Carried {

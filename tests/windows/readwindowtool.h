@@ -2,6 +2,7 @@
 // The read window over a scripted line with a host model at its other end,
 // on a virtual clock, and file dialogs answered by the test.
 #include "fixtures/memoryfixtures.h"
+#include "support/hostmemory.h"
 #include "support/toolparts.h"
 
 #include "commands/commandroad.h"
@@ -63,13 +64,6 @@ inline ImagesSnapshot snapshot(const MemoryImages &m)
 }
 
 // The host's memory apart from the table-caller records and their count.
-inline QByteArray withoutTableCallers(QByteArray memory)
-{
-    memory.replace(memmap::host::kTableRecords, memmap::host::kPromptLanguage - memmap::host::kTableRecords,
-                   QByteArray());
-    memory.chop(1);
-    return memory;
-}
 
 class KeepingReads : public ::testing::Test, protected ScriptedTool {
 protected:
