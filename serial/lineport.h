@@ -16,6 +16,11 @@ struct PortError : std::runtime_error {
 
 class LinePort {
 public:
+    // The most received bytes a port holds for an exchange, and the most
+    // one period reads: more than the line carries at 9600 baud in a
+    // minute, far less than a flood.
+    static constexpr qsizetype kHeldAtMost = 64 * 1024;
+
     virtual ~LinePort() = default;
     // Opens the named port. Throws PortError with the system's reason.
     virtual void open(const PortName &name) = 0;

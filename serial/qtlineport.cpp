@@ -43,7 +43,7 @@ void QtLinePort::keepOrDropArrived()
 {
     const QByteArray arrived = port_.readAll();
     if (keeping_)
-        received_.append(arrived.first(std::min(arrived.size(), kKeptAtMost - received_.size())));
+        received_.append(arrived.first(std::min(arrived.size(), kHeldAtMost - received_.size())));
 }
 
 void QtLinePort::discardReceived()

@@ -3,7 +3,7 @@
 // No event loop runs during an exchange, so bytes are pulled from the
 // device with zero-timeout waits. Between exchanges (the event loop running,
 // the port open and idle) whatever arrives is dropped as it comes, and
-// during one the port keeps at most kKeptAtMost bytes, so a device that
+// during one the port keeps at most kHeldAtMost bytes, so a device that
 // keeps sending costs no memory however long the port stays open.
 #include "lineport.h"
 
@@ -22,16 +22,12 @@ public:
     QByteArray takeReceived(qsizetype most) override;
     void discardReceived() override;
 
-    // The most bytes kept for an exchange; more that arrive before they
-    // are taken are dropped.
-    static constexpr qsizetype kKeptAtMost = 64 * 1024;
-
 private:
     void applyRts();
     void throwIfFailed(const char *what);
     void clearFailure();
     // Moves what the device has delivered out of QSerialPort's buffer: kept
-    // while an exchange waits (up to kKeptAtMost), dropped otherwise.
+    // while an exchange waits (up to kHeldAtMost), dropped otherwise.
     void keepOrDropArrived();
 
     QSerialPort port_;

@@ -11,9 +11,6 @@ namespace veluna {
 namespace {
 // The longest sleep between two looks at the clock.
 constexpr std::chrono::milliseconds kSleepStep{50};
-// The most bytes read at the end of one period: more than the line carries
-// at 9600 baud in a minute, far less than a flood.
-constexpr qsizetype kMostReadAPeriod = 64 * 1024;
 
 QString reasonOf(const std::exception_ptr &fault)
 {
@@ -143,7 +140,7 @@ void SerialLink::waitreply(ExchangeResult &result, ExchangeRules rules, const Ex
         for (;;) {
             waitOnePeriod(rules.waitsecs);
             result.badChecksums.push_back(0);
-            result.rawbuf = port_.takeReceived(kMostReadAPeriod);
+            result.rawbuf = port_.takeReceived(LinePort::kHeldAtMost);
             const auto found = scanner.feed(result.rawbuf);
             result.badChecksums.back() = found.badChecksums;
             // One report a period, however many bad frames the line carried.

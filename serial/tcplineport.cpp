@@ -52,7 +52,9 @@ void noticeADeadNetwork(int descriptor)
 
 TcpLinePort::TcpLinePort()
 {
-    socket_.setReadBufferSize(kReadBufferBytes);
+    // Past this the far end waits (TCP flow control), so an idle flood
+    // costs no more memory.
+    socket_.setReadBufferSize(kHeldAtMost);
     // A zero-timeout wait that finds nothing reports a timeout: no failure.
     QObject::connect(&socket_, &QAbstractSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
         if (open_ && error != QAbstractSocket::SocketTimeoutError)
@@ -218,7 +220,7 @@ void TcpLinePort::write(const QByteArray &bytes)
 QByteArray TcpLinePort::takeReceived(qsizetype most)
 {
     throwIfFailed("read");
-    const qint64 wanted = std::min<qint64>(most, kReadBufferBytes);
+    const qint64 wanted = std::min<qint64>(most, kHeldAtMost);
     while (socket_.bytesAvailable() < wanted && socket_.waitForReadyRead(0)) {
     }
     // Bytes that came before the far end closed are of no use without it.

@@ -20,9 +20,6 @@ class TcpLinePort : public LinePort {
 public:
     // The longest a connection may take to come up, name lookup included.
     static constexpr std::chrono::milliseconds kConnectBound{3000};
-    // Bytes the socket holds between two takes; past this the far end
-    // waits (TCP flow control), so an idle flood costs no more memory.
-    static constexpr qint64 kReadBufferBytes = 64 * 1024;
 
     TcpLinePort();
     // Opens a name that stands for a Tcp or Rfc2217 port. While connecting, the

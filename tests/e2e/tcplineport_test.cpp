@@ -101,13 +101,13 @@ TEST(TcpLinePort, AnIdleFloodIsHeldToTheReadBuffer)
     // The port open and idle while the event loop runs, as between commands.
     QTest::qWait(1000);
     const QByteArray taken = port.takeReceived(kTakeAll);
-    EXPECT_LE(taken.size(), TcpLinePort::kReadBufferBytes);
+    EXPECT_LE(taken.size(), LinePort::kHeldAtMost);
     EXPECT_GT(taken.size(), 0);
     ::shutdown(far, SHUT_RDWR);
     flood.join();
     ::close(far);
     // Far more than the buffer was offered; the rest waited in the kernel.
-    EXPECT_GT(sent.load(), 2 * TcpLinePort::kReadBufferBytes);
+    EXPECT_GT(sent.load(), 2 * LinePort::kHeldAtMost);
 }
 
 TEST(TcpLinePort, TheFarEndClosingOrResettingIsThePortGone)
@@ -169,7 +169,7 @@ TEST(TcpLinePort, DataBeforeTheFarLineIsSetIsNotKept)
     });
     TcpLinePort port;
     port.open(*parsePortName(QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.port())).name);
-    EXPECT_LE(port.takeReceived(kTakeAll).size(), TcpLinePort::kReadBufferBytes);
+    EXPECT_LE(port.takeReceived(kTakeAll).size(), LinePort::kHeldAtMost);
     far.join();
 }
 
