@@ -1,6 +1,6 @@
 #include "closerequests.h"
 
-#include "mainwin/form1.h"
+#include "windows/main/form1.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,12 +1,12 @@
 #pragma once
 // The running tool: one real port (serial or network), the steady clock, the operator's message
 // boxes, one link, one set of memory images and the main window.
-#include "common/qtmessageboxes.h"
-#include "mainwin/form1.h"
-#include "core/memoryimages.h"
-#include "serial/anylineport.h"
-#include "serial/clock.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/qtmessageboxes.h"
+#include "windows/main/form1.h"
+#include "core/images/memoryimages.h"
+#include "line/anylineport.h"
+#include "line/clock.h"
+#include "line/seriallink.h"
 
 namespace veluna {
 

@@ -1,13 +1,13 @@
 #pragma once
 // What the reader benchmarks share: boxes that only log, the fixture
 // images, and the read window built over a line.
-#include "common/messageboxes.h"
-#include "commands/commandroad.h"
-#include "memread/form3.h"
-#include "core/memoryimages.h"
-#include "serial/clock.h"
-#include "serial/anylineport.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/messageboxes.h"
+#include "windows/widgets/commandroad.h"
+#include "windows/read/form3.h"
+#include "core/images/memoryimages.h"
+#include "line/clock.h"
+#include "line/anylineport.h"
+#include "line/seriallink.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,9 +1,9 @@
 // The exchange over a real pseudo-terminal: how long a wait takes and how
 // little CPU it uses. Prints figures only.
-#include "serial/clock.h"
-#include "serial/frame.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
+#include "line/clock.h"
+#include "line/frame.h"
+#include "line/qtlineport.h"
+#include "line/seriallink.h"
 
 #include <QCoreApplication>
 #include <chrono>

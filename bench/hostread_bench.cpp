@@ -3,12 +3,12 @@
 // baud. Prints the wall time and this process's CPU time.
 #include "benchsupport.h"
 
-#include "commands/commandroad.h"
-#include "memread/form3.h"
-#include "core/memoryimages.h"
-#include "serial/clock.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/commandroad.h"
+#include "windows/read/form3.h"
+#include "core/images/memoryimages.h"
+#include "line/clock.h"
+#include "line/qtlineport.h"
+#include "line/seriallink.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

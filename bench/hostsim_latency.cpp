@@ -2,7 +2,7 @@
 // time of a paced memory block. Prints figures; never fails a build.
 #include "hostsim/hostunit.h"
 #include "hostsim/ptyserver.h"
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,10 +4,10 @@
 // period a pager: prints the wall time against that sum.
 #include "benchsupport.h"
 
-#include "core/pagerrequest.h"
+#include "core/commands/pagerrequest.h"
 #include "support/onefiledialogs.h"
 #include "support/fortypagers.h"
-#include "memread/filedialogs.h"
+#include "windows/read/filedialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

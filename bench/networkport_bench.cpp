@@ -6,8 +6,8 @@
 #include "benchsupport.h"
 #include "ser2netbridge.h"
 
-#include "common/listcombo.h"
-#include "mainwin/form1.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/main/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

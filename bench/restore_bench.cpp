@@ -5,7 +5,7 @@
 // against that sum.
 #include "benchsupport.h"
 
-#include "core/restorecommands.h"
+#include "core/series/restorecommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

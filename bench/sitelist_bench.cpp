@@ -1,7 +1,7 @@
 // Checking a site's list of 40 pagers: the file read, decoded from GB18030,
 // parsed and every row checked by the pager write's rules. Prints the
 // median, the first and the slowest of a few hundred runs.
-#include "core/sitelist/pagerlist.h"
+#include "core/lists/pagerlist.h"
 #include "support/fortypagers.h"
 
 #include <QElapsedTimer>

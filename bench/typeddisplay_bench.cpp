@@ -2,8 +2,8 @@
 // button with the text box filled. Prints medians of a few runs.
 #include "benchsupport.h"
 
-#include "common/listcombo.h"
-#include "core/typeddisplay.h"
+#include "windows/widgets/listcombo.h"
+#include "core/images/typeddisplay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // One device command as the terminal runs it: the window's rules and
 // payload builder, fed from the command line, and the notice shown while
 // the host waits for a key at a device.
-#include "core/commandrequest.h"
+#include "core/commands/commandrequest.h"
 
 #include <QString>
 #include <functional>

@@ -5,15 +5,15 @@
 #include "devicecommands.h"
 
 #include "common/codetables.h"
-#include "common/noticetexts.h"
-#include "core/pagerrequest.h"
-#include "core/receiverrequest.h"
-#include "core/repeaterrequest.h"
-#include "core/settingrequest.h"
-#include "core/tablecallerrequest.h"
-#include "core/urgedishrequest.h"
-#include "core/handheldrequest.h"
-#include "core/voicepromptrequest.h"
+#include "core/texts/noticetexts.h"
+#include "core/commands/pagerrequest.h"
+#include "core/commands/receiverrequest.h"
+#include "core/commands/repeaterrequest.h"
+#include "core/commands/settingrequest.h"
+#include "core/commands/tablecallerrequest.h"
+#include "core/commands/urgedishrequest.h"
+#include "core/commands/handheldrequest.h"
+#include "core/commands/voicepromptrequest.h"
 
 #include <QString>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "program.h"
 #include "terminalside.h"
 
-#include "serial/seriallink.h"
+#include "line/seriallink.h"
 
 namespace veluna::cli {
 

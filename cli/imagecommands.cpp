@@ -5,11 +5,11 @@
 #include "listexport.h"
 #include "terminal.h"
 
-#include "core/hexlisting.h"
-#include "core/imagefile.h"
-#include "core/memoryimages.h"
-#include "core/typeddisplay.h"
-#include "core/sitelist/exportedlists.h"
+#include "core/images/hexlisting.h"
+#include "core/images/imagefile.h"
+#include "core/images/memoryimages.h"
+#include "core/images/typeddisplay.h"
+#include "core/lists/exportedlists.h"
 
 #include <QDir>
 #include <QFileInfo>

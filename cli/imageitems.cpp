@@ -2,7 +2,7 @@
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
-#include "core/typeddisplay.h"
+#include "core/images/typeddisplay.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 #pragma once
 // The items of the read window's list as fields (for --json), and which of
 // them an image file can show.
-#include "core/memoryimages.h"
+#include "core/images/memoryimages.h"
 
 #include <QJsonObject>
 #include <QString>

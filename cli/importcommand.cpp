@@ -4,9 +4,9 @@
 #include "openlink.h"
 #include "seriesrun.h"
 
-#include "core/sitelist/pagerlist.h"
-#include "core/sitelist/sitelistplan.h"
-#include "core/sitelist/sitelisttexts.h"
+#include "core/lists/pagerlist.h"
+#include "core/series/sitelistplan.h"
+#include "core/lists/sitelisttexts.h"
 
 #include <QDebug>
 #include <memory>

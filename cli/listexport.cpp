@@ -1,7 +1,7 @@
 #include "listexport.h"
 
-#include "core/sitelist/exportedlists.h"
-#include "core/sitelist/sitelisttexts.h"
+#include "core/lists/exportedlists.h"
+#include "core/lists/sitelisttexts.h"
 
 namespace veluna::cli {
 

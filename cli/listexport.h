@@ -1,7 +1,7 @@
 #pragma once
 // `show FILE pagers --csv` and `... tables --csv`: the pager or table-caller
 // list of a host image as the read window's 导出… writes it.
-#include "core/memoryimages.h"
+#include "core/images/memoryimages.h"
 
 #include <QByteArray>
 #include <QString>

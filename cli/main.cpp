@@ -3,8 +3,8 @@
 #include "log.h"
 #include "program.h"
 
-#include "serial/clock.h"
-#include "serial/anylineport.h"
+#include "line/clock.h"
+#include "line/anylineport.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -7,12 +7,12 @@
 #include "progressbar.h"
 #include "seriesrun.h"
 
-#include "core/blockread.h"
-#include "core/imagefile.h"
-#include "core/memoryimages.h"
-#include "core/restore.h"
-#include "core/restorecommands.h"
-#include "core/typeddisplay.h"
+#include "core/series/blockread.h"
+#include "core/images/imagefile.h"
+#include "core/images/memoryimages.h"
+#include "core/series/restore.h"
+#include "core/series/restorecommands.h"
+#include "core/images/typeddisplay.h"
 
 #include <QDir>
 #include <QFileInfo>

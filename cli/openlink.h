@@ -4,7 +4,7 @@
 #include "portchoice.h"
 #include "program.h"
 
-#include "serial/seriallink.h"
+#include "line/seriallink.h"
 
 namespace veluna::cli {
 

@@ -1,6 +1,6 @@
 #include "portchoice.h"
 
-#include "serial/seriallink.h"
+#include "line/seriallink.h"
 
 namespace veluna::cli {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The port that --port names, and opening it: the one place where the
 // terminal program turns the port's text into a port of the link. The
-// texts are the windows' own (serial/portname.h): COM1 .. COM9, a device
+// texts are the windows' own (line/portname.h): COM1 .. COM9, a device
 // path, tcp://HOST:PORT, rfc2217://HOST:PORT.
-#include "serial/portname.h"
+#include "line/portname.h"
 
 #include <QString>
 #include <string>

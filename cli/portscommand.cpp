@@ -3,7 +3,7 @@
 #include "exitstatus.h"
 #include "terminal.h"
 
-#include "serial/portnames.h"
+#include "line/portnames.h"
 
 #include <QFileInfo>
 

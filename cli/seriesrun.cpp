@@ -4,7 +4,7 @@
 #include "progressbar.h"
 #include "terminalside.h"
 
-#include "core/road.h"
+#include "core/commands/road.h"
 
 namespace veluna::cli {
 

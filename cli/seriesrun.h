@@ -3,7 +3,7 @@
 // or an import: its question, a progress bar on a terminal, its summary.
 #include "terminal.h"
 
-#include "core/restore.h"
+#include "core/series/restore.h"
 
 #include <optional>
 

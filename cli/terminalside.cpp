@@ -2,7 +2,7 @@
 
 #include "exitstatus.h"
 
-#include "common/noticetexts.h"
+#include "core/texts/noticetexts.h"
 
 #include <istream>
 #include <ostream>

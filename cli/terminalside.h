@@ -6,7 +6,7 @@
 #include "portchoice.h"
 #include "terminal.h"
 
-#include "core/road.h"
+#include "core/commands/road.h"
 
 #include <optional>
 

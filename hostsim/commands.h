@@ -4,7 +4,7 @@
 // state and which reply payload it earns.
 #include "hoststate.h"
 #include "keypresses.h"
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <QByteArray>
 #include <QString>

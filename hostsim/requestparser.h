@@ -4,7 +4,7 @@
 // and take the frame when its command and length are known and its checksum
 // is right. Anything else is skipped, and the hunt starts again one byte
 // after the rejected lead-in, so a real frame hidden behind noise is found.
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #include "transmission.h"
 
-#include "serial/frame.h"
+#include "line/frame.h"
 
 namespace veluna::hostsim {
 

@@ -3,7 +3,7 @@
 // message with nothing sent, the questions, and the port that cannot open.
 #include "clirun.h"
 
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <QDir>
 #include <QFile>

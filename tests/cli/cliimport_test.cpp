@@ -5,7 +5,7 @@
 
 #include "support/testfiles.h"
 
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <QDir>
 #include <QFileInfo>

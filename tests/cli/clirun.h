@@ -6,7 +6,7 @@
 
 #include "cli/log.h"
 #include "cli/program.h"
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <chrono>
 #include <sstream>

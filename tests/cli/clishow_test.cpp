@@ -7,11 +7,11 @@
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
-#include "commands/commandroad.h"
-#include "common/listcombo.h"
-#include "core/typeddisplay.h"
-#include "memread/filedialogs.h"
-#include "memread/form3.h"
+#include "windows/widgets/commandroad.h"
+#include "windows/widgets/listcombo.h"
+#include "core/images/typeddisplay.h"
+#include "windows/read/filedialogs.h"
+#include "windows/read/form3.h"
 
 #include <QDir>
 #include <QFile>

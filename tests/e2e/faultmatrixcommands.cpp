@@ -2,13 +2,13 @@
 
 #include "support/pagerexample.h"
 
-#include "commands/noticewindow.h"
+#include "windows/widgets/noticewindow.h"
 #include "common/memorymap.h"
-#include "memread/form3.h"
+#include "windows/read/form3.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The veluna-hostsim program: device path on standard output, the link,
 // an image loaded and saved, and a clean end on SIGTERM.
 #include "common/memorymap.h"
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

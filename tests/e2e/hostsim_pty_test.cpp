@@ -3,8 +3,8 @@
 #include "hostsimharness.h"
 
 #include "common/memorymap.h"
-#include "serial/frame.h"
-#include "serial/qtlineport.h"
+#include "line/frame.h"
+#include "line/qtlineport.h"
 
 #include <QDeadlineTimer>
 #include <QSerialPort>

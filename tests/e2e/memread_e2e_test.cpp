@@ -6,14 +6,14 @@
 #include "support/pagerexample.h"
 #include "support/qtprinters.h"
 
-#include "common/listcombo.h"
-#include "mainwin/form1.h"
-#include "memread/form3.h"
-#include "core/memoryimages.h"
-#include "serial/clock.h"
-#include "serial/frame.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/main/form1.h"
+#include "windows/read/form3.h"
+#include "core/images/memoryimages.h"
+#include "line/clock.h"
+#include "line/frame.h"
+#include "line/qtlineport.h"
+#include "line/seriallink.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 
 #include "support/qtprinters.h"
 
-#include "memread/form3.h"
+#include "windows/read/form3.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -3,14 +3,14 @@
 #include "toolonthehost.h"
 #include "support/pagerexample.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 #include "common/memorymap.h"
-#include "mainwin/form1.h"
-#include "commands/noticewindow.h"
-#include "core/memoryimages.h"
-#include "serial/clock.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
+#include "windows/main/form1.h"
+#include "windows/widgets/noticewindow.h"
+#include "core/images/memoryimages.h"
+#include "line/clock.h"
+#include "line/qtlineport.h"
+#include "line/seriallink.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // error says when a device cannot be opened or goes away mid-exchange.
 #include "hostsimharness.h"
 
-#include "serial/frame.h"
-#include "serial/qtlineport.h"
+#include "line/frame.h"
+#include "line/qtlineport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

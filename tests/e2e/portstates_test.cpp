@@ -4,13 +4,13 @@
 #include "support/residentmemory.h"
 #include "support/toolparts.h"
 
-#include "common/listcombo.h"
-#include "mainwin/form1.h"
-#include "core/memoryimages.h"
-#include "serial/clock.h"
-#include "serial/frame.h"
-#include "serial/qtlineport.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/main/form1.h"
+#include "core/images/memoryimages.h"
+#include "line/clock.h"
+#include "line/frame.h"
+#include "line/qtlineport.h"
+#include "line/seriallink.h"
 
 #include <QApplication>
 #include <QLabel>

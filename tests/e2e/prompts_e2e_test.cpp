@@ -5,12 +5,12 @@
 
 #include "support/qtprinters.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 #include "common/memorymap.h"
-#include "mainwin/form1.h"
-#include "memread/form3.h"
-#include "prompts/form5.h"
-#include "prompts/form6.h"
+#include "windows/main/form1.h"
+#include "windows/read/form3.h"
+#include "windows/prompts/form5.h"
+#include "windows/prompts/form6.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

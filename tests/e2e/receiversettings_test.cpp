@@ -5,10 +5,10 @@
 #include "toolonthehost.h"
 #include "support/qtprinters.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 #include "common/memorymap.h"
-#include "mainwin/form1.h"
-#include "memread/form3.h"
+#include "windows/main/form1.h"
+#include "windows/read/form3.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -3,8 +3,8 @@
 #include "toolonthehost.h"
 #include "support/qtprinters.h"
 
-#include "commands/noticewindow.h"
-#include "mainwin/form1.h"
+#include "windows/widgets/noticewindow.h"
+#include "windows/main/form1.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,10 +9,10 @@
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
 
-#include "mainwin/form1.h"
-#include "memread/filedialogs.h"
-#include "memread/form3.h"
-#include "core/memoryimages.h"
+#include "windows/main/form1.h"
+#include "windows/read/filedialogs.h"
+#include "windows/read/form3.h"
+#include "core/images/memoryimages.h"
 
 #include <QFile>
 #include <QLabel>

@@ -9,10 +9,10 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
-#include "common/listcombo.h"
-#include "core/memoryimages.h"
-#include "memread/filedialogs.h"
-#include "memread/form3.h"
+#include "windows/widgets/listcombo.h"
+#include "core/images/memoryimages.h"
+#include "windows/read/filedialogs.h"
+#include "windows/read/form3.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

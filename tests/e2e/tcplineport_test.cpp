@@ -1,7 +1,7 @@
 // The network port against a loopback server of the test's own: what an
 // idle flood costs, and how the far end closing or resetting the
 // connection reads.
-#include "serial/tcplineport.h"
+#include "line/tcplineport.h"
 
 #include <QTest>
 #include <arpa/inet.h>

@@ -1,6 +1,6 @@
 #include "toolonthehost.h"
 
-#include "memread/form3.h"
+#include "windows/read/form3.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -5,9 +5,9 @@
 
 #include "support/toolparts.h"
 
-#include "mainwin/form1.h"
-#include "prompts/form5.h"
-#include "prompts/form6.h"
+#include "windows/main/form1.h"
+#include "windows/prompts/form5.h"
+#include "windows/prompts/form6.h"
 
 #include <QList>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "ser2netbridge.h"
 #include "toolonthehost.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Any memory bytes and read flags: every item of the typed display and the
 // listing decode without a fault and stay within their sizes.
-#include "core/hexlisting.h"
-#include "core/memoryimages.h"
-#include "core/typeddisplay.h"
+#include "core/images/hexlisting.h"
+#include "core/images/memoryimages.h"
+#include "core/images/typeddisplay.h"
 
 #include <algorithm>
 #include <cstdint>

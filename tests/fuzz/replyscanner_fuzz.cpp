@@ -1,8 +1,8 @@
 // Any bytes, fed in any pieces: the scanner never accepts a frame for
 // another command or with a bad checksum, and never holds more than one
 // frame's worth of bytes while it waits for more.
-#include "serial/frame.h"
-#include "serial/replyscanner.h"
+#include "line/frame.h"
+#include "line/replyscanner.h"
 
 #include <cstdint>
 #include <cstdlib>

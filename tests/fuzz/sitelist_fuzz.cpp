@@ -1,6 +1,6 @@
 // Any bytes as a site's pager list: the reader decodes, parses and checks
 // them without a fault, and what it takes is what the pager write sends.
-#include "core/sitelist/pagerlist.h"
+#include "core/lists/pagerlist.h"
 
 #include <QByteArrayView>
 #include <cstdint>

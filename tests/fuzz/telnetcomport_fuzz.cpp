@@ -2,7 +2,7 @@
 // holds at most one short subnegotiation, answers each negotiation at most
 // once (so no server can make it talk without end), and data escaped for the
 // wire comes through whole wherever the wire is cut.
-#include "serial/telnetcomport.h"
+#include "line/telnetcomport.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // A pager write on the core road with no window, no display and no Qt Gui:
 // the host on a line in memory answers at once; prints the request's bytes
 // and the outcome's text.
-#include "core/pagerrequest.h"
-#include "core/road.h"
-#include "serial/frame.h"
+#include "core/commands/pagerrequest.h"
+#include "core/commands/road.h"
+#include "line/frame.h"
 
 #include <QCoreApplication>
 #include <cstdio>

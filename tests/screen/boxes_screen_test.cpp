@@ -7,12 +7,12 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
-#include "common/qtmessageboxes.h"
-#include "mainwin/form1.h"
-#include "memread/form3.h"
-#include "core/imagefile.h"
-#include "core/memoryimages.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/qtmessageboxes.h"
+#include "windows/main/form1.h"
+#include "windows/read/form3.h"
+#include "core/images/imagefile.h"
+#include "core/images/memoryimages.h"
+#include "line/seriallink.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -9,12 +9,12 @@
 #include "support/pagerexample.h"
 
 #include "app/closerequests.h"
-#include "common/qtmessageboxes.h"
-#include "core/imagefile.h"
-#include "core/memoryimages.h"
-#include "memread/form3.h"
-#include "serial/clock.h"
-#include "serial/frame.h"
+#include "windows/widgets/qtmessageboxes.h"
+#include "core/images/imagefile.h"
+#include "core/images/memoryimages.h"
+#include "windows/read/form3.h"
+#include "line/clock.h"
+#include "line/frame.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -6,10 +6,10 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
-#include "common/listcombo.h"
-#include "mainwin/form1.h"
-#include "core/memoryimages.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/main/form1.h"
+#include "core/images/memoryimages.h"
+#include "line/seriallink.h"
 
 #include <QAbstractButton>
 #include <QApplication>

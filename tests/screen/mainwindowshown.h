@@ -7,9 +7,9 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
-#include "mainwin/form1.h"
-#include "core/memoryimages.h"
-#include "serial/seriallink.h"
+#include "windows/main/form1.h"
+#include "core/images/memoryimages.h"
+#include "line/seriallink.h"
 
 #include <gtest/gtest.h>
 

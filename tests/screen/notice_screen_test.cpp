@@ -6,12 +6,12 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
-#include "commands/noticewindow.h"
-#include "common/twips.h"
-#include "mainwin/form1.h"
-#include "core/memoryimages.h"
-#include "serial/frame.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/noticewindow.h"
+#include "windows/widgets/twips.h"
+#include "windows/main/form1.h"
+#include "core/images/memoryimages.h"
+#include "line/frame.h"
+#include "line/seriallink.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

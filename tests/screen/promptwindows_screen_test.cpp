@@ -7,12 +7,12 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
-#include "common/listcombo.h"
-#include "mainwin/form1.h"
-#include "core/memoryimages.h"
-#include "prompts/form5.h"
-#include "prompts/form6.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/main/form1.h"
+#include "core/images/memoryimages.h"
+#include "windows/prompts/form5.h"
+#include "windows/prompts/form6.h"
+#include "line/seriallink.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,16 +7,16 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
-#include "commands/fonts.h"
-#include "commands/wrappingbutton.h"
-#include "common/listcombo.h"
+#include "windows/widgets/fonts.h"
+#include "windows/widgets/wrappingbutton.h"
+#include "windows/widgets/listcombo.h"
 #include "common/memorymap.h"
-#include "mainwin/form1.h"
-#include "memread/form3.h"
-#include "core/hexlisting.h"
-#include "core/memoryimages.h"
-#include "core/typeddisplay.h"
-#include "serial/seriallink.h"
+#include "windows/main/form1.h"
+#include "windows/read/form3.h"
+#include "core/images/hexlisting.h"
+#include "core/images/memoryimages.h"
+#include "core/images/typeddisplay.h"
+#include "line/seriallink.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

@@ -2,10 +2,10 @@
 // A main window on a scripted line, a virtual clock and recording boxes.
 #include "toolparts.h"
 
-#include "mainwin/form1.h"
-#include "core/memoryimages.h"
-#include "serial/frame.h"
-#include "serial/seriallink.h"
+#include "windows/main/form1.h"
+#include "core/images/memoryimages.h"
+#include "line/frame.h"
+#include "line/seriallink.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 // File dialogs that always choose one path, for tests and benchmarks that
 // drive the read window's file row.
-#include "memread/filedialogs.h"
+#include "windows/read/filedialogs.h"
 
 #include <QString>
 

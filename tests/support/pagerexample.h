@@ -1,9 +1,9 @@
 #pragma once
 // The worked pager of the main window: pager 3, address 1234567, 数字新型,
 // 正, 512, 音调2.
-#include "mainwin/form1.h"
+#include "windows/main/form1.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes that record what would have been shown, and answer
 // confirmations from a script.
-#include "common/messageboxes.h"
+#include "windows/widgets/messageboxes.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 // A line whose received bytes arrive at given moments of a (virtual) clock,
 // and which records every byte written. A responder may answer each
 // complete request frame as it is written.
-#include "serial/clock.h"
-#include "serial/lineport.h"
+#include "line/clock.h"
+#include "line/lineport.h"
 
 #include <QByteArray>
 #include <QList>

@@ -5,10 +5,10 @@
 #include "scriptedport.h"
 #include "virtualclock.h"
 
-#include "core/memoryimages.h"
-#include "serial/anylineport.h"
-#include "serial/clock.h"
-#include "serial/seriallink.h"
+#include "core/images/memoryimages.h"
+#include "line/anylineport.h"
+#include "line/clock.h"
+#include "line/seriallink.h"
 
 #include <chrono>
 #include <stdexcept>

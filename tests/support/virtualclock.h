@@ -1,6 +1,6 @@
 #pragma once
 // A clock that only moves when the code under test sleeps.
-#include "serial/clock.h"
+#include "line/clock.h"
 
 namespace veluna::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Replies as the commands take them: empty, a refusal byte, a caller code,
 // a handheld's two bytes and a memory block.
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <QByteArray>
 #include <cstdint>

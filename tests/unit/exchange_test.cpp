@@ -6,9 +6,9 @@
 #include "support/virtualclock.h"
 #include "support/workedreplies.h"
 
-#include "core/commandrules.h"
-#include "serial/frame.h"
-#include "serial/seriallink.h"
+#include "core/commands/commandrules.h"
+#include "line/frame.h"
+#include "line/seriallink.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Frames and their checksum.
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The hex listing of the transfer buffer.
 #include "fixtures/memoryfixtures.h"
 
-#include "core/hexlisting.h"
-#include "core/memoryimages.h"
+#include "core/images/hexlisting.h"
+#include "core/images/memoryimages.h"
 
 #include <QStringList>
 #include "support/qtprinters.h"

@@ -3,8 +3,8 @@
 #include "hostsim/faults.h"
 #include "hostsim/transmission.h"
 
-#include "serial/frame.h"
-#include "serial/replyscanner.h"
+#include "line/frame.h"
+#include "line/replyscanner.h"
 
 #include <gtest/gtest.h>
 

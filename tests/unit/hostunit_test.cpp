@@ -3,7 +3,7 @@
 #include "hostsim/hostunit.h"
 
 #include "common/memorymap.h"
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <gtest/gtest.h>
 

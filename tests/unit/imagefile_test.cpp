@@ -4,8 +4,8 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
-#include "core/imagefile.h"
-#include "core/memoryimages.h"
+#include "core/images/imagefile.h"
+#include "core/images/memoryimages.h"
 
 #include <QDir>
 #include <QFile>

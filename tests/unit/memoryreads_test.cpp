@@ -1,5 +1,5 @@
 // Where a block's bytes go, and the requests of the three reads.
-#include "core/memoryreads.h"
+#include "core/series/memoryreads.h"
 
 #include "support/qtprinters.h"
 

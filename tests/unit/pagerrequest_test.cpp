@@ -1,5 +1,5 @@
 // Payloads and refusals of writing and deleting a pager.
-#include "core/pagerrequest.h"
+#include "core/commands/pagerrequest.h"
 
 #include <gtest/gtest.h>
 

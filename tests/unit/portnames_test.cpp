@@ -1,7 +1,7 @@
 // From the port text the operator types to what it opens.
-#include "serial/lineport.h"
-#include "serial/portname.h"
-#include "serial/portnames.h"
+#include "line/lineport.h"
+#include "line/portname.h"
+#include "line/portnames.h"
 
 #include <gtest/gtest.h>
 

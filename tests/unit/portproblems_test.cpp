@@ -1,5 +1,5 @@
 // What the log says about a port that cannot be opened or fails while open.
-#include "serial/portproblems.h"
+#include "line/portproblems.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Payloads of the voice caller prompts (command 20) and the handheld caller
 // prompts (commands 21 and 22), and what stops them before anything is sent.
-#include "core/handheldrequest.h"
-#include "core/voicepromptrequest.h"
+#include "core/commands/handheldrequest.h"
+#include "core/commands/voicepromptrequest.h"
 
 #include "common/codetables.h"
 

@@ -1,6 +1,6 @@
 // Payloads and refusals of the receiver frequency and number, and what the
 // initialisations ask first.
-#include "core/receiverrequest.h"
+#include "core/commands/receiverrequest.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>

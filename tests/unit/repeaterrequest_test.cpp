@@ -1,6 +1,6 @@
 // Payloads and refusals of the repeater and urge-dish commands.
-#include "core/repeaterrequest.h"
-#include "core/urgedishrequest.h"
+#include "core/commands/repeaterrequest.h"
+#include "core/commands/urgedishrequest.h"
 
 #include <gtest/gtest.h>
 

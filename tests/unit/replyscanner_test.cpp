@@ -3,8 +3,8 @@
 // holds no more than one frame.
 #include "support/workedreplies.h"
 
-#include "serial/frame.h"
-#include "serial/replyscanner.h"
+#include "line/frame.h"
+#include "line/replyscanner.h"
 
 #include <gtest/gtest.h>
 

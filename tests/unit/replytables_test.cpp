@@ -1,13 +1,13 @@
 // Every command's table of replies, judged without a window: what a reply
 // of each length and first byte, or none, tells the operator.
-#include "core/pagerrequest.h"
-#include "core/receiverrequest.h"
-#include "core/repeaterrequest.h"
-#include "core/settingrequest.h"
-#include "core/tablecallerrequest.h"
-#include "core/urgedishrequest.h"
-#include "core/handheldrequest.h"
-#include "core/voicepromptrequest.h"
+#include "core/commands/pagerrequest.h"
+#include "core/commands/receiverrequest.h"
+#include "core/commands/repeaterrequest.h"
+#include "core/commands/settingrequest.h"
+#include "core/commands/tablecallerrequest.h"
+#include "core/commands/urgedishrequest.h"
+#include "core/commands/handheldrequest.h"
+#include "core/commands/voicepromptrequest.h"
 
 #include <gtest/gtest.h>
 #include <optional>

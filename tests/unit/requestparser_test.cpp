@@ -2,7 +2,7 @@
 #include "hostsim/requestparser.h"
 
 #include "hostsim/commands.h"
-#include "serial/frame.h"
+#include "line/frame.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
-#include "core/restorecommands.h"
-#include "serial/frame.h"
+#include "core/series/restorecommands.h"
+#include "line/frame.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Payloads and refusals of the transmitter frequency, the message-unit type
 // and the display setting.
-#include "core/settingrequest.h"
+#include "core/commands/settingrequest.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
-#include "core/sitelist/pagerlist.h"
-#include "core/sitelist/sitelistfile.h"
-#include "core/sitelist/sitelisttexts.h"
+#include "core/lists/pagerlist.h"
+#include "core/lists/sitelistfile.h"
+#include "core/lists/sitelisttexts.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>

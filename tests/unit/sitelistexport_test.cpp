@@ -4,8 +4,8 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
-#include "core/sitelist/pagerlist.h"
-#include "core/sitelist/sitelistexport.h"
+#include "core/lists/pagerlist.h"
+#include "core/lists/sitelistexport.h"
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
 

@@ -1,5 +1,5 @@
 // Payloads and refusals of binding a table caller and deleting a binding.
-#include "core/tablecallerrequest.h"
+#include "core/commands/tablecallerrequest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Telnet COM-PORT client: what it says, how it answers a server, and
 // the data it carries through, however the wire is cut.
-#include "serial/telnetcomport.h"
+#include "line/telnetcomport.h"
 
 #include <gtest/gtest.h>
 

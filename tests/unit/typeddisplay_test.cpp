@@ -3,8 +3,8 @@
 #include "fixtures/fixtureplan.h"
 #include "fixtures/memoryfixtures.h"
 
-#include "core/memoryimages.h"
-#include "core/typeddisplay.h"
+#include "core/images/memoryimages.h"
+#include "core/images/typeddisplay.h"
 
 #include "support/qtprinters.h"
 

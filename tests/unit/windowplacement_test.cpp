@@ -1,6 +1,6 @@
 // Where a window opens beside the main window, or at its drawn place taken
 // from the main window's, on screens of every shape.
-#include "commands/windowplacement.h"
+#include "windows/widgets/windowplacement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // (the longer words belong to the description). One sweep over every window.
 #include "support/form1fixture.h"
 
-#include "commands/noticewindow.h"
-#include "memread/form3.h"
-#include "prompts/form5.h"
-#include "prompts/form6.h"
+#include "windows/widgets/noticewindow.h"
+#include "windows/read/form3.h"
+#include "windows/prompts/form5.h"
+#include "windows/prompts/form6.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

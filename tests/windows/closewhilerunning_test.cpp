@@ -4,9 +4,9 @@
 #include "support/form1fixture.h"
 #include "support/pagerexample.h"
 
-#include "core/imagefile.h"
+#include "core/images/imagefile.h"
 #include "fixtures/memoryfixtures.h"
-#include "memread/form3.h"
+#include "windows/read/form3.h"
 
 #include <QPushButton>
 

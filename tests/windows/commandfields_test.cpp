@@ -2,7 +2,7 @@
 // which command Enter runs.
 #include "commandtesting.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QPushButton>
 #include <functional>

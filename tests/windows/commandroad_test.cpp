@@ -3,9 +3,9 @@
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
-#include "commands/commandroad.h"
-#include "commands/noticewindow.h"
-#include "serial/frame.h"
+#include "windows/widgets/commandroad.h"
+#include "windows/widgets/noticewindow.h"
+#include "line/frame.h"
 
 #include <QApplication>
 #include <QLineEdit>

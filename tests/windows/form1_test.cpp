@@ -2,11 +2,11 @@
 #include "support/form1fixture.h"
 
 #include "common/codetables.h"
-#include "common/listcombo.h"
-#include "common/twips.h"
-#include "commands/noticewindow.h"
-#include "memread/form3.h"
-#include "serial/portname.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/widgets/twips.h"
+#include "windows/widgets/noticewindow.h"
+#include "windows/read/form3.h"
+#include "line/portname.h"
 
 #include <QAccessible>
 #include <QGroupBox>

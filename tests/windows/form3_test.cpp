@@ -4,17 +4,17 @@
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
-#include "commands/commandroad.h"
-#include "commands/fonts.h"
-#include "commands/wrappingbutton.h"
-#include "common/twips.h"
-#include "common/listcombo.h"
-#include "memread/form3.h"
-#include "core/hexlisting.h"
-#include "core/memoryimages.h"
-#include "core/typeddisplay.h"
-#include "serial/frame.h"
-#include "serial/seriallink.h"
+#include "windows/widgets/commandroad.h"
+#include "windows/widgets/fonts.h"
+#include "windows/widgets/wrappingbutton.h"
+#include "windows/widgets/twips.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/read/form3.h"
+#include "core/images/hexlisting.h"
+#include "core/images/memoryimages.h"
+#include "core/images/typeddisplay.h"
+#include "line/frame.h"
+#include "line/seriallink.h"
 
 #include <QAccessible>
 #include <QFontInfo>

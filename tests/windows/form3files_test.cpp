@@ -9,17 +9,17 @@
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
-#include "commands/commandroad.h"
-#include "common/listcombo.h"
+#include "windows/widgets/commandroad.h"
+#include "windows/widgets/listcombo.h"
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
-#include "mainwin/form1.h"
-#include "core/restorecommands.h"
-#include "memread/filedialogs.h"
-#include "memread/form3.h"
-#include "core/memoryimages.h"
-#include "serial/frame.h"
-#include "serial/seriallink.h"
+#include "windows/main/form1.h"
+#include "core/series/restorecommands.h"
+#include "windows/read/filedialogs.h"
+#include "windows/read/form3.h"
+#include "core/images/memoryimages.h"
+#include "line/frame.h"
+#include "line/seriallink.h"
 
 #include <QDir>
 #include <QFile>

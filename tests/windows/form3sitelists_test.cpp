@@ -6,8 +6,8 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
-#include "common/listcombo.h"
-#include "core/sitelist/sitelistexport.h"
+#include "windows/widgets/listcombo.h"
+#include "core/lists/sitelistexport.h"
 
 #include <QLabel>
 #include <QProgressDialog>

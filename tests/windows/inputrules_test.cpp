@@ -5,7 +5,7 @@
 #include "commandtesting.h"
 #include "support/qtprinters.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QComboBox>
 #include <QGroupBox>

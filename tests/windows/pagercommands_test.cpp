@@ -2,7 +2,7 @@
 #include "commandtesting.h"
 #include "support/pagerexample.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QLabel>
 #include <QPushButton>

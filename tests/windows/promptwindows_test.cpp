@@ -2,9 +2,9 @@
 // window Form6, opened from the main window.
 #include "commandtesting.h"
 
-#include "common/listcombo.h"
-#include "prompts/form5.h"
-#include "prompts/form6.h"
+#include "windows/widgets/listcombo.h"
+#include "windows/prompts/form5.h"
+#include "windows/prompts/form6.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // Chinese captions the confirmations tell the operator to press.
 #include "support/qtprinters.h"
 
-#include "common/qtmessageboxes.h"
+#include "windows/widgets/qtmessageboxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,16 +5,16 @@
 #include "support/hostmemory.h"
 #include "support/toolparts.h"
 
-#include "commands/commandroad.h"
+#include "windows/widgets/commandroad.h"
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
-#include "core/restorecommands.h"
-#include "memread/filedialogs.h"
-#include "memread/form3.h"
-#include "core/memoryimages.h"
-#include "serial/frame.h"
+#include "core/series/restorecommands.h"
+#include "windows/read/filedialogs.h"
+#include "windows/read/form3.h"
+#include "core/images/memoryimages.h"
+#include "line/frame.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QComboBox>
 #include <QPushButton>

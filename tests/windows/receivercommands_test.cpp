@@ -2,7 +2,7 @@
 // initialisations, from the main window.
 #include "replyrows.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QGroupBox>
 

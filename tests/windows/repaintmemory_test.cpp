@@ -4,9 +4,9 @@
 #include "support/form1fixture.h"
 #include "support/residentmemory.h"
 
-#include "memread/form3.h"
-#include "prompts/form5.h"
-#include "prompts/form6.h"
+#include "windows/read/form3.h"
+#include "windows/prompts/form5.h"
+#include "windows/prompts/form6.h"
 
 #include <QPushButton>
 

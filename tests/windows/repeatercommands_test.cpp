@@ -3,7 +3,7 @@
 #include "commandtesting.h"
 #include "support/qtprinters.h"
 
-#include "commands/noticewindow.h"
+#include "windows/widgets/noticewindow.h"
 
 #include <QGroupBox>
 #include <QPushButton>

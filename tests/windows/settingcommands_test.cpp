@@ -2,7 +2,7 @@
 // display setting, from the main window.
 #include "replyrows.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 namespace veluna::test {
 namespace {

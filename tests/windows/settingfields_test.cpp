@@ -3,7 +3,7 @@
 // the display interval box.
 #include "commandtesting.h"
 
-#include "common/listcombo.h"
+#include "windows/widgets/listcombo.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Binding a table caller and deleting a table's bindings from the main window.
 #include "commandtesting.h"
 
-#include "commands/noticewindow.h"
+#include "windows/widgets/noticewindow.h"
 
 #include <QPushButton>
 

@@ -1,0 +1,14 @@
+#pragma once
+// The handheld caller prompts without their window: the calling place of
+// calls by table number (command 21) and by pager number (command 22).
+#include "core/commands/commandrequest.h"
+
+namespace veluna::handheld {
+
+// The place's code; a list without a chosen entry (-1) fails the request.
+BuiltRequest placeRequest(int place);
+
+extern const CommandRules kByTable; // command 21
+extern const CommandRules kByPager; // command 22
+
+} // namespace veluna::handheld

@@ -1,0 +1,14 @@
+#pragma once
+// A pager record of a host image as the write group's fields that make it.
+#include "core/commands/pagerrequest.h"
+#include "core/images/memoryimages.h"
+
+namespace veluna {
+
+// The write group's fields that make pager `number`'s record: the address
+// digit by digit (in hex, so a digit above 9 shows), the list entries, -1
+// for a model and rate no list names, the tone code as stored. A record no
+// write could make gives fields the builder refuses.
+pager::WriteFields pagerFields(const MemoryImages::Image &host, int number);
+
+} // namespace veluna

@@ -1,0 +1,10 @@
+#pragma once
+// What both prompt windows show when the host's message unit is digital.
+#include "core/commands/commandrules.h"
+
+namespace veluna::prompts {
+
+inline constexpr char kRefusedTitle[] = "ERR";
+inline constexpr Outcome kDigitalUnitRefusal = plainBox(kRefusedTitle, "当前信息机类型为数字机，设置失败！");
+
+} // namespace veluna::prompts

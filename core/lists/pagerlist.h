@@ -1,0 +1,48 @@
+#pragma once
+// A site's pagers from a CSV file: every row checked by the pager write
+// group's own rules before anything is sent. A file with any bad row
+// gives its bad rows and no pagers.
+#include "core/commands/pagerrequest.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace veluna::sitelist {
+
+// The columns, in the order a file without a header gives them, under
+// their headings and the English words a header may use instead.
+enum class Column { Number, Address, Model, Polarity, Rate, Tone };
+inline constexpr int kColumnCount = 6;
+inline constexpr int kRequiredColumns = 2; // the pager number and the address
+QString heading(Column column);
+
+// One pager of the file, as the write group's fields would hold it.
+struct ListedPager {
+    int line = 0;   // its row in the file
+    int number = 0; // 1..40
+    pager::WriteFields fields;
+    QByteArray payload; // what its write sends
+};
+
+struct BadRow {
+    int line = 0;
+    QString text; // the refusal of the field, or what is wrong with the row
+    // "第 3 行：地址码应为7位数字！"
+    QString described() const;
+};
+
+struct PagerList {
+    QString fileProblem; // not empty: the file cannot be taken at all, and why
+    std::vector<ListedPager> pagers;
+    std::vector<BadRow> badRows; // in file order
+    bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
+};
+
+PagerList pagerListOfText(const QString &text);
+PagerList pagerListOfBytes(QByteArrayView bytes);
+PagerList readPagerList(const QString &path);
+
+} // namespace veluna::sitelist

@@ -1,0 +1,144 @@
+#include "sitelistexport.h"
+
+#include "pagerlist.h"
+#include "sitelistfile.h"
+
+#include "common/codetables.h"
+#include "common/memorymap.h"
+#include "core/images/imagefile.h"
+#include "core/commands/pagerrecord.h"
+#include "core/images/typeddisplay.h"
+
+#include <array>
+
+namespace veluna::sitelist {
+
+namespace {
+
+using namespace memmap;
+using Image = MemoryImages::Image;
+
+const QString kLineEnd = QStringLiteral("\r\n");
+const QString kSeparator = QStringLiteral(",");
+
+QString hex(int value, int digits)
+{
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+// A code that no list names, as it is written in its cell.
+QString byCode(int code, int digits)
+{
+    return QStringLiteral("代码0x") + hex(code, digits);
+}
+
+template <typename Table> std::optional<QString> listed(const Table &table, int code)
+{
+    if (code < 0 || std::size_t(code) >= table.size())
+        return std::nullopt;
+    return QString::fromUtf8(table[std::size_t(code)]);
+}
+
+// One row of cells of one record, and what in it no list names.
+struct Row {
+    QStringList cells;
+    QStringList unnamed;
+};
+
+Row pagerRow(const Image &host, int number)
+{
+    const pager::WriteFields fields = pagerFields(host, number);
+    const std::uint8_t kind = host[host::pagerRecord(number) + pagerrec::kKind];
+    const QString who = QStringLiteral("传呼号 %1：").arg(number);
+    Row row;
+    if (std::ranges::any_of(fields.address, [](QChar digit) { return !digit.isDigit(); }))
+        row.unnamed.append(who + QStringLiteral("地址码%1含有非数字").arg(fields.address));
+    auto model = listed(codes::kPagerModels, fields.model);
+    auto rate = listed(codes::kPagerRates, fields.rate);
+    if (!model || !rate) {
+        model = rate = byCode(pagerrec::modelCode(kind), 2);
+        row.unnamed.append(who + QStringLiteral("机型和速率") + *model);
+    }
+    auto tone = listed(codes::kTones, fields.tone);
+    if (!tone) {
+        tone = byCode(fields.tone, 1);
+        row.unnamed.append(who + QStringLiteral("音调") + *tone);
+    }
+    // In the order of the import's columns.
+    row.cells = {fields.number, fields.address, *model, *listed(codes::kPolarities, fields.polarity), *rate, *tone};
+    return row;
+}
+
+QString pagerOfTable(std::uint8_t slot)
+{
+    return tablerec::isNoPager(slot) ? QStringLiteral("无") : QString::number(slot);
+}
+
+Row tableRow(const Image &host, int index)
+{
+    const std::uint8_t *record = host.data() + host::tableRecord(index);
+    const int table = tablerec::tableNumber(record[tablerec::kTableHigh], record[tablerec::kTableLow]);
+    int callerCode = 0;
+    for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
+        callerCode = callerCode << 8 | record[tablerec::kCallerCode + i];
+    Row row{.cells = {QString::number(table), hex(callerCode, 2 * tablerec::kCallerCodeSize)}};
+    // The table caller window writes tables from 1 and pagers from 1.
+    if (table == 0)
+        row.unnamed.append(QStringLiteral("第 %1 条餐桌呼叫器：餐桌号0").arg(index + 1));
+    for (int slot = 0; slot < tablerec::kPagerSlots; ++slot) {
+        const std::uint8_t pager = record[tablerec::kPagers + slot];
+        row.cells.append(pagerOfTable(pager));
+        if (pager == 0)
+            row.unnamed.append(QStringLiteral("餐桌号 %1：对应传呼号%2为0").arg(table).arg(slot + 1));
+    }
+    return row;
+}
+
+struct Sheet {
+    QString text;
+    Exported exported;
+    void add(const QStringList &cells) { text += cells.join(kSeparator) + kLineEnd; }
+    void add(const Row &row)
+    {
+        add(row.cells);
+        ++exported.records;
+        exported.unnamed += row.unnamed;
+    }
+    Exported done()
+    {
+        exported.bytes = encodeText(text);
+        return std::move(exported);
+    }
+};
+
+} // namespace
+
+Exported exportPagers(const Image &host)
+{
+    Sheet sheet;
+    QStringList headings;
+    for (int i = 0; i < kColumnCount; ++i)
+        headings.append(heading(Column(i)));
+    sheet.add(headings);
+    for (int number = 1; number <= host::kPagerCount; ++number)
+        if (!pagerrec::isEmpty(host[host::pagerRecord(number) + pagerrec::kKind]))
+            sheet.add(pagerRow(host, number));
+    return sheet.done();
+}
+
+Exported exportTableCallers(const Image &host)
+{
+    Sheet sheet;
+    sheet.add(display::kTableHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    const int count = host::tableRecordsInUse(host[host::kTableCount]);
+    for (int index = 0; index < count; ++index)
+        sheet.add(tableRow(host, index));
+    return sheet.done();
+}
+
+std::optional<QString> writeExported(const QString &path, const Exported &exported)
+{
+    return imagefile::write(path, exported.bytes);
+}
+
+} // namespace veluna::sitelist

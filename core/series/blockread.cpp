@@ -1,0 +1,84 @@
+#include "blockread.h"
+
+#include "line/frame.h"
+#include "line/seriallink.h"
+
+#include <QDebug>
+#include <exception>
+
+namespace veluna {
+
+namespace {
+
+// The reply's payload goes to its block of the transfer buffer.
+void frgmainram(MemoryImages &images, const ExchangeResult &exchanged)
+{
+    reads::storeBlock(images, exchanged.sendbuf[frame::kPayload], exchanged.replyPayload());
+}
+
+BlockReadEnding readEachBlock(SerialLink &link, const MemoryRead &read, MemoryImages &images,
+                              const BlockReadHooks &hooks)
+{
+    const ExchangeHooks onTheWait{.badChecksum = hooks.badChecksum};
+    for (int block = 0; block < read.blocks; ++block) {
+        const ExchangeRules rules{.tries = 1,
+                                  .waitsecs = block == 0 ? read.firstWaitSecs : reads::kLaterWaitSecs};
+        const ExchangeResult exchanged =
+            link.exchange(read.command, reads::requestPayload(read, block), rules, onTheWait);
+        if (!exchanged.sent) {
+            qWarning().noquote() << "read ended:" << exchanged.reason;
+            return BlockReadEnding::Failed;
+        }
+        if (!exchanged.replyok())
+            return BlockReadEnding::NoReply;
+        if (hooks.progress)
+            hooks.progress(read.progressAfterBlock0 + block);
+        if (exchanged.replyLength() != reads::kBlockPayload)
+            return BlockReadEnding::WrongLength;
+        // Receiver blocks are stored the same way.
+        frgmainram(images, exchanged);
+    }
+    return BlockReadEnding::Complete;
+}
+
+} // namespace
+
+BlockReadEnding readBlocks(SerialLink &link, const MemoryRead &read, MemoryImages &images,
+                           const BlockReadHooks &hooks)
+{
+    try {
+        images.lastsub = read.receiver;
+        images.rampos = 0;
+        return readEachBlock(link, read, images, hooks);
+    } catch (const std::exception &failure) {
+        qWarning() << "read ended:" << failure.what();
+    } catch (...) {
+        qWarning() << "read ended by an unknown fault";
+    }
+    return BlockReadEnding::Failed;
+}
+
+void keepRead(MemoryImages &images, const MemoryRead &read)
+{
+    images.anyread = true;
+    images.*read.image = images.rambuf;
+    images.*read.done = true;
+    noteCompleted(images, read.receiver ? ImageKind::Receiver : ImageKind::Host);
+}
+
+const char *endingText(const MemoryRead &read, BlockReadEnding ending)
+{
+    switch (ending) {
+    case BlockReadEnding::Complete:
+        return read.success;
+    case BlockReadEnding::NoReply:
+        return reads::kNoReply;
+    case BlockReadEnding::WrongLength:
+        return reads::kWrongLength;
+    case BlockReadEnding::Failed:
+        break;
+    }
+    return read.failure;
+}
+
+} // namespace veluna

@@ -1,0 +1,224 @@
+#include "restorecommands.h"
+
+#include "core/commands/pagerrecord.h"
+
+#include "core/commands/pagerrequest.h"
+#include "core/commands/settingrequest.h"
+
+#include "common/codetables.h"
+#include "common/memorymap.h"
+#include "core/commands/handheldrequest.h"
+#include "core/commands/voicepromptrequest.h"
+
+#include <QLocale>
+
+namespace veluna {
+
+namespace {
+
+using Image = MemoryImages::Image;
+using namespace memmap;
+
+void addPagers(RestorePlan &plan, const Image &host)
+{
+    for (int number = 1; number <= host::kPagerCount; ++number) {
+        if (pagerrec::isEmpty(host[host::pagerRecord(number) + pagerrec::kKind]))
+            continue;
+        plan.steps.push_back({
+            .group = QStringLiteral("传呼机"),
+            .item = QString::number(number),
+            .rules = &pager::kWrite,
+            .build = [fields = pagerFields(host, number)] { return pager::writeRequest(fields); },
+        });
+    }
+}
+
+// A number as the operator would type it into a box.
+QString typed(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+// The text of a code in its list, or the code itself when the list lacks it.
+template <typename Table> QString entryText(const Table &table, int code)
+{
+    return code >= 0 && std::size_t(code) < table.size() ? QString::fromUtf8(table[std::size_t(code)]) : QString::number(code);
+}
+
+bool erased(const Image &host, int position)
+{
+    return host[position] == kErased;
+}
+
+void addTransmitter(RestorePlan &plan, const Image &host)
+{
+    QString megahertz;
+    if (host::txFrequencyIsSet(host[host::kTxFrequencySet])) {
+        const int units = host::txUnits(host[host::kTxFrequency], host[host::kTxFrequency + 1], host[host::kTxFrequency + 2]);
+        megahertz = typed(units / host::kTxUnitsPerMHz);
+    }
+    plan.steps.push_back({
+        .group = QStringLiteral("发射机频率"),
+        .value = megahertz.isEmpty() ? QStringLiteral("清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
+        .rules = &setting::kTransmitter,
+        .build = [megahertz] { return setting::transmitterRequest(megahertz); },
+    });
+}
+
+bool isVoiceUnit(const Image &host)
+{
+    return host::isVoiceUnit(host[host::kMessageUnitType]);
+}
+
+void addUnitType(RestorePlan &plan, const Image &host)
+{
+    constexpr int kDigitalEntry = 0, kVoiceEntry = 1;
+    const bool voice = isVoiceUnit(host);
+    plan.steps.push_back({
+        .group = QStringLiteral("信息机类型"),
+        .value = voice ? QStringLiteral("语音机") : QStringLiteral("数字机"),
+        .rules = voice ? &setting::kVoiceUnit : &setting::kDigitalUnit,
+        .build = [entry = voice ? kVoiceEntry : kDigitalEntry] { return setting::unitTypeRequest(entry); },
+    });
+}
+
+// A display never set stays so.
+QString displayModeName(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("闪烁显示方式");
+    case 1:
+        return QStringLiteral("滚动显示方式");
+    default: // no list offers it: the step fails without sending
+        return QStringLiteral("显示方式代码%1").arg(mode);
+    }
+}
+
+void addDisplay(RestorePlan &plan, const Image &host)
+{
+    if (erased(host, host::kDisplayMode) && erased(host, host::kDisplayInterval))
+        return;
+    const setting::DisplayFields fields{
+        .mode = host[host::kDisplayMode],
+        .interval = QString::number(host[host::kDisplayInterval]),
+    };
+    plan.steps.push_back({
+        .group = QStringLiteral("显示屏"),
+        .value = QStringLiteral("%1，间隔%2秒")
+                    .arg(displayModeName(fields.mode), fields.interval),
+        .rules = &setting::kDisplay,
+        .build = [fields] { return setting::displayRequest(fields); },
+    });
+}
+
+// The lists of the voice caller prompt window that send these codes.
+voiceprompt::PromptFields promptFields(const Image &host)
+{
+    const auto clearable = [&host](int position, const auto &table) {
+        const int code = host[position];
+        return code == codes::kNotSet ? voiceprompt::ClearableList{} : voiceprompt::ClearableList{entryText(table, code), code};
+    };
+    const auto key = [&host](int position) {
+        const int code = host[position];
+        return voiceprompt::KeyList{.checked = code != codes::kNotSet, .index = code};
+    };
+    return {
+        .language = host[host::kPromptLanguage],
+        .initiator = clearable(host::kCallInitiator, codes::kCallInitiators),
+        .key1 = clearable(host::kKeyPhrases, codes::kKeyPhrases),
+        .key2 = key(host::kKeyPhrases + 1),
+        .key3 = key(host::kKeyPhrases + 2),
+    };
+}
+
+QString promptValue(const Image &host)
+{
+    const auto word = [&host](int position, const auto &table) {
+        const int code = host[position];
+        return code == codes::kNotSet ? QStringLiteral("无") : QStringLiteral("“%1”").arg(entryText(table, code));
+    };
+    return QStringLiteral("%1，呼叫发起人%2，1键%3，2键%4，3键%5")
+        .arg(entryText(codes::kLanguages, host[host::kPromptLanguage]), word(host::kCallInitiator, codes::kCallInitiators),
+             word(host::kKeyPhrases, codes::kKeyPhrases), word(host::kKeyPhrases + 1, codes::kKeyPhrases),
+             word(host::kKeyPhrases + 2, codes::kKeyPhrases));
+}
+
+// Prompts of a voice unit that were ever set.
+void addPrompts(RestorePlan &plan, const Image &host)
+{
+    if (!isVoiceUnit(host))
+        return;
+    bool anySet = false;
+    for (int position = host::kPromptLanguage; position < host::kKeyPhrases + host::kKeyCount; ++position)
+        anySet = anySet || !erased(host, position);
+    if (anySet)
+        plan.steps.push_back({
+            .group = QStringLiteral("呼叫器语音提示"),
+            .value = promptValue(host),
+            .rules = &voiceprompt::kPrompts,
+            .build = [fields = promptFields(host)] { return voiceprompt::promptRequest(fields); },
+        });
+    const struct {
+        int position;
+        const char *group;
+        const CommandRules *rules;
+    } places[] = {
+        {host::kHandheldByTable, "手持呼叫器（餐桌号方式）", &handheld::kByTable},
+        {host::kHandheldByPager, "手持呼叫器（传呼号方式）", &handheld::kByPager},
+    };
+    for (const auto &place : places) {
+        if (erased(host, place.position))
+            continue;
+        const int code = host[place.position];
+        plan.steps.push_back({
+            .group = QString::fromUtf8(place.group),
+            .value = entryText(codes::kPlaces, code),
+            .rules = place.rules,
+            .build = [code] { return handheld::placeRequest(code); },
+        });
+    }
+}
+
+QString pagerOfTable(std::uint8_t value)
+{
+    return tablerec::isNoPager(value) ? QStringLiteral("无") : QString::number(value);
+}
+
+void addKeyPresses(RestorePlan &plan, const Image &host)
+{
+    const int count = host::tableRecordsInUse(host[host::kTableCount]);
+    for (int index = 0; index < count; ++index) {
+        const int at = host::tableRecord(index);
+        const int table = tablerec::tableNumber(host[at + tablerec::kTableHigh], host[at + tablerec::kTableLow]);
+        QStringList code, pagers;
+        for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
+            code.append(QStringLiteral("%1").arg(host[at + tablerec::kCallerCode + i], 2, 16, QLatin1Char('0')).toUpper());
+        for (int slot = 0; slot < tablerec::kPagerSlots; ++slot)
+            pagers.append(pagerOfTable(host[at + tablerec::kPagers + slot]));
+        plan.keyPressNeeded.push_back({
+            .table = table,
+            .record = QStringLiteral("餐桌号 %1，特征码 %2，传呼号 %3")
+                          .arg(table)
+                          .arg(code.join(QLatin1Char(' ')), pagers.join(QStringLiteral("、"))),
+        });
+    }
+}
+
+} // namespace
+
+RestorePlan hostRestorePlan(const MemoryImages::Image &host)
+{
+    RestorePlan plan;
+    addPagers(plan, host);
+    addTransmitter(plan, host);
+    addUnitType(plan, host);
+    addDisplay(plan, host);
+    addPrompts(plan, host);
+    addKeyPresses(plan, host);
+    return plan;
+}
+
+} // namespace veluna

@@ -1,0 +1,13 @@
+#pragma once
+// A host image as the main window's commands that write it back: each
+// stored setting decoded into the fields its button reads, built by the
+// same payload builder.
+#include "core/series/restore.h"
+
+namespace veluna {
+
+// Pagers (1 a record), transmitter, message-unit type, display, and on a
+// voice unit its prompts; the table-caller bindings need a key press.
+RestorePlan hostRestorePlan(const MemoryImages::Image &host);
+
+} // namespace veluna

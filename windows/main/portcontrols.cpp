@@ -1,0 +1,81 @@
+// The port row: opening on demand, the open/close toggle, picking a port.
+#include "form1.h"
+
+#include "windows/widgets/listcombo.h"
+#include "windows/widgets/messageboxes.h"
+#include "line/portname.h"
+#include "line/seriallink.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace veluna {
+
+namespace {
+const QString kCannotOpen = QStringLiteral("没发现此端口或端口已被其它程序占用!");
+}
+
+bool Form1::openChosenPort()
+{
+    const auto parsed = parsePortName(Combo5->currentText());
+    if (!parsed.name) {
+        qWarning().noquote() << parsed.problem;
+        return false;
+    }
+    if (!link_.openPort(*parsed.name))
+        return false;
+    Label11->setText(parsed.name->text + QStringLiteral("已打开"));
+    // A network port's text is longer than the list: the status shows it
+    // whole, the list its start and, on hovering, all of it.
+    Combo5->setToolTip(parsed.name->text);
+    Combo5->lineEdit()->setCursorPosition(0);
+    Command15->setText(QStringLiteral("关闭"));
+    return true;
+}
+
+void Form1::showPortClosed()
+{
+    Label11->setText(QStringLiteral("串口已关闭"));
+    Command15->setText(QStringLiteral("打开"));
+}
+
+void Form1::showPortLost()
+{
+    Label11->setText(QStringLiteral("串口关闭"));
+    Command15->setText(QStringLiteral("打开"));
+}
+
+void Form1::openport()
+{
+    if (link_.portopen)
+        return;
+    if (!openChosenPort())
+        boxes_.error(kCannotOpen);
+}
+
+void Form1::Command15_Click()
+{
+    BoxesOver over(boxes_, this);
+    if (link_.portopen) {
+        link_.closePort();
+        showPortClosed();
+        return;
+    }
+    if (!openChosenPort())
+        boxes_.error(kCannotOpen);
+}
+
+void Form1::Label9_DblClick()
+{
+    Command15_Click();
+}
+
+void Form1::Combo5_Click()
+{
+    link_.closePort();
+    showPortClosed();
+}
+
+} // namespace veluna

@@ -1,0 +1,136 @@
+#pragma once
+// The read window: fetches the host's or a receiver's memory into the
+// program's images, shows it decoded or as a hex listing.
+#include "core/series/restore.h"
+#include "core/images/typeddisplay.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace veluna {
+
+class CommandRoad;
+class FileDialogs;
+class ListCombo;
+class MessageBoxes;
+class SerialLink;
+struct MemoryImages;
+struct MemoryRead;
+struct BoxText;
+namespace sitelist {
+struct PagerList;
+}
+
+class form3 : public QWidget {
+    Q_OBJECT
+public:
+    // The reads take the program's command road (its link, its boxes, its
+    // way of opening the port).
+    form3(CommandRoad &road, MemoryImages &images, QWidget *parent = nullptr);
+    ~form3() override;
+
+    QPushButton *Command1;     // reads the host
+    QPushButton *Command2;     // reads the internal receiver
+    QPushButton *Command3;     // reads the external receiver
+    QLabel *Label5;            // "请选择显示的项目"; five clicks show Command4
+    QPushButton *Command4;     // hex listing of the latest read (hidden at load)
+    QLabel *Label6;            // host status
+    QPushButton *Command5;     // typed display of the chosen item
+    ListCombo *Combo1;         // item to display
+    QLabel *Label7;            // receiver status
+    QLabel *Label1;            // progress caption
+    QProgressBar *ProgressBar1; // progress of the read
+    QLabel *Label4;            // table-caller heading
+    QLabel *Label3;            // pager heading
+    QLabel *Label2;            // byte-column heading of the listing
+    QPlainTextEdit *Text1;     // listing or typed display
+    // A row below the text field, in the expanded size.
+    QPushButton *Command6;     // "保存…": the latest completed read to a file
+    QPushButton *Command7;     // "打开…": a file taken as if just read
+    QPushButton *Command8;     // "恢复到主机": the host image written back
+    QPushButton *Command9;     // "导入…": a site's pagers from a CSV file written to the host
+    QPushButton *Command10;    // "导出…": the chosen list of the host image to a CSV file
+
+    // Code of the key phrase getvoicevalue appends.
+    std::uint8_t voicecode = 0;
+
+    // --- routines ---------------------------------------------------------
+    // Appends the key phrase of voicecode to Text1 and repaints.
+    void getvoicevalue();
+
+    // --- handlers -----------------------------------------------------------
+    void form3_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Label5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+
+    // The file dialogs (the system's unless replaced).
+    void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
+    // How a host image becomes the main window's commands.
+    void setRestorePlanner(RestorePlanner planner) { planner_ = std::move(planner); }
+
+    // The two sizes of the window: the text field is out of sight in the
+    // compact one.
+    bool isExpanded() const { return expanded_; }
+    // The size of the window's inner area, compact or expanded.
+    QSize sizeOf(bool expanded) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildFileRow();
+    qreal widestCell() const;
+    void placeHeadings();
+    void takeSize(bool expanded);
+    void showHeading(display::Heading heading);
+    void showBox(const BoxText &box);
+    void readMemory(const MemoryRead &read);
+    // Ends a read after a block went wrong: the box, the compact size, the
+    // idle caption; the progress value stays.
+    void endRead(const QString &message);
+    // Ends a read after a fault of the line or of the store.
+    void failRead(const MemoryRead &read);
+    // Status labels from the read flags.
+    void showStatus();
+    void setCaption(const QString &caption);
+    void setText1(const QString &text);
+    void appendText1(const QString &text);
+    // The folder of the file chosen last in this run, else the home folder.
+    QString fileFolder() const;
+    // Runs the steps quietly with a progress dialog titled `title`.
+    RestoreTally restoreWithProgress(const RestorePlan &plan, const QString &title);
+    // The summary of a run in a plain box when all was written, else an error box.
+    void showSummary(const RestorePlan &plan, const RestoreTally &tally, const QString &title);
+    void showBadRows(const sitelist::PagerList &list);
+
+    CommandRoad &road_;
+    SerialLink &link_;
+    MessageBoxes &boxes_;
+    MemoryImages &images_;
+    bool expanded_ = false;
+    int listclicks_ = 0; // clicks on Label5 since the window loaded
+    std::unique_ptr<FileDialogs> systemDialogs_;
+    FileDialogs *dialogs_;
+    RestorePlanner planner_;
+    QString lastFolder_;
+};
+
+} // namespace veluna

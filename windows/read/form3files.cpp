@@ -1,0 +1,194 @@
+// The read window's files and its restore: the latest completed read saved
+// to a file, a file opened as if just read, the host image written back.
+#include "form3.h"
+
+#include "filedialogs.h"
+#include "core/images/imagefile.h"
+#include "core/images/memoryimages.h"
+#include "core/images/boxtext.h"
+#include "core/series/restore.h"
+#include "core/images/typeddisplay.h"
+
+#include "windows/widgets/commandroad.h"
+#include "windows/widgets/screenpaint.h"
+#include "windows/widgets/widgets.h"
+#include "windows/widgets/messageboxes.h"
+#include "windows/widgets/twips.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace veluna {
+
+namespace {
+
+// The row below the text field, from its left edge (twips); a button is at
+// least as wide as designed and as its caption needs.
+constexpr int kRowLeft = 120;
+constexpr int kRowTop = 6255;
+constexpr int kRowHeight = 375;
+constexpr int kRowGap = 120;
+struct RowButton {
+    const char *name;
+    const char *caption;
+    const char *description; // for a screen reader; the caption is the name
+    int width;
+    QPushButton *form3::*button;
+    void (form3::*click)();
+};
+const RowButton kRow[] = {
+    {"Command6", "保存…", "保存读取的内容到文件", 945, &form3::Command6, &form3::Command6_Click},
+    {"Command7", "打开…", "从文件打开读取的内容", 945, &form3::Command7, &form3::Command7_Click},
+    {"Command9", "导入…", "从CSV文件导入传呼机并写入主机", 945, &form3::Command9, &form3::Command9_Click},
+    {"Command10", "导出…", "把传呼号或餐桌号列表导出到CSV文件", 945, &form3::Command10, &form3::Command10_Click},
+    {"Command8", "恢复到主机", "把主机内容写回主机", 1455, &form3::Command8, &form3::Command8_Click},
+};
+
+const char *deviceWord(ImageKind kind)
+{
+    return kind == ImageKind::Host ? "主机" : "分机";
+}
+
+QString fileLine(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+void form3::buildFileRow()
+{
+    const double dpi = logicalDpiOf(this);
+    int left = twipsToPixels(kRowLeft, dpi);
+    for (const RowButton &row : kRow) {
+        QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this, row.width);
+        button->setAccessibleDescription(QString::fromUtf8(row.description));
+        const QRect designed = twipsRect(kRowLeft, kRowTop, row.width, kRowHeight, dpi);
+        // As wide as designed or as the caption needs.
+        button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
+        left = button->geometry().right() + 1 + twipsToPixels(kRowGap, dpi);
+        this->*row.button = button;
+        connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
+    }
+}
+
+QString form3::fileFolder() const
+{
+    return lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+}
+
+void form3::Command6_Click()
+{
+    BoxesOver over(boxes_, this);
+    if (!images_.latestCompleted)
+        return showBox(kNothingRead);
+    const ImageKind kind = *images_.latestCompleted;
+    const QString proposed = QDir(fileFolder()).filePath(imagefile::proposedName(kind, QDateTime::currentDateTime()));
+    const QString path = dialogs_->saveFile(this, proposed);
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const QString device = QString::fromUtf8(deviceWord(kind));
+    if (const auto reason = imagefile::write(path, deviceImage(images_, kind))) {
+        qWarning().noquote() << "cannot save" << path << ":" << *reason;
+        return boxes_.error(QStringLiteral("保存%1内容失败！\n%2\n%3").arg(device, fileLine(path), *reason));
+    }
+    qInfo().noquote() << "saved the" << (kind == ImageKind::Host ? "host" : "receiver") << "image to" << path;
+    boxes_.plain(QStringLiteral("%1内容已保存到文件：\n%2").arg(device, fileLine(path)), QStringLiteral("OK"));
+}
+
+void form3::Command7_Click()
+{
+    BoxesOver over(boxes_, this);
+    const QString path = dialogs_->openFile(this, fileFolder());
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const imagefile::Opened opened = imagefile::read(path);
+    if (!opened.kind) {
+        qWarning().noquote() << "cannot open" << path << ":" << opened.reason;
+        return boxes_.error(QStringLiteral("打开文件失败！\n%1\n%2").arg(fileLine(path), opened.reason));
+    }
+    takeFromFile(images_, *opened.kind, opened.bytes);
+    qInfo().noquote() << "opened" << path << "as the" << (*opened.kind == ImageKind::Host ? "host" : "receiver")
+                      << "image";
+    // What the box showed was of the image before.
+    Text1->clear();
+    showHeading(display::Heading::None);
+    boxes_.plain(QStringLiteral("从文件读取%1内容成功！").arg(QString::fromUtf8(deviceWord(*opened.kind))),
+                 QStringLiteral("OK"));
+    showStatus();
+}
+
+void form3::Command8_Click()
+{
+    const CommandRoad::Running running(road_);
+    BoxesOver over(boxes_, this);
+    if (!images_.mainread)
+        return boxes_.error(QStringLiteral("还没有读取主机内容，操作无效！"));
+    if (!planner_ || !road_.openPort())
+        return;
+    const RestorePlan plan = planner_(images_.mainram);
+    const QString title = QString::fromUtf8(restoretexts::kTitle);
+    if (!boxes_.confirm(restoretexts::confirmation(plan), title))
+        return;
+    const RestoreTally tally = restoreWithProgress(plan, title);
+    if (!plan.keyPressNeeded.empty()) {
+        // The bindings that wait for a key press, listed in the text field.
+        const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images_);
+        takeSize(true);
+        showHeading(tables.heading);
+        setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
+    }
+    showSummary(plan, tally, title);
+}
+
+void form3::showSummary(const RestorePlan &plan, const RestoreTally &tally, const QString &title)
+{
+    const QString summary = restoretexts::summary(plan, tally, title);
+    if (tally.count(RestoreVerdict::Written) == int(tally.entries.size()))
+        boxes_.plain(summary, title);
+    else
+        boxes_.error(summary, title);
+}
+
+// The dialog is painted before each command's wait and takes its Cancel
+// button between commands; it keeps the other windows from input.
+RestoreTally form3::restoreWithProgress(const RestorePlan &plan, const QString &title)
+{
+    const int total = int(plan.steps.size());
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("restoreProgress"));
+    progress.setWindowTitle(title);
+    progress.setCancelButtonText(QStringLiteral("取消"));
+    progress.setRange(0, total);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumWidth(twipsToPixels(4800, logicalDpiOf(this)));
+    showExposed(&progress, std::chrono::milliseconds(1000));
+
+    const auto goOn = [&](int step) {
+        progress.setValue(step);
+        progress.setLabelText(restoretexts::progress(plan, step));
+        QCoreApplication::processEvents();
+        progress.repaint();
+        // A close of the main window stops the series as Cancel does.
+        return !progress.wasCanceled() && !road_.closeKept();
+    };
+    BoxesOver over(boxes_, this); // the checksum box, the one a wait can show
+    QuietSide side(link_, [this] { road_.showBadChecksum(); });
+    RestoreTally tally = runRestore(link_, side, plan, goOn);
+    progress.setValue(total);
+    return tally;
+}
+
+} // namespace veluna

@@ -1,0 +1,114 @@
+// The read window's site lists: a site's pagers imported from a CSV file
+// and written to the host, and the chosen list of the host image exported.
+#include "form3.h"
+
+#include "filedialogs.h"
+
+#include "windows/widgets/commandroad.h"
+#include "windows/widgets/listcombo.h"
+#include "core/images/memoryimages.h"
+#include "core/series/restore.h"
+#include "core/images/typeddisplay.h"
+#include "windows/widgets/messageboxes.h"
+#include "core/lists/exportedlists.h"
+#include "core/lists/pagerlist.h"
+#include "core/lists/sitelistexport.h"
+#include "core/series/sitelistplan.h"
+#include "core/lists/sitelisttexts.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+namespace veluna {
+
+namespace {
+
+namespace texts = sitelist::texts;
+
+// Bad rows the box lists; the text box and the log list them all.
+constexpr int kBadRowsInBox = 10;
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+void form3::Command9_Click()
+{
+    BoxesOver over(boxes_, this);
+    const QString path = dialogs_->openSiteList(this, fileFolder());
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const sitelist::PagerList list = sitelist::readPagerList(path);
+    if (!list.fileProblem.isEmpty()) {
+        qWarning().noquote() << "cannot import" << path << ":" << list.fileProblem;
+        return boxes_.error(texts::fileProblem(path, list.fileProblem));
+    }
+    if (!list.badRows.empty()) {
+        qWarning().noquote() << "not imported:" << path << "has" << list.badRows.size() << "bad rows";
+        return showBadRows(list);
+    }
+    if (!road_.openPort())
+        return;
+    const QString title = utf8(texts::kImportTitle);
+    if (!boxes_.confirm(texts::confirmation(list), title))
+        return;
+    qInfo().noquote() << "importing" << list.pagers.size() << "pagers from" << path;
+    const RestorePlan plan = sitelist::pagerWrites(list);
+    showSummary(plan, restoreWithProgress(plan, title), title);
+}
+
+// All bad rows in the text box and the log, the first of them in the box.
+void form3::showBadRows(const sitelist::PagerList &list)
+{
+    const QStringList lines = texts::badRowLines(list);
+    for (const QString &line : lines)
+        qWarning().noquote() << " " << line;
+    const QString heading = texts::badRowsHeading(list);
+    takeSize(true);
+    showHeading(display::Heading::None);
+    setText1(heading + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
+    QString text = heading + QLatin1Char('\n') + lines.mid(0, kBadRowsInBox).join(QLatin1Char('\n'));
+    if (lines.size() > kBadRowsInBox)
+        text += QStringLiteral("\n……另有 %1 行，见窗口中的列表。").arg(lines.size() - kBadRowsInBox);
+    boxes_.error(text);
+}
+
+void form3::Command10_Click()
+{
+    BoxesOver over(boxes_, this);
+    const QString title = utf8(texts::kExportTitle);
+    const sitelist::ExportedList *chosen = sitelist::exportedListOfItem(selectedIndex(Combo1));
+    if (!chosen)
+        return boxes_.plain(texts::notExportable(), title);
+    if (!images_.mainread)
+        return boxes_.error(QStringLiteral("还没有读取主机内容，操作无效！"));
+    const sitelist::Exported exported = chosen->write(images_.mainram);
+    const QString name = QStringLiteral("veluna-%1-%2.csv")
+                             .arg(QLatin1String(chosen->name),
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
+    const QString path = dialogs_->saveSiteList(this, QDir(fileFolder()).filePath(name));
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    if (const auto reason = sitelist::writeExported(path, exported)) {
+        qWarning().noquote() << "cannot export to" << path << ":" << *reason;
+        return boxes_.error(texts::exportFailed(path, *reason));
+    }
+    qInfo().noquote() << "exported" << exported.records << chosen->name << "to" << path;
+    QString text = texts::exported(utf8(chosen->word), exported.records, path);
+    if (!exported.unnamed.isEmpty()) {
+        for (const QString &value : exported.unnamed)
+            qWarning().noquote() << "  written by its code:" << value;
+        text += QStringLiteral("\n\n") + texts::unnamed(exported);
+    }
+    boxes_.plain(text, QStringLiteral("OK"));
+}
+
+} // namespace veluna

@@ -1,0 +1,15 @@
+#pragma once
+#include "windows/widgets/messageboxes.h"
+
+namespace veluna {
+
+// The boxes an operator sees: centred over the window whose command shows
+// them (else the active window), with Chinese button captions on any locale.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void error(const QString &text, const QString &title = QStringLiteral("错误")) override;
+    void plain(const QString &text, const QString &title) override;
+    bool confirm(const QString &text, const QString &title) override;
+};
+
+} // namespace veluna
