@@ -76,7 +76,7 @@ void TerminalSide::showNotice()
 
 void TerminalSide::badChecksum()
 {
-    terminal_.message(QStringLiteral("CRC校验错误"));
+    terminal_.message(QString::fromUtf8(kBadChecksumText));
 }
 
 void TerminalSide::conclude(const Outcome &outcome)
