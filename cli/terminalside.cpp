@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 
+#include "core/texts/boxtexts.h"
 #include "core/texts/noticetexts.h"
 
 #include <istream>
@@ -12,7 +13,7 @@ namespace veluna::cli {
 
 namespace {
 
-const char *const kAgreeing[] = {"y", "yes", "确定", "ok"};
+const char *const kAgreeing[] = {"y", "yes", kOkButton, "ok"};
 
 bool agrees(const std::string &answer)
 {

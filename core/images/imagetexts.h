@@ -9,6 +9,9 @@ namespace veluna::imagetexts {
 
 // An operation on the host image before there is one.
 inline constexpr char kNoHostImage[] = "还没有读取主机内容，操作无效！";
+// The read window's status before any read of the device.
+inline constexpr char kHostNotRead[] = "主机未读取";
+inline constexpr char kReceiverNotRead[] = "分机未读取";
 
 // "主机" or "分机": the device an image is of.
 QString deviceWord(ImageKind kind);

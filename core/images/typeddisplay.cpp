@@ -174,7 +174,7 @@ QString handheldPrompt(int code)
 {
     constexpr int kNoText = int(codes::kPlaces.size());
     if (code < kNoText)
-        return quoted(codes::kPlaces[code]) + QStringLiteral("找您取（去）**桌") + text::kLineEnd;
+        return quoted(codes::kPlaces[code]) + QString::fromUtf8(codes::kPlaceSentenceRest) + text::kLineEnd;
     if (code == kNoText)
         return {};
     return QStringLiteral("此内容没有设置");

@@ -13,5 +13,8 @@ inline constexpr char kBadChecksumText[] = "CRC校验错误";
 // repeater write say them.
 inline constexpr char kTimeoutFullWidthText[] = "超时没有返回数据！";
 inline constexpr char kWrongLengthFullWidthText[] = "返回数据长度错误！";
+// The buttons of the boxes and of a series' progress.
+inline constexpr char kOkButton[] = "确定";
+inline constexpr char kCancelButton[] = "取消";
 
 } // namespace veluna

@@ -1,5 +1,6 @@
 #include "dialogseries.h"
 
+#include "core/texts/boxtexts.h"
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/messageboxes.h"
 #include "windows/widgets/screenpaint.h"
@@ -36,7 +37,7 @@ void SeriesDialog::begin(int maximum, const QString &title)
     QProgressDialog &progress = *dialog_;
     progress.setObjectName(QStringLiteral("restoreProgress"));
     progress.setWindowTitle(title);
-    progress.setCancelButtonText(QStringLiteral("取消"));
+    progress.setCancelButtonText(QString::fromUtf8(kCancelButton));
     progress.setRange(0, maximum);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
