@@ -59,7 +59,6 @@ int main(int argc, char **argv)
     double wallSeconds = 0;
     {
         bench::ReadWindowOnCom1 tool;
-        tool.window.setRestorePlanner(hostRestorePlan);
         takeFromFile(tool.images, ImageKind::Host, original);
         plan = hostRestorePlan(tool.images.mainram);
 

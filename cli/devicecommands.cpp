@@ -107,8 +107,8 @@ struct HandheldWay {
     int defaultPlace; // the window's choice as it opens
 };
 const HandheldWay kHandheldWays[] = {
-    {"table", &handheld::kByTable, 0},
-    {"pager", &handheld::kByPager, 1},
+    {"table", &handheld::kByTable, handheld::kDefaultPlaceByTable},
+    {"pager", &handheld::kByPager, handheld::kDefaultPlaceByPager},
 };
 
 const HandheldWay &handheldWay(const std::string &name)
@@ -128,10 +128,11 @@ const Row kRows[] = {
      [](CLI::App &c, Arguments &a) {
          c.add_option("N", a.number, "pager number, 1 to 40")->required();
          c.add_option("ADDRESS", a.address, "address code, up to 7 digits")->required();
-         listOption(c, "--model", a.model, codes::kPagerModels, 0, "pager model");
-         listOption(c, "--polarity", a.polarity, codes::kPolarities, 0, "polarity");
-         listOption(c, "--rate", a.rate, codes::kPagerRates, 1, "rate");
-         listOption(c, "--tone", a.tone, codes::kTones, 0, "tone");
+         const pager::WriteFields &entries = pager::kListDefaults;
+         listOption(c, "--model", a.model, codes::kPagerModels, entries.model, "pager model");
+         listOption(c, "--polarity", a.polarity, codes::kPolarities, entries.polarity, "polarity");
+         listOption(c, "--rate", a.rate, codes::kPagerRates, entries.rate, "rate");
+         listOption(c, "--tone", a.tone, codes::kTones, entries.tone, "tone");
      },
      [](const Arguments &a) {
          const pager::WriteFields fields{
@@ -262,11 +263,13 @@ const Row kRows[] = {
      }},
     {{"prompts", "voice"}, "what a voice message unit says for table callers (command 20)",
      [](CLI::App &c, Arguments &a) {
-         listOption(c, "--language", a.language, codes::kLanguages, 0, "language of the numbers");
-         listOption(c, "--initiator", a.initiator, codes::kCallInitiators, 1, "call initiator word; \"\" for none", true);
-         listOption(c, "--key1", a.key1, codes::kKeyPhrases, 3, "phrase of key 1; \"\" for none", true);
-         auto *key2 = listOption(c, "--key2", a.key2, codes::kKeyPhrases, 4, "phrase of key 2");
-         auto *key3 = listOption(c, "--key3", a.key3, codes::kKeyPhrases, 7, "phrase of key 3");
+         const voiceprompt::ListDefaults entries = voiceprompt::kListDefaults;
+         listOption(c, "--language", a.language, codes::kLanguages, entries.language, "language of the numbers");
+         listOption(c, "--initiator", a.initiator, codes::kCallInitiators, entries.initiator,
+                    "call initiator word; \"\" for none", true);
+         listOption(c, "--key1", a.key1, codes::kKeyPhrases, entries.key1, "phrase of key 1; \"\" for none", true);
+         auto *key2 = listOption(c, "--key2", a.key2, codes::kKeyPhrases, entries.key2, "phrase of key 2");
+         auto *key3 = listOption(c, "--key3", a.key3, codes::kKeyPhrases, entries.key3, "phrase of key 3");
          c.add_flag("--no-key2", a.noKey2, "key 2 without a phrase")->excludes(key2);
          c.add_flag("--no-key3", a.noKey3, "key 3 without a phrase")->excludes(key3);
      },

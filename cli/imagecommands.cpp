@@ -3,6 +3,8 @@
 #include "exitstatus.h"
 #include "imageitems.h"
 #include "listexport.h"
+
+#include "core/texts/filetexts.h"
 #include "terminal.h"
 
 #include "core/images/hexlisting.h"
@@ -40,8 +42,7 @@ std::optional<MemoryImages> opened(const std::string &file, const Terminal &term
     const QString path = QString::fromStdString(file);
     const imagefile::Opened image = imagefile::read(path);
     if (!image.kind) {
-        const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        terminal.message(QStringLiteral("打开文件失败！\n%1\n%2").arg(shown, image.reason));
+        terminal.message(filetexts::openFailed(path, image.reason));
         return std::nullopt;
     }
     MemoryImages images;

@@ -1,6 +1,7 @@
 #include "imageitems.h"
 
 #include "common/codetables.h"
+#include "core/commands/pagerrecord.h"
 #include "common/memorymap.h"
 #include "core/images/typeddisplay.h"
 
@@ -33,22 +34,16 @@ QJsonObject pagers(const MemoryImages &images)
 {
     QJsonArray records;
     for (int number = 1; number <= host::kPagerCount; ++number) {
-        const std::uint8_t *record = images.mainram.data() + host::pagerRecord(number);
-        const std::uint8_t kind = record[pagerrec::kKind];
-        if (pagerrec::isEmpty(kind))
+        if (pagerrec::isEmpty(images.mainram[host::pagerRecord(number) + pagerrec::kKind]))
             continue;
-        QString address;
-        for (int i = 0; i < 3; ++i)
-            address += hexDigit(record[pagerrec::kAddress + i] >> 4) + hexDigit(record[pagerrec::kAddress + i]);
-        address += hexDigit(record[pagerrec::kDigit7Tone] >> 4);
-        const auto letter = codes::letterForCode(pagerrec::modelCode(kind));
+        const pager::WriteFields fields = pagerFields(images.mainram, number);
         records.append(QJsonObject{
             {"number", number},
-            {"address", address},
-            {"polarity", listed(codes::kPolarities, pagerrec::isNormalPolarity(kind) ? 1 : 0)},
-            {"model", letter ? listed(codes::kPagerModels, letter->model) : QJsonValue::Null},
-            {"rate", letter ? listed(codes::kPagerRates, letter->rate) : QJsonValue::Null},
-            {"tone", listed(codes::kTones, record[pagerrec::kDigit7Tone] & 0x0F)},
+            {"address", fields.address},
+            {"polarity", listed(codes::kPolarities, fields.polarity)},
+            {"model", listed(codes::kPagerModels, fields.model)},
+            {"rate", listed(codes::kPagerRates, fields.rate)},
+            {"tone", listed(codes::kTones, fields.tone)},
         });
     }
     return {{"pagers", records}};

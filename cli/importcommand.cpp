@@ -1,12 +1,11 @@
 #include "importcommand.h"
 
 #include "exitstatus.h"
-#include "openlink.h"
 #include "seriesrun.h"
 
-#include "core/lists/pagerlist.h"
-#include "core/series/sitelistplan.h"
 #include "core/lists/sitelisttexts.h"
+#include "core/series/listimport.h"
+#include "core/series/restoretexts.h"
 
 #include <QDebug>
 #include <memory>
@@ -25,29 +24,32 @@ struct ImportArguments {
 
 // The file is checked whole before the port opens: a file problem or any
 // bad row sends nothing.
-int importPagers(Environment &environment, const PortChoice &port, const ImportArguments &given)
+int importList(Environment &environment, const PortChoice &port, const ImportArguments &given)
 {
     const Terminal &terminal = environment.terminal;
-    const QString path = QString::fromStdString(given.file);
-    const sitelist::PagerList list = sitelist::readPagerList(path);
-    if (!list.fileProblem.isEmpty()) {
-        terminal.message(texts::fileProblem(path, list.fileProblem));
-        return kBadInput;
-    }
-    if (!list.badRows.empty()) {
-        terminal.message(texts::badRowsHeading(list) + QLatin1Char('\n') + texts::badRowLines(list).join(QLatin1Char('\n')));
-        return kBadInput;
-    }
-    OpenLink line(environment, port);
-    if (!line.open)
-        return kPortUnavailable;
-    const QString title = QString::fromUtf8(texts::kImportTitle);
-    const RestorePlan plan = sitelist::pagerWrites(list);
-    qInfo().noquote() << "importing" << list.pagers.size() << "pagers from" << path;
-    const auto tally = runSeries(terminal, line.link, plan, {Question::Kind::Confirm, title, texts::confirmation(list)}, given.yes);
-    if (!tally)
-        return kBadInput;
-    return concludeSeries(terminal, plan, *tally, title);
+    int status = kBadInput;
+    TerminalSeriesSide<ImportReport> side(environment, port, given.yes, [&](const ImportReport &report) {
+        const sitelist::PagerList &list = report.list;
+        switch (report.stage) {
+        case WritesStage::Refused:
+            if (!list.fileProblem.isEmpty())
+                terminal.message(texts::fileProblem(report.path, list.fileProblem));
+            else
+                terminal.message(texts::badRowsHeading(list) + QLatin1Char('\n') + texts::badRowLines(list).join(QLatin1Char('\n')));
+            return;
+        case WritesStage::PortClosed:
+            status = kPortUnavailable;
+            return;
+        case WritesStage::Cancelled:
+            return;
+        case WritesStage::Ran:
+            break;
+        }
+        const QString title = QString::fromUtf8(texts::kImportTitle);
+        status = printSummary(terminal, restoretexts::summary(report.plan, report.tally, title), report.tally);
+    });
+    importPagers(side.series.link, QString::fromStdString(given.file), side);
+    return status;
 }
 
 } // namespace
@@ -60,7 +62,7 @@ void addImportCommand(CLI::App &pagerGroup, std::function<void(PortAction)> chos
     import->add_option("FILE", given->file, "the site's pager list: UTF-8 or GB18030, comma or tab, at most 1 MB")->required();
     import->add_flag("-y,--yes", given->yes, "write without asking");
     import->callback([given, chosen] {
-        chosen([given](Environment &environment, const PortChoice &port) { return importPagers(environment, port, *given); });
+        chosen([given](Environment &environment, const PortChoice &port) { return importList(environment, port, *given); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "listexport.h"
 
+#include "core/images/imagetexts.h"
 #include "core/lists/exportedlists.h"
 #include "core/lists/sitelisttexts.h"
 
@@ -11,7 +12,7 @@ ListExport exportedList(const std::vector<int> &items, const MemoryImages &image
     if (!chosen)
         return {.problem = sitelist::texts::notExportable()};
     if (!images.mainread)
-        return {.problem = QStringLiteral("还没有读取主机内容，操作无效！")};
+        return {.problem = QString::fromUtf8(imagetexts::kNoHostImage)};
     const sitelist::Exported exported = chosen->write(images.mainram);
     return {.bytes = exported.bytes, .notes = exported.unnamed.isEmpty() ? QString() : sitelist::texts::unnamed(exported)};
 }

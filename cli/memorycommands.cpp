@@ -1,13 +1,15 @@
 #include "memorycommands.h"
 
 #include "exitstatus.h"
-#include "openlink.h"
 #include "portchoice.h"
 #include "program.h"
 #include "progressbar.h"
 #include "seriesrun.h"
 
-#include "core/series/blockread.h"
+#include "core/images/imagetexts.h"
+#include "core/series/readseries.h"
+#include "core/series/restoretexts.h"
+#include "core/texts/filetexts.h"
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
 #include "core/series/restore.h"
@@ -39,16 +41,6 @@ const ReadChoice &readChoice(const std::string &name)
     return *std::ranges::find_if(kReads, [&name](const ReadChoice &choice) { return name == choice.name; });
 }
 
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-const char *deviceWord(ImageKind kind)
-{
-    return kind == ImageKind::Host ? "主机" : "分机";
-}
-
 struct ReadArguments {
     std::string what;
     std::string file;
@@ -61,39 +53,21 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
     // Written whole or not at all, as 保存… writes it; a path it cannot be
     // written to is told before the read, with nothing sent.
     const QString path = QString::fromStdString(given.file);
-    const auto cannotSave = [&](const QString &reason) {
-        terminal.message(QStringLiteral("保存%1内容失败！\n%2\n%3")
-                             .arg(QString::fromUtf8(deviceWord(choice.kind)), shownPath(path), reason));
-    };
     if (const auto problem = imagefile::writeProblem(path)) {
-        cannotSave(*problem);
+        terminal.message(imagetexts::saveFailed(choice.kind, path, *problem));
         return kBadInput;
     }
-    OpenLink line(environment, port);
-    if (!line.open)
-        return kPortUnavailable;
     MemoryImages images;
-    BlockReadEnding ending;
-    {
-        ProgressBar bar(terminal, choice.read->progressMaximum);
-        const QString caption = QString::fromUtf8(choice.read->caption);
-        bar.show(0, caption);
-        ending = readBlocks(line.link, *choice.read, images,
-                            {
-                                .progress = [&](int value) { bar.show(value, caption); },
-                                .badChecksum =
-                                    [&] {
-                                        bar.interrupt();
-                                        terminal.message(QStringLiteral("CRC校验错误"));
-                                    },
-                            });
-    }
-    terminal.result(QString::fromUtf8(endingText(*choice.read, ending)));
-    if (ending != BlockReadEnding::Complete)
+    TerminalSeriesSide<ReadReport> side(environment, port, false, [&terminal](const ReadReport &report) {
+        terminal.result(QString::fromUtf8(endingText(*report.read, report.ending)));
+    });
+    const ReadReport report = veluna::readMemory(side.series.link, *choice.read, images, side);
+    if (report.stage == ReadReport::Stage::PortClosed)
+        return side.series.portFailed() ? kPortUnavailable : kNotConfirmed;
+    if (!report.complete())
         return kNotConfirmed;
-    keepRead(images, *choice.read);
     if (const auto reason = imagefile::write(path, deviceImage(images, choice.kind))) {
-        cannotSave(*reason);
+        terminal.message(imagetexts::saveFailed(choice.kind, path, *reason));
         return kNotConfirmed;
     }
     return kConfirmed;
@@ -121,27 +95,35 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
     const QString path = QString::fromStdString(given.file);
     const imagefile::Opened opened = imagefile::read(path);
     if (!opened.kind) {
-        terminal.message(QStringLiteral("打开文件失败！\n%1\n%2").arg(shownPath(path), opened.reason));
+        terminal.message(filetexts::openFailed(path, opened.reason));
         return kBadInput;
     }
     MemoryImages images;
     takeFromFile(images, *opened.kind, opened.bytes);
-    if (!images.mainread) {
-        terminal.message(QStringLiteral("还没有读取主机内容，操作无效！"));
-        return kBadInput;
-    }
-    const RestorePlan plan = hostRestorePlan(images.mainram);
-    OpenLink line(environment, port);
-    if (!line.open)
-        return kPortUnavailable;
-    const QString title = QString::fromUtf8(restoretexts::kTitle);
-    const auto tally = runSeries(terminal, line.link, plan, {Question::Kind::Confirm, title, restoretexts::confirmation(plan)},
-                                 given.yes);
-    if (!tally)
-        return kBadInput;
-    if (!plan.keyPressNeeded.empty())
-        terminal.result(keyPressList(images));
-    return concludeSeries(terminal, plan, *tally, title);
+    int status = kBadInput;
+    TerminalSeriesSide<RestoreReport> side(environment, port, given.yes, [&](const RestoreReport &report) {
+        switch (report.stage) {
+        case WritesStage::Refused:
+            terminal.message(QString::fromUtf8(imagetexts::kNoHostImage));
+            return;
+        case WritesStage::PortClosed:
+            status = kPortUnavailable;
+            return;
+        case WritesStage::Cancelled:
+            return;
+        case WritesStage::Ran:
+            break;
+        }
+        QString summary = restoretexts::summary(report.plan, report.tally, QString::fromUtf8(restoretexts::kTitle));
+        if (!report.plan.keyPressNeeded.empty()) {
+            // The terminal prints the list first.
+            terminal.result(keyPressList(images));
+            summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan) + QStringLiteral("，见上面的列表。");
+        }
+        status = printSummary(terminal, summary, report.tally);
+    });
+    restoreHost(side.series.link, images, side);
+    return status;
 }
 
 } // namespace

@@ -1,34 +1,58 @@
 #include "seriesrun.h"
 
 #include "exitstatus.h"
-#include "progressbar.h"
 #include "terminalside.h"
 
-#include "core/commands/road.h"
+#include "core/series/restore.h"
+#include "core/texts/boxtexts.h"
 
 namespace veluna::cli {
 
-std::optional<RestoreTally> runSeries(const Terminal &terminal, SerialLink &link, const RestorePlan &plan,
-                                      const Question &question, bool yes)
+TerminalSeries::TerminalSeries(Environment &environment, const PortChoice &port, bool yes)
+    : link(environment.port, environment.clock), terminal(environment.terminal), port_(port), yes_(yes)
 {
-    if (!askOnTerminal(terminal, question, yes))
-        return std::nullopt;
-    ProgressBar bar(terminal, int(plan.steps.size()));
-    QuietSide side(link, [&] {
-        bar.interrupt();
-        terminal.message(QStringLiteral("CRC校验错误"));
-    });
-    return runRestore(link, side, plan, [&](int step) {
-        bar.show(step, restoretexts::progress(plan, step));
-        return true;
-    });
+    link.setSecond(environment.second);
 }
 
-int concludeSeries(const Terminal &terminal, const RestorePlan &plan, const RestoreTally &tally,
-                   const QString &operation)
+TerminalSeries::~TerminalSeries()
 {
-    terminal.result(unixLines(restoretexts::summary(plan, tally, operation)));
-    return tally.count(RestoreVerdict::Written) == int(tally.entries.size()) ? kConfirmed : kNotConfirmed;
+    link.closePort();
+}
+
+bool TerminalSeries::openPort()
+{
+    portFailed_ = !openChosenPort(link, port_);
+    return !portFailed_;
+}
+
+bool TerminalSeries::ask(const Question &question)
+{
+    return askOnTerminal(terminal, question, yes_);
+}
+
+void TerminalSeries::begin(int maximum, const QString &caption)
+{
+    bar_.emplace(terminal, maximum);
+    bar_->show(0, caption);
+}
+
+void TerminalSeries::progress(int value, const QString &caption)
+{
+    if (bar_)
+        bar_->show(value, caption);
+}
+
+void TerminalSeries::badChecksum()
+{
+    if (bar_)
+        bar_->interrupt();
+    terminal.message(QString::fromUtf8(kBadChecksumText));
+}
+
+int printSummary(const Terminal &terminal, const QString &summary, const RestoreTally &tally)
+{
+    terminal.result(unixLines(summary));
+    return tally.allWritten() ? kConfirmed : kNotConfirmed;
 }
 
 } // namespace veluna::cli

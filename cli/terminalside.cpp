@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 
+#include "core/texts/boxtexts.h"
 #include "core/texts/noticetexts.h"
 
 #include <istream>
@@ -12,7 +13,7 @@ namespace veluna::cli {
 
 namespace {
 
-const char *const kAgreeing[] = {"y", "yes", "确定", "ok"};
+const char *const kAgreeing[] = {"y", "yes", kOkButton, "ok"};
 
 bool agrees(const std::string &answer)
 {
@@ -76,7 +77,7 @@ void TerminalSide::showNotice()
 
 void TerminalSide::badChecksum()
 {
-    terminal_.message(QStringLiteral("CRC校验错误"));
+    terminal_.message(QString::fromUtf8(kBadChecksumText));
 }
 
 void TerminalSide::conclude(const Outcome &outcome)

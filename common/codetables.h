@@ -64,6 +64,8 @@ inline constexpr std::array<const char *, 16> kKeyPhrases = {
     "饮料", "呼叫", "紧急", "找您", "Service", "Drink", "Bill", "Callsfor"};
 // Calling places of handheld callers.
 inline constexpr std::array<const char *, 3> kPlaces = {"厨房", "总台", "服务台"};
+// What follows the place in the handheld callers' prompt.
+inline constexpr char kPlaceSentenceRest[] = "找您取（去）**桌";
 
 // Not-set marker of one-byte codes.
 inline constexpr std::uint8_t kNotSet = 0xFF;

@@ -1,23 +1,12 @@
 #pragma once
 // How a device command judges what came back: its waits, and its table of
 // replies (payload length and first payload byte -> box, title, text, focus).
+#include "core/texts/boxtexts.h"
+
 #include <cstdint>
 #include <span>
 
 namespace veluna {
-
-// Texts and titles that several commands share.
-inline constexpr char kErrorTitle[] = "错误";
-inline constexpr char kOkTitle[] = "OK";
-inline constexpr char kNoteTitle[] = "注意";
-inline constexpr char kTimeoutText[] = "超时没有返回数据!!";
-inline constexpr char kWrongLengthText[] = "返回数据长度错误";
-// Shown during a wait, at most once a period, when a frame's checksum is wrong.
-inline constexpr char kBadChecksumText[] = "CRC校验错误";
-// The same two with a full-width mark, as the initialisations and the
-// repeater write say them.
-inline constexpr char kTimeoutFullWidthText[] = "超时没有返回数据！";
-inline constexpr char kWrongLengthFullWidthText[] = "返回数据长度错误！";
 
 enum class OutcomeBox { None, Error, Plain };
 // Where the focus goes after the box: the command's home control, or it stays.

@@ -5,6 +5,11 @@
 
 namespace veluna::handheld {
 
+// The places the window's lists show when it opens: 厨房 for calls by
+// table number, 总台 for calls by pager number.
+inline constexpr int kDefaultPlaceByTable = 0;
+inline constexpr int kDefaultPlaceByPager = 1;
+
 // The place's code; a list without a chosen entry (-1) fails the request.
 BuiltRequest placeRequest(int place);
 

@@ -66,6 +66,11 @@ std::optional<QByteArray> addressDigits(const QString &text)
 
 } // namespace
 
+bool numberAccepted(const QString &number)
+{
+    return pagerNumber(number).has_value();
+}
+
 BuiltRequest writeRequest(const WriteFields &fields)
 {
     const auto number = pagerNumber(fields.number);

@@ -29,6 +29,10 @@ struct WriteFields {
 // 数字标准, 反, 1200, 音调1.
 inline const WriteFields kListDefaults{.model = 0, .polarity = 0, .rate = 1, .tone = 0};
 
+// The pager number box's own rule (1 to 40), as the write and the delete
+// check it first.
+bool numberAccepted(const QString &number);
+
 // Command 1: pager number, pager type, polarity, address digits, tone.
 BuiltRequest writeRequest(const WriteFields &fields);
 // Command 4: the pager number.

@@ -27,6 +27,17 @@ struct PromptFields {
     KeyList key3;
 };
 
+// The entries the window's lists show when it opens: 中文发音, 桌, 点菜,
+// 加水, 买单, both keys ticked.
+struct ListDefaults {
+    int language = 0;
+    int initiator = 1;
+    int key1 = 3;
+    int key2 = 4;
+    int key3 = 7;
+};
+inline constexpr ListDefaults kListDefaults{};
+
 // Command 20: language, call initiator, key 1, key 2, key 3 (255: not set).
 // A list that counts and has no entry chosen fails the request.
 BuiltRequest promptRequest(const PromptFields &fields);

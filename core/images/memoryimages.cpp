@@ -1,5 +1,7 @@
 #include "memoryimages.h"
 
+#include "imagetexts.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -35,14 +37,14 @@ void takeFromFile(MemoryImages &images, ImageKind kind, QByteArrayView bytes)
 QString hostStatus(const MemoryImages &images)
 {
     if (!images.mainread)
-        return QStringLiteral("主机未读取");
+        return QString::fromUtf8(imagetexts::kHostNotRead);
     return images.hostFromFile ? QStringLiteral("主机文件已读取") : QStringLiteral("主机内容已读取");
 }
 
 QString receiverStatus(const MemoryImages &images)
 {
     if (!images.subread)
-        return QStringLiteral("分机未读取");
+        return QString::fromUtf8(imagetexts::kReceiverNotRead);
     return images.receiverFromFile ? QStringLiteral("分机文件已读取") : QStringLiteral("分机内容已读取");
 }
 

@@ -1,5 +1,8 @@
 #include "typeddisplay.h"
 
+#include "imagetexts.h"
+#include "core/texts/boxtexts.h"
+
 #include "displaytext.h"
 #include "memoryimages.h"
 
@@ -171,7 +174,7 @@ QString handheldPrompt(int code)
 {
     constexpr int kNoText = int(codes::kPlaces.size());
     if (code < kNoText)
-        return quoted(codes::kPlaces[code]) + QStringLiteral("找您取（去）**桌") + text::kLineEnd;
+        return quoted(codes::kPlaces[code]) + QString::fromUtf8(codes::kPlaceSentenceRest) + text::kLineEnd;
     if (code == kNoText)
         return {};
     return QStringLiteral("此内容没有设置");
@@ -222,9 +225,9 @@ constexpr int itemOf(Decoded (*decode)(const MemoryImages &))
 std::optional<BoxText> refusal(Guard guard, const MemoryImages &images)
 {
     if (guard == Guard::HostRead && !images.mainread)
-        return BoxText{BoxText::Kind::Error, QStringLiteral("错误"), QStringLiteral("还没有读取主机内容，操作无效！")};
+        return BoxText{BoxText::Kind::Error, QString::fromUtf8(kErrorTitle), QString::fromUtf8(imagetexts::kNoHostImage)};
     if (guard == Guard::ReceiverRead && !images.subread)
-        return BoxText{BoxText::Kind::Error, QStringLiteral("错误"), QStringLiteral("还没有读取分机内容，操作无效！")};
+        return BoxText{BoxText::Kind::Error, QString::fromUtf8(kErrorTitle), QStringLiteral("还没有读取分机内容，操作无效！")};
     return std::nullopt;
 }
 

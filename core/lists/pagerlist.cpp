@@ -156,12 +156,12 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
             fields.*list.field = int(found - list.texts.begin());
         }
     }
-    // With every list chosen, the group refuses only its two boxes, and
-    // fails only on an address it cannot send digit by digit.
+    // With every list chosen, the group refuses its number box by its own
+    // rule, and otherwise only what the address makes: a box out of range,
+    // or a text it cannot send digit by digit.
     const BuiltRequest request = pager::writeRequest(fields);
-    const QString numberRefused = utf8(pager::kNumberRefusal);
-    if (request.refusal && request.refusal->text == numberRefused)
-        return {.refusal = numberRefused};
+    if (request.refusal && request.refusal->field == pager::kNumberField && !pager::numberAccepted(fields.number))
+        return {.refusal = request.refusal->text};
     if (request.refusal || request.failed)
         return {.refusal = utf8(pager::kAddressRefusal)};
     if (listRefused)

@@ -1,22 +1,14 @@
 #include "sitelisttexts.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "core/texts/filetexts.h"
 
 namespace veluna::sitelist::texts {
 
-namespace {
-
-QString fileLine(const QString &path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-} // namespace
+using filetexts::fileLine;
 
 QString fileProblem(const QString &path, const QString &reason)
 {
-    return QStringLiteral("打开文件失败！\n%1\n%2").arg(fileLine(path), reason);
+    return filetexts::openFailed(path, reason);
 }
 
 QString badRowsHeading(const PagerList &list)

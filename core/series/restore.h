@@ -1,19 +1,20 @@
 #pragma once
 // Writing a host image back to a host: the commands of the main window that
-// put each stored setting in again, run one by one over the road, and what
-// the operator is told before and after.
-#include "core/images/memoryimages.h"
+// put each stored setting in again, run one by one over the road, as one
+// series on its side.
+#include "seriesside.h"
 
 #include "core/commands/road.h"
+#include "core/images/memoryimages.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
 namespace veluna {
 
-// One command of a restore, built as the main window's button builds it.
+// One command of a restore (or of a list's writes), built as the main
+// window's button builds it.
 struct RestoreStep {
     QString group; // "传呼机", "发射机频率"
     QString item;  // which one of the group: "3"; empty for a single setting
@@ -35,9 +36,6 @@ struct RestorePlan {
     const char *logWord = "restore"; // names the run in the log
 };
 
-// Makes the plan of a host image (mainram).
-using RestorePlanner = std::function<RestorePlan(const MemoryImages::Image &host)>;
-
 enum class RestoreVerdict {
     Written, // the host took it
     Refused, // the host answered otherwise
@@ -46,7 +44,7 @@ enum class RestoreVerdict {
 };
 
 struct RestoreEntry {
-    const RestoreStep *step;
+    std::size_t step; // its index in the plan
     RestoreVerdict verdict;
     QString text; // what the command's box would have said
 };
@@ -55,29 +53,37 @@ struct RestoreTally {
     std::vector<RestoreEntry> entries; // one per step, in order
     bool cancelled = false;
     int count(RestoreVerdict verdict) const;
+    bool allWritten() const { return count(RestoreVerdict::Written) == int(entries.size()); }
 };
 
 // The host took the command: a reply of its success row.
 RestoreVerdict verdictOf(const CommandResult &result);
 
-// Runs the steps over the road, in order, each logged, on `side` (a quiet
-// side: a closed port is not opened, no box but the wait's). `goOn(n)` is
-// asked before step n (from 0); false cancels it and the rest.
-RestoreTally runRestore(SerialLink &link, RoadSide &side, const RestorePlan &plan,
-                        const std::function<bool(int step)> &goOn);
+// How a series of writes ended before or after its steps.
+enum class WritesStage {
+    Refused,    // its input was not taken: nothing was sent
+    PortClosed, // the port stayed closed: nothing was sent
+    Cancelled,  // the question was answered No: nothing was sent
+    Ran,        // the steps ran (all, or up to a stop); the tally says how
+};
 
-namespace restoretexts {
+struct RestoreReport {
+    WritesStage stage = WritesStage::Refused;
+    RestorePlan plan;
+    RestoreTally tally;
+};
 
-inline constexpr char kTitle[] = "恢复到主机";
-// What will be written, and what cannot be.
-QString confirmation(const RestorePlan &plan);
-// "正在写入第 3 条，共 46 条：传呼机 3"
-QString progress(const RestorePlan &plan, int step);
-// What was written, refused, failed, not run, and what needs a key press;
-// `operation` names the run ("恢复到主机", "导入传呼机").
-QString summary(const RestorePlan &plan, const RestoreTally &tally, const QString &operation = QString::fromUtf8(kTitle));
-// Heads the list of the table callers that need a key press.
-inline constexpr char kKeyPressListHeading[] = "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：";
+// Writes the host image of `images` back: refused when no host image is
+// there; else the port, the question, the steps. Never throws.
+RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSideOf<RestoreReport> &side);
 
-} // namespace restoretexts
+// The steps of `plan` after its question, with their progress: the stage
+// and the tally. Each step is logged; the side may stop the series between
+// steps (the rest are then not run). Never throws.
+struct WritesRun {
+    WritesStage stage = WritesStage::PortClosed;
+    RestoreTally tally;
+};
+WritesRun runWrites(SerialLink &link, const RestorePlan &plan, const Question &question, SeriesSide &side);
+
 } // namespace veluna

@@ -24,12 +24,7 @@ void addPagers(RestorePlan &plan, const Image &host)
     for (int number = 1; number <= host::kPagerCount; ++number) {
         if (pagerrec::isEmpty(host[host::pagerRecord(number) + pagerrec::kKind]))
             continue;
-        plan.steps.push_back({
-            .group = QStringLiteral("传呼机"),
-            .item = QString::number(number),
-            .rules = &pager::kWrite,
-            .build = [fields = pagerFields(host, number)] { return pager::writeRequest(fields); },
-        });
+        plan.steps.push_back(pagerWriteStep(number, pagerFields(host, number)));
     }
 }
 
@@ -208,6 +203,16 @@ void addKeyPresses(RestorePlan &plan, const Image &host)
 }
 
 } // namespace
+
+RestoreStep pagerWriteStep(int number, const pager::WriteFields &fields)
+{
+    return {
+        .group = QStringLiteral("传呼机"),
+        .item = QString::number(number),
+        .rules = &pager::kWrite,
+        .build = [fields] { return pager::writeRequest(fields); },
+    };
+}
 
 RestorePlan hostRestorePlan(const MemoryImages::Image &host)
 {

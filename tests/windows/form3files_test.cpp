@@ -399,7 +399,6 @@ TEST(RestoreWithoutAHostImage, IsRefused)
     int openings = 0;
     CommandRoad road{tool.link, tool.boxes, [&] { ++openings; }};
     form3 window(road, tool.images);
-    window.setRestorePlanner(hostRestorePlan);
     takeFromFile(tool.images, ImageKind::Receiver, QByteArray(256, '\x03'));
     window.Command8_Click();
     EXPECT_EQ(tool.boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "还没有读取主机内容，操作无效！"}}));

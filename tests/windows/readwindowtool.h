@@ -89,7 +89,6 @@ protected:
     {
         window = std::make_unique<form3>(road, images);
         window->setFileDialogs(dialogs);
-        window->setRestorePlanner(hostRestorePlan);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         port.onRequest = [this](const QByteArray &bytes) { answer(bytes); };

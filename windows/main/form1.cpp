@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "porttexts.h"
 
 #include "windows/widgets/fieldrules.h"
 #include "windows/widgets/fonts.h"
@@ -127,9 +128,9 @@ QLayout *Form1::buildPortRow()
                       {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
                        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8")},
                       this, Label9);
-    Command15 = makeButton(QStringLiteral("Command15"), QStringLiteral("打开"), this, kShortButtonTwips);
+    Command15 = makeButton(QStringLiteral("Command15"), QString::fromUtf8(porttexts::kOpenCaption), this, kShortButtonTwips);
     Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("端口状态："), this);
-    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("串口关闭"), this);
+    Label11 = makeLabel(QStringLiteral("Label11"), QString::fromUtf8(porttexts::kClosed), this);
     for (QLabel *label : {Label9, Label10, Label11})
         label->setFont(kaitiFont(12));
     Label9->installEventFilter(this);

@@ -2,7 +2,6 @@
 #include "form1.h"
 
 #include "greetings.h"
-#include "core/series/restorecommands.h"
 
 #include "windows/widgets/windowplacement.h"
 #include "windows/widgets/listcombo.h"
@@ -52,10 +51,8 @@ void Form1::Command9_Click()
 
 void Form1::Command12_Click()
 {
-    if (!form3_) {
+    if (!form3_)
         form3_ = new form3(road_, images_, this);
-        form3_->setRestorePlanner(hostRestorePlan);
-    }
     if (!form3_->isVisible())
         moveBeside(form3_, this, form3_->sizeOf(true), portRowBottom(*this));
     form3_->show();

@@ -1,5 +1,6 @@
 // The port row: opening on demand, the open/close toggle, picking a port.
 #include "form1.h"
+#include "porttexts.h"
 
 #include "windows/widgets/listcombo.h"
 #include "windows/widgets/messageboxes.h"
@@ -13,10 +14,6 @@
 
 namespace veluna {
 
-namespace {
-const QString kCannotOpen = QStringLiteral("没发现此端口或端口已被其它程序占用!");
-}
-
 bool Form1::openChosenPort()
 {
     const auto parsed = parsePortName(Combo5->currentText());
@@ -26,25 +23,25 @@ bool Form1::openChosenPort()
     }
     if (!link_.openPort(*parsed.name))
         return false;
-    Label11->setText(parsed.name->text + QStringLiteral("已打开"));
+    Label11->setText(parsed.name->text + QString::fromUtf8(porttexts::kOpened));
     // A network port's text is longer than the list: the status shows it
     // whole, the list its start and, on hovering, all of it.
     Combo5->setToolTip(parsed.name->text);
     Combo5->lineEdit()->setCursorPosition(0);
-    Command15->setText(QStringLiteral("关闭"));
+    Command15->setText(QString::fromUtf8(porttexts::kCloseCaption));
     return true;
 }
 
 void Form1::showPortClosed()
 {
-    Label11->setText(QStringLiteral("串口已关闭"));
-    Command15->setText(QStringLiteral("打开"));
+    Label11->setText(QString::fromUtf8(porttexts::kClosedByOperator));
+    Command15->setText(QString::fromUtf8(porttexts::kOpenCaption));
 }
 
 void Form1::showPortLost()
 {
-    Label11->setText(QStringLiteral("串口关闭"));
-    Command15->setText(QStringLiteral("打开"));
+    Label11->setText(QString::fromUtf8(porttexts::kClosed));
+    Command15->setText(QString::fromUtf8(porttexts::kOpenCaption));
 }
 
 void Form1::openport()
@@ -52,7 +49,7 @@ void Form1::openport()
     if (link_.portopen)
         return;
     if (!openChosenPort())
-        boxes_.error(kCannotOpen);
+        boxes_.error(QString::fromUtf8(porttexts::kCannotOpen));
 }
 
 void Form1::Command15_Click()
@@ -64,7 +61,7 @@ void Form1::Command15_Click()
         return;
     }
     if (!openChosenPort())
-        boxes_.error(kCannotOpen);
+        boxes_.error(QString::fromUtf8(porttexts::kCannotOpen));
 }
 
 void Form1::Label9_DblClick()

@@ -88,7 +88,12 @@ void form5::buildWindow()
 
 void form5::form5_Load()
 {
-    const std::pair<ListCombo *, int> defaults[] = {{Combo1, 0}, {Combo2, 1}, {Combo3, 3}, {Combo4, 4}, {Combo5, 7}};
+    const voiceprompt::ListDefaults entries = voiceprompt::kListDefaults;
+    const std::pair<ListCombo *, int> defaults[] = {{Combo1, entries.language},
+                                                    {Combo2, entries.initiator},
+                                                    {Combo3, entries.key1},
+                                                    {Combo4, entries.key2},
+                                                    {Combo5, entries.key3}};
     for (const auto &[list, entry] : defaults) {
         list->setCurrentIndex(entry);
         list->setEditText(list->itemText(entry));

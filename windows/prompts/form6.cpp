@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kWidthTwips = 5580;
 constexpr int kHeightTwips = 2970;
-constexpr char kSentenceRest[] = "找您取（去）**桌";
 
 } // namespace
 
@@ -55,7 +54,7 @@ Form6::PlaceGroup Form6::buildGroup(const char *frame, const char *caption, int 
     made.frame = new QGroupBox(QString::fromUtf8(caption), this);
     made.frame->setObjectName(QLatin1String(frame));
     made.frame->setGeometry(twipsRect(480, top, 4695, 975, logicalDpiOf(this)));
-    made.sentence = makeLabel(QLatin1String(label), QString::fromUtf8(kSentenceRest), made.frame);
+    made.sentence = makeLabel(QLatin1String(label), QString::fromUtf8(codes::kPlaceSentenceRest), made.frame);
     made.list = makeList(QLatin1String(list), textsOf(codes::kPlaces), made.frame, made.sentence);
     made.button = makeButton(QLatin1String(button), QStringLiteral("写入"), made.frame);
     prompts::placeControl(made.list, 360, 420, 1095, 300);
@@ -66,7 +65,8 @@ Form6::PlaceGroup Form6::buildGroup(const char *frame, const char *caption, int 
 
 void Form6::Form6_Load()
 {
-    for (const auto &[list, entry] : {std::pair{Combo1, 0}, std::pair{Combo2, 1}}) {
+    for (const auto &[list, entry] :
+         {std::pair{Combo1, handheld::kDefaultPlaceByTable}, std::pair{Combo2, handheld::kDefaultPlaceByPager}}) {
         list->setCurrentIndex(entry);
         list->setEditText(list->itemText(entry));
     }

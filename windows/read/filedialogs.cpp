@@ -1,5 +1,7 @@
 #include "filedialogs.h"
 
+#include "core/lists/sitelisttexts.h"
+
 #include <QFileDialog>
 
 namespace veluna {
@@ -35,7 +37,7 @@ QString QtFileDialogs::saveSiteList(QWidget *over, const QString &proposed)
 
 QString QtFileDialogs::openSiteList(QWidget *over, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(over, QStringLiteral("导入传呼机"), folder, siteListFilters());
+    return QFileDialog::getOpenFileName(over, QString::fromUtf8(sitelist::texts::kImportTitle), folder, siteListFilters());
 }
 
 } // namespace veluna

@@ -6,6 +6,7 @@
 #include "core/series/memoryreads.h"
 #include "core/images/memoryimages.h"
 #include "core/images/boxtext.h"
+#include "core/images/imagetexts.h"
 
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/fonts.h"
@@ -94,8 +95,8 @@ void form3::buildWindow()
     place(Command4, 5400, 1080, 495, 615);
     Command4->hide();
 
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("主机未读取"), this);
-    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("分机未读取"), this);
+    Label6 = makeLabel(QStringLiteral("Label6"), QString::fromUtf8(imagetexts::kHostNotRead), this);
+    Label7 = makeLabel(QStringLiteral("Label7"), QString::fromUtf8(imagetexts::kReceiverNotRead), this);
     for (QLabel *status : {Label6, Label7}) {
         QPalette palette = status->palette();
         palette.setColor(QPalette::WindowText, kStatusColour);

@@ -1,6 +1,8 @@
 #pragma once
 // The read window: fetches the host's or a receiver's memory into the
 // program's images, shows it decoded or as a hex listing.
+#include "core/series/listimport.h"
+#include "core/series/readseries.h"
 #include "core/series/restore.h"
 #include "core/images/typeddisplay.h"
 
@@ -81,8 +83,6 @@ public:
 
     // The file dialogs (the system's unless replaced).
     void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
-    // How a host image becomes the main window's commands.
-    void setRestorePlanner(RestorePlanner planner) { planner_ = std::move(planner); }
 
     // The two sizes of the window: the text field is out of sight in the
     // compact one.
@@ -102,7 +102,10 @@ private:
     void takeSize(bool expanded);
     void showHeading(display::Heading heading);
     void showBox(const BoxText &box);
+    class ReadSide;
     void readMemory(const MemoryRead &read);
+    void beginRead(int maximum, const QString &caption);
+    void concludeRead(const ReadReport &report);
     // Ends a read after a block went wrong: the box, the compact size, the
     // idle caption; the progress value stays.
     void endRead(const QString &message);
@@ -115,10 +118,10 @@ private:
     void appendText1(const QString &text);
     // The folder of the file chosen last in this run, else the home folder.
     QString fileFolder() const;
-    // Runs the steps quietly with a progress dialog titled `title`.
-    RestoreTally restoreWithProgress(const RestorePlan &plan, const QString &title);
+    void showRestored(const RestoreReport &report);
+    void showImported(const ImportReport &report);
     // The summary of a run in a plain box when all was written, else an error box.
-    void showSummary(const RestorePlan &plan, const RestoreTally &tally, const QString &title);
+    void showSummary(const QString &summary, const RestoreTally &tally, const QString &title);
     void showBadRows(const sitelist::PagerList &list);
 
     CommandRoad &road_;
@@ -129,7 +132,6 @@ private:
     int listclicks_ = 0; // clicks on Label5 since the window loaded
     std::unique_ptr<FileDialogs> systemDialogs_;
     FileDialogs *dialogs_;
-    RestorePlanner planner_;
     QString lastFolder_;
 };
 

@@ -6,7 +6,12 @@
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
 #include "core/images/boxtext.h"
+#include "dialogseries.h"
+#include "core/images/imagetexts.h"
 #include "core/series/restore.h"
+#include "core/series/restoretexts.h"
+#include "core/texts/boxtexts.h"
+#include "core/texts/filetexts.h"
 #include "core/images/typeddisplay.h"
 
 #include "windows/widgets/commandroad.h"
@@ -51,16 +56,6 @@ const RowButton kRow[] = {
     {"Command8", "恢复到主机", "把主机内容写回主机", 1455, &form3::Command8, &form3::Command8_Click},
 };
 
-const char *deviceWord(ImageKind kind)
-{
-    return kind == ImageKind::Host ? "主机" : "分机";
-}
-
-QString fileLine(const QString &path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
 } // namespace
 
 void form3::buildFileRow()
@@ -95,13 +90,12 @@ void form3::Command6_Click()
     if (path.isEmpty())
         return;
     lastFolder_ = QFileInfo(path).absolutePath();
-    const QString device = QString::fromUtf8(deviceWord(kind));
     if (const auto reason = imagefile::write(path, deviceImage(images_, kind))) {
         qWarning().noquote() << "cannot save" << path << ":" << *reason;
-        return boxes_.error(QStringLiteral("保存%1内容失败！\n%2\n%3").arg(device, fileLine(path), *reason));
+        return boxes_.error(imagetexts::saveFailed(kind, path, *reason));
     }
     qInfo().noquote() << "saved the" << (kind == ImageKind::Host ? "host" : "receiver") << "image to" << path;
-    boxes_.plain(QStringLiteral("%1内容已保存到文件：\n%2").arg(device, fileLine(path)), QStringLiteral("OK"));
+    boxes_.plain(imagetexts::saved(kind, path), QString::fromUtf8(kOkTitle));
 }
 
 void form3::Command7_Click()
@@ -114,7 +108,7 @@ void form3::Command7_Click()
     const imagefile::Opened opened = imagefile::read(path);
     if (!opened.kind) {
         qWarning().noquote() << "cannot open" << path << ":" << opened.reason;
-        return boxes_.error(QStringLiteral("打开文件失败！\n%1\n%2").arg(fileLine(path), opened.reason));
+        return boxes_.error(filetexts::openFailed(path, opened.reason));
     }
     takeFromFile(images_, *opened.kind, opened.bytes);
     qInfo().noquote() << "opened" << path << "as the" << (*opened.kind == ImageKind::Host ? "host" : "receiver")
@@ -122,8 +116,7 @@ void form3::Command7_Click()
     // What the box showed was of the image before.
     Text1->clear();
     showHeading(display::Heading::None);
-    boxes_.plain(QStringLiteral("从文件读取%1内容成功！").arg(QString::fromUtf8(deviceWord(*opened.kind))),
-                 QStringLiteral("OK"));
+    boxes_.plain(imagetexts::openedFromFile(*opened.kind), QString::fromUtf8(kOkTitle));
     showStatus();
 }
 
@@ -131,15 +124,23 @@ void form3::Command8_Click()
 {
     const CommandRoad::Running running(road_);
     BoxesOver over(boxes_, this);
-    if (!images_.mainread)
-        return boxes_.error(QStringLiteral("还没有读取主机内容，操作无效！"));
-    if (!planner_ || !road_.openPort())
-        return;
-    const RestorePlan plan = planner_(images_.mainram);
+    DialogSeriesSide<RestoreReport> side(*this, road_, [this](const RestoreReport &report) { showRestored(report); });
+    restoreHost(link_, images_, side);
+}
+
+void form3::showRestored(const RestoreReport &report)
+{
     const QString title = QString::fromUtf8(restoretexts::kTitle);
-    if (!boxes_.confirm(restoretexts::confirmation(plan), title))
+    switch (report.stage) {
+    case WritesStage::Refused:
+        return boxes_.error(QString::fromUtf8(imagetexts::kNoHostImage));
+    case WritesStage::PortClosed:
+    case WritesStage::Cancelled:
         return;
-    const RestoreTally tally = restoreWithProgress(plan, title);
+    case WritesStage::Ran:
+        break;
+    }
+    const RestorePlan &plan = report.plan;
     if (!plan.keyPressNeeded.empty()) {
         // The bindings that wait for a key press, listed in the text field.
         const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images_);
@@ -147,48 +148,18 @@ void form3::Command8_Click()
         showHeading(tables.heading);
         setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
     }
-    showSummary(plan, tally, title);
+    QString summary = restoretexts::summary(plan, report.tally, title);
+    if (!plan.keyPressNeeded.empty())
+        summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(plan) + QStringLiteral("，见窗口中的列表。");
+    showSummary(summary, report.tally, title);
 }
 
-void form3::showSummary(const RestorePlan &plan, const RestoreTally &tally, const QString &title)
+void form3::showSummary(const QString &summary, const RestoreTally &tally, const QString &title)
 {
-    const QString summary = restoretexts::summary(plan, tally, title);
-    if (tally.count(RestoreVerdict::Written) == int(tally.entries.size()))
+    if (tally.allWritten())
         boxes_.plain(summary, title);
     else
         boxes_.error(summary, title);
-}
-
-// The dialog is painted before each command's wait and takes its Cancel
-// button between commands; it keeps the other windows from input.
-RestoreTally form3::restoreWithProgress(const RestorePlan &plan, const QString &title)
-{
-    const int total = int(plan.steps.size());
-    QProgressDialog progress(this);
-    progress.setObjectName(QStringLiteral("restoreProgress"));
-    progress.setWindowTitle(title);
-    progress.setCancelButtonText(QStringLiteral("取消"));
-    progress.setRange(0, total);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setMinimumWidth(twipsToPixels(4800, logicalDpiOf(this)));
-    showExposed(&progress, std::chrono::milliseconds(1000));
-
-    const auto goOn = [&](int step) {
-        progress.setValue(step);
-        progress.setLabelText(restoretexts::progress(plan, step));
-        QCoreApplication::processEvents();
-        progress.repaint();
-        // A close of the main window stops the series as Cancel does.
-        return !progress.wasCanceled() && !road_.closeKept();
-    };
-    BoxesOver over(boxes_, this); // the checksum box, the one a wait can show
-    QuietSide side(link_, [this] { road_.showBadChecksum(); });
-    RestoreTally tally = runRestore(link_, side, plan, goOn);
-    progress.setValue(total);
-    return tally;
 }
 
 } // namespace veluna

@@ -1,18 +1,34 @@
 // The three reads of the read window: one request and one reply a block.
 #include "form3.h"
 
-#include "core/series/blockread.h"
+#include "core/series/readseries.h"
 #include "core/images/memoryimages.h"
+#include "core/texts/boxtexts.h"
 
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/messageboxes.h"
-#include "line/seriallink.h"
 
 #include <QDebug>
 #include <QLabel>
 #include <QProgressBar>
 
 namespace veluna {
+
+// The window's side of a read: its own progress bar and caption, the
+// boxes over it.
+class form3::ReadSide : public SeriesSideOf<ReadReport> {
+public:
+    explicit ReadSide(form3 &window) : window_(window) {}
+    bool openPort() override { return window_.road_.openPort(); }
+    bool ask(const Question &) override { return true; }
+    void begin(int maximum, const QString &caption) override { window_.beginRead(maximum, caption); }
+    void progress(int value, const QString &) override { window_.ProgressBar1->setValue(value); }
+    void badChecksum() override { window_.road_.showBadChecksum(); }
+    void conclude(const ReadReport &report) override { window_.concludeRead(report); }
+
+private:
+    form3 &window_;
+};
 
 void form3::Command1_Click()
 {
@@ -33,39 +49,10 @@ void form3::readMemory(const MemoryRead &read)
 {
     const CommandRoad::Running running(road_);
     BoxesOver over(boxes_, this);
-    if (!road_.openPort())
-        return;
     try {
-        Label3->hide();
-        Label4->hide();
-        takeSize(false);
-        repaint();
-        ProgressBar1->setRange(0, read.progressMaximum);
-        ProgressBar1->show();
-        setCaption(QString::fromUtf8(read.caption));
-        Label1->show();
-        Label1->repaint();
-        repaint();
-
-        const BlockReadEnding ending = readBlocks(link_, read, images_,
-                                                  {
-                                                      .progress = [this](int value) { ProgressBar1->setValue(value); },
-                                                      .badChecksum = [this] { road_.showBadChecksum(); },
-                                                  });
-        const QString text = QString::fromUtf8(endingText(read, ending));
-        switch (ending) {
-        case BlockReadEnding::NoReply:
-        case BlockReadEnding::WrongLength:
-            return endRead(text);
-        case BlockReadEnding::Failed:
-            return failRead(read);
-        case BlockReadEnding::Complete:
-            break;
-        }
-        ProgressBar1->setValue(0);
-        setCaption(QString::fromUtf8(reads::kIdleCaption));
-        boxes_.plain(text, QString::fromUtf8(kOkTitle));
-        keepRead(images_, read);
+        ReadSide side(*this);
+        if (!veluna::readMemory(link_, read, images_, side).complete())
+            return;
         showStatus();
         takeSize(false);
         ProgressBar1->setValue(0);
@@ -76,6 +63,41 @@ void form3::readMemory(const MemoryRead &read)
         qWarning() << "read ended by an unknown fault";
         failRead(read);
     }
+}
+
+void form3::beginRead(int maximum, const QString &caption)
+{
+    Label3->hide();
+    Label4->hide();
+    takeSize(false);
+    repaint();
+    ProgressBar1->setRange(0, maximum);
+    ProgressBar1->show();
+    setCaption(caption);
+    Label1->show();
+    Label1->repaint();
+    repaint();
+}
+
+// The success box comes before the image is taken: meanwhile the status
+// still shows the state before.
+void form3::concludeRead(const ReadReport &report)
+{
+    if (report.stage != ReadReport::Stage::Ended)
+        return;
+    const QString text = QString::fromUtf8(endingText(*report.read, report.ending));
+    switch (report.ending) {
+    case BlockReadEnding::NoReply:
+    case BlockReadEnding::WrongLength:
+        return endRead(text);
+    case BlockReadEnding::Failed:
+        return failRead(*report.read);
+    case BlockReadEnding::Complete:
+        break;
+    }
+    ProgressBar1->setValue(0);
+    setCaption(QString::fromUtf8(reads::kIdleCaption));
+    boxes_.plain(text, QString::fromUtf8(kOkTitle));
 }
 
 void form3::failRead(const MemoryRead &read)

@@ -7,13 +7,16 @@
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/listcombo.h"
 #include "core/images/memoryimages.h"
-#include "core/series/restore.h"
+#include "dialogseries.h"
+#include "core/images/imagetexts.h"
+#include "core/series/listimport.h"
+#include "core/series/restoretexts.h"
+#include "core/texts/boxtexts.h"
 #include "core/images/typeddisplay.h"
 #include "windows/widgets/messageboxes.h"
 #include "core/lists/exportedlists.h"
 #include "core/lists/pagerlist.h"
 #include "core/lists/sitelistexport.h"
-#include "core/series/sitelistplan.h"
 #include "core/lists/sitelisttexts.h"
 
 #include <QDateTime>
@@ -40,28 +43,35 @@ QString utf8(const char *text)
 
 void form3::Command9_Click()
 {
+    const CommandRoad::Running running(road_);
     BoxesOver over(boxes_, this);
     const QString path = dialogs_->openSiteList(this, fileFolder());
     if (path.isEmpty())
         return;
     lastFolder_ = QFileInfo(path).absolutePath();
-    const sitelist::PagerList list = sitelist::readPagerList(path);
-    if (!list.fileProblem.isEmpty()) {
-        qWarning().noquote() << "cannot import" << path << ":" << list.fileProblem;
-        return boxes_.error(texts::fileProblem(path, list.fileProblem));
-    }
-    if (!list.badRows.empty()) {
-        qWarning().noquote() << "not imported:" << path << "has" << list.badRows.size() << "bad rows";
+    DialogSeriesSide<ImportReport> side(*this, road_, [this](const ImportReport &report) { showImported(report); });
+    importPagers(link_, path, side);
+}
+
+void form3::showImported(const ImportReport &report)
+{
+    const sitelist::PagerList &list = report.list;
+    switch (report.stage) {
+    case WritesStage::Refused:
+        if (!list.fileProblem.isEmpty()) {
+            qWarning().noquote() << "cannot import" << report.path << ":" << list.fileProblem;
+            return boxes_.error(texts::fileProblem(report.path, list.fileProblem));
+        }
+        qWarning().noquote() << "not imported:" << report.path << "has" << list.badRows.size() << "bad rows";
         return showBadRows(list);
+    case WritesStage::PortClosed:
+    case WritesStage::Cancelled:
+        return;
+    case WritesStage::Ran:
+        break;
     }
-    if (!road_.openPort())
-        return;
     const QString title = utf8(texts::kImportTitle);
-    if (!boxes_.confirm(texts::confirmation(list), title))
-        return;
-    qInfo().noquote() << "importing" << list.pagers.size() << "pagers from" << path;
-    const RestorePlan plan = sitelist::pagerWrites(list);
-    showSummary(plan, restoreWithProgress(plan, title), title);
+    showSummary(restoretexts::summary(report.plan, report.tally, title), report.tally, title);
 }
 
 // All bad rows in the text box and the log, the first of them in the box.
@@ -88,7 +98,7 @@ void form3::Command10_Click()
     if (!chosen)
         return boxes_.plain(texts::notExportable(), title);
     if (!images_.mainread)
-        return boxes_.error(QStringLiteral("还没有读取主机内容，操作无效！"));
+        return boxes_.error(utf8(imagetexts::kNoHostImage));
     const sitelist::Exported exported = chosen->write(images_.mainram);
     const QString name = QStringLiteral("veluna-%1-%2.csv")
                              .arg(QLatin1String(chosen->name),
@@ -108,7 +118,7 @@ void form3::Command10_Click()
             qWarning().noquote() << "  written by its code:" << value;
         text += QStringLiteral("\n\n") + texts::unnamed(exported);
     }
-    boxes_.plain(text, QStringLiteral("OK"));
+    boxes_.plain(text, utf8(kOkTitle));
 }
 
 } // namespace veluna

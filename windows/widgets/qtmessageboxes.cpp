@@ -1,5 +1,7 @@
 #include "qtmessageboxes.h"
 
+#include "core/texts/boxtexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,9 +53,9 @@ int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const Q
     CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
-        ok->setText(QStringLiteral("确定"));
+        ok->setText(QString::fromUtf8(kOkButton));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QStringLiteral("取消"));
+        cancel->setText(QString::fromUtf8(kCancelButton));
     return box.exec();
 }
 

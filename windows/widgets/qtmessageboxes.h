@@ -7,7 +7,7 @@ namespace veluna {
 // them (else the active window), with Chinese button captions on any locale.
 class QtMessageBoxes : public MessageBoxes {
 public:
-    void error(const QString &text, const QString &title = QStringLiteral("错误")) override;
+    void error(const QString &text, const QString &title = QString::fromUtf8(kErrorTitle)) override;
     void plain(const QString &text, const QString &title) override;
     bool confirm(const QString &text, const QString &title) override;
 };

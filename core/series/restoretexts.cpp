@@ -1,0 +1,112 @@
+#include "restoretexts.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace veluna::restoretexts {
+
+namespace {
+
+constexpr char kSeparator[] = "、";
+
+// Steps that share their group and their text, in the order they first come.
+struct Gathered {
+    QString group;
+    QString text;
+    QStringList items;
+};
+
+// A step and the text it is listed with.
+struct Listed {
+    const RestoreStep *step;
+    QString text;
+};
+
+std::vector<Gathered> gather(const std::vector<Listed> &listed)
+{
+    std::vector<Gathered> gathered;
+    for (const auto &[step, text] : listed) {
+        auto found = std::ranges::find_if(gathered, [&](const Gathered &g) { return g.group == step->group && g.text == text; });
+        if (found == gathered.end())
+            found = gathered.insert(gathered.end(), {step->group, text, {}});
+        if (!step->item.isEmpty())
+            found->items.append(step->item);
+    }
+    return gathered;
+}
+
+QString keyPressCount(const RestorePlan &plan)
+{
+    return QStringLiteral("餐桌呼叫器（%1个）").arg(plan.keyPressNeeded.size());
+}
+
+} // namespace
+
+QString confirmation(const RestorePlan &plan)
+{
+    std::vector<Listed> steps;
+    for (const RestoreStep &step : plan.steps)
+        steps.push_back({&step, step.value});
+    QString text = QStringLiteral("将把以下内容写入主机：");
+    for (const Gathered &g : gather(steps)) {
+        text += QLatin1Char('\n') + g.group;
+        if (g.items.size() > 1)
+            text += QStringLiteral("（%1个）").arg(g.items.size());
+        if (!g.items.isEmpty())
+            text += QStringLiteral("：") + g.items.join(QString::fromUtf8(kSeparator));
+        else if (!g.text.isEmpty())
+            text += QStringLiteral("：") + g.text;
+    }
+    if (!plan.keyPressNeeded.empty())
+        text += QLatin1Char('\n') + keyPressCount(plan) + QStringLiteral("不能写入，需在每个呼叫器上按服务键重新绑定。");
+    // A restore only adds: what the host holds beyond the image stays there.
+    text += QStringLiteral("\n主机中已有而文件中没有的传呼机和餐桌呼叫器不会删除；要与文件完全一致，请先初始化主机。");
+    text += QStringLiteral("\n\n是否继续？");
+    return text;
+}
+
+QString nameOf(const RestoreStep &step)
+{
+    return step.item.isEmpty() ? step.group : step.group + QLatin1Char(' ') + step.item;
+}
+
+QString progress(const RestorePlan &plan, int step)
+{
+    return QStringLiteral("正在写入第 %1 条，共 %2 条：%3")
+        .arg(step + 1)
+        .arg(plan.steps.size())
+        .arg(nameOf(plan.steps.at(std::size_t(step))));
+}
+
+QString summary(const RestorePlan &plan, const RestoreTally &tally, const QString &operation)
+{
+    QString text = operation + (tally.cancelled ? QStringLiteral("已取消。") : QStringLiteral("已结束。"));
+    text += QStringLiteral("\n已写入：%1 条").arg(tally.count(RestoreVerdict::Written));
+    const std::pair<RestoreVerdict, const char *> listed[] = {
+        {RestoreVerdict::Refused, "主机拒绝"},
+        {RestoreVerdict::Failed, "失败"},
+    };
+    for (const auto &[verdict, heading] : listed) {
+        if (tally.count(verdict) == 0)
+            continue;
+        text += QStringLiteral("\n%1：%2 条").arg(QString::fromUtf8(heading)).arg(tally.count(verdict));
+        std::vector<Listed> steps;
+        for (const RestoreEntry &entry : tally.entries)
+            if (entry.verdict == verdict)
+                steps.push_back({&plan.steps.at(entry.step), entry.text});
+        for (const Gathered &g : gather(steps)) {
+            const QString which = g.items.isEmpty() ? g.group : g.group + QLatin1Char(' ') + g.items.join(QString::fromUtf8(kSeparator));
+            text += QStringLiteral("\n    %1：%2").arg(which, g.text);
+        }
+    }
+    if (const int notRun = tally.count(RestoreVerdict::NotRun))
+        text += QStringLiteral("\n未写入（已取消）：%1 条").arg(notRun);
+    return text;
+}
+
+QString keyPressNeeded(const RestorePlan &plan)
+{
+    return keyPressCount(plan) + QStringLiteral("需在每个呼叫器上按服务键重新绑定");
+}
+
+} // namespace veluna::restoretexts

@@ -1,0 +1,20 @@
+#pragma once
+// Titles and texts of the boxes that many commands and operations show.
+namespace veluna {
+
+inline constexpr char kErrorTitle[] = "错误";
+inline constexpr char kOkTitle[] = "OK";
+inline constexpr char kNoteTitle[] = "注意";
+inline constexpr char kTimeoutText[] = "超时没有返回数据!!";
+inline constexpr char kWrongLengthText[] = "返回数据长度错误";
+// Shown during a wait, at most once a period, when a frame's checksum is wrong.
+inline constexpr char kBadChecksumText[] = "CRC校验错误";
+// The same two with a full-width mark, as the initialisations and the
+// repeater write say them.
+inline constexpr char kTimeoutFullWidthText[] = "超时没有返回数据！";
+inline constexpr char kWrongLengthFullWidthText[] = "返回数据长度错误！";
+// The buttons of the boxes and of a series' progress.
+inline constexpr char kOkButton[] = "确定";
+inline constexpr char kCancelButton[] = "取消";
+
+} // namespace veluna
