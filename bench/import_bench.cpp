@@ -10,10 +10,7 @@
 #include "windows/read/filedialogs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -32,14 +29,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
 
-    QTemporaryDir dir;
-    const QString after = dir.filePath(QStringLiteral("after.bin"));
-    QProcess host;
-    const QByteArray device = bench::startHostSimulator(host, {QStringLiteral("--save"), after});
-    if (device.isEmpty())
+    bench::SavingHostSimulator host;
+    if (host.device().isEmpty())
         return 1;
-    qputenv("VELUNA_COM1", device);
+    host.exportAsCom1();
 
+    QTemporaryDir dir;
     OneFile file;
     file.path = dir.filePath(QStringLiteral("site.csv"));
     QFile list(file.path);
@@ -52,28 +47,19 @@ int main(int argc, char **argv)
     {
         bench::ReadWindowOnCom1 tool;
         tool.window.setFileDialogs(file);
-        QElapsedTimer wall;
-        wall.start();
-        tool.window.Command9->click();
-        wallSeconds = wall.nsecsElapsed() / 1e9;
+        wallSeconds = bench::timeClick(tool.window.Command9).wallSeconds;
         boxes = tool.boxes.shown;
     }
-    host.terminate();
-    host.waitForFinished(5000);
-    QFile saved(after);
+    const QByteArray memory = host.memoryAtEnd();
     int pagersOnTheHost = 0;
-    if (saved.open(QIODevice::ReadOnly)) {
-        const QByteArray memory = saved.readAll();
-        for (int n = 1; n <= kPagers; ++n)
-            pagersOnTheHost += !memmap::pagerrec::isEmpty(std::uint8_t(memory.at(memmap::host::pagerRecord(n))));
-    }
+    for (int n = 1; n <= kPagers && !memory.isEmpty(); ++n)
+        pagersOnTheHost += !memmap::pagerrec::isEmpty(std::uint8_t(memory.at(memmap::host::pagerRecord(n))));
 
     const double floor = kPagers * pager::kWrite.waitsecs;
     std::printf("import of %d pagers from a GB18030 file against the simulator on %s, replies not paced\n", kPagers,
-                device.constData());
+                host.device().constData());
     std::printf("  one waiting period a pager: %.3f s\n", floor);
-    std::printf("  wall %.3f s, %.3f s over (%.2f %%; target within 2 %%), %.1f ms a pager\n", wallSeconds,
-                wallSeconds - floor, 100.0 * (wallSeconds - floor) / floor, 1000.0 * (wallSeconds - floor) / kPagers);
+    bench::printOverFloor(wallSeconds, floor, kPagers, "a pager");
     std::printf("  pagers on the host afterwards: %d\n", pagersOnTheHost);
     return pagersOnTheHost == kPagers && boxes.size() == 2 ? 0 : 1;
 }

@@ -11,22 +11,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QPushButton>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
 
 using namespace veluna;
-
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 constexpr double kFloorSeconds = 16.0;  // 16 blocks, one period each
 
@@ -35,22 +26,13 @@ bool hostRead(const QByteArray &device)
     test::Ser2NetBridge bridge(QString::fromLocal8Bit(device));
     bridge.exportAsComPort(1);
     bench::ReadWindowOnCom1 tool;
-    const double cpuBefore = processCpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    tool.window.Command1->click();
-    const double wallSeconds = wall.nsecsElapsed() / 1e9;
-    const double cpuSeconds = processCpuSeconds() - cpuBefore;
-    const QByteArray expected = bench::readFixture(QStringLiteral("pagers-0"));
-    const bool exact = QByteArray(reinterpret_cast<const char *>(tool.images.mainram.data()), 2048) == expected;
+    const bench::HostRead read = bench::timeHostRead(tool, bench::kServedFixture);
     std::printf("host read through ser2net (%s) to the simulator on %s\n", qPrintable(bridge.portText()),
                 device.constData());
-    std::printf("  wall %.3f s, %.2f %% over the %.0f s floor (target at most 0.5 %%)\n", wallSeconds,
-                100.0 * (wallSeconds - kFloorSeconds) / kFloorSeconds, kFloorSeconds);
-    std::printf("  process CPU %.3f s = %.2f %% of wall (target at most 1 %%)\n", cpuSeconds,
-                100.0 * cpuSeconds / wallSeconds);
-    std::printf("  image %s the host's memory\n", exact ? "matches" : "DOES NOT match");
-    return exact && tool.images.mainread;
+    std::printf("  wall %.3f s, %.2f %% over the %.0f s floor (target at most 0.5 %%)\n", read.took.wallSeconds,
+                100.0 * (read.took.wallSeconds - kFloorSeconds) / kFloorSeconds, kFloorSeconds);
+    bench::printCpuAndImage(read, 1);
+    return read.matches && read.read;
 }
 
 void unansweredOpening()
@@ -87,20 +69,16 @@ int main(int argc, char **argv)
     bench::runOffscreenByDefault();
     QApplication app(argc, argv);
 
-    QProcess host;
-    const QByteArray device = bench::startHostSimulator(
-        host, {QStringLiteral("--pace"), QStringLiteral("--load"), bench::fixturePath(QStringLiteral("pagers-0"))});
-    if (device.isEmpty())
+    bench::HostSimulator host(bench::pacedServing(bench::kServedFixture));
+    if (host.device().isEmpty())
         return 1;
     int status = 0;
     try {
-        status = hostRead(device) ? 0 : 1;
+        status = hostRead(host.device()) ? 0 : 1;
         unansweredOpening();
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         status = 1;
     }
-    host.terminate();
-    host.waitForFinished(5000);
     return status;
 }

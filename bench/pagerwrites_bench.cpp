@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -73,11 +72,10 @@ int main(int argc, char **argv)
     const int writes = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int secondMs = argc > 2 ? std::atoi(argv[2]) : 20;
 
-    QProcess host;
-    const QByteArray device = bench::startHostSimulator(host, {});
-    if (device.isEmpty())
+    bench::HostSimulator host({});
+    if (host.device().isEmpty())
         return 1;
-    qputenv("VELUNA_COM1", device);
+    host.exportAsCom1();
 
     const std::set<int> checkpoints{1, 50, 100, 200, 300, 500, 700, 850, 1000, writes};
     int succeeded = 0;
@@ -95,7 +93,7 @@ int main(int argc, char **argv)
 
         BoxCloser closer;
         std::printf("pager writes into the main window (%s) against the simulator on %s, second %d ms\n",
-                    qPrintable(QGuiApplication::platformName()), device.constData(), secondMs);
+                    qPrintable(QGuiApplication::platformName()), host.device().constData(), secondMs);
         const long before = residentKilobytes();
         std::printf("  resident before the first write: %.1f MB\n", before / 1024.0);
         QElapsedTimer wall;
@@ -114,8 +112,7 @@ int main(int argc, char **argv)
             }
         }
     }
-    host.terminate();
-    host.waitForFinished(5000);
+    host.end();
     std::printf("  %d of %d writes succeeded%s%s\n", succeeded, writes, otherBox.isEmpty() ? "" : "; other box: ",
                 qPrintable(otherBox));
     return succeeded == writes ? 0 : 1;

@@ -2,6 +2,8 @@
 // request on the wire and the printed outcome, each bad input to its
 // message with nothing sent, the questions, and the port that cannot open.
 #include "clirun.h"
+#include "support/hexbytes.h"
+#include "support/testfiles.h"
 
 #include "line/frame.h"
 
@@ -16,11 +18,6 @@ namespace veluna::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 struct Sent {
     std::vector<std::string> arguments;
@@ -326,10 +323,7 @@ TEST(CliCommands, LogLinesNeverRunOnFromTheProgressBar)
 {
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("pagers.csv"));
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1,1234567\n2,7654321\n3,1111111\n");
-    file.close();
+    putFile(list, "1,1234567\n2,7654321\n3,1111111\n");
     const struct {
         const char *what;
         std::vector<std::string> arguments;
@@ -360,10 +354,7 @@ TEST(CliCommands, AResultThatCannotBeWrittenOutIsNoSuccess)
 {
     QTemporaryDir dir;
     const QString image = dir.filePath(QStringLiteral("host.bin"));
-    QFile file(image);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(2048, '\xFF'));
-    file.close();
+    putFile(image, QByteArray(2048, '\xFF'));
     const std::vector<std::string> rows[] = {
         {"show", image.toStdString(), "pagers", "--csv"},
         {"hex", image.toStdString()},

@@ -5,6 +5,7 @@
 // answer (the opening's bound).
 #include "cliprocess.h"
 #include "hostsimharness.h"
+#include "networkporttesting.h"
 #include "ser2netbridge.h"
 
 #include "common/memorymap.h"
@@ -122,12 +123,11 @@ TEST_F(CliThroughSer2Net, TheServerEndingMidReadFailsTheReadAndTheNextOneSucceed
     EXPECT_TRUE(QFile::exists(program.file("host.bin")));
 }
 
-// ser2net's Telnet accepter with the COM-PORT option, its device set to
-// 19200 baud, 7 data bits, even parity, 2 stop bits: the program sets it
-// to 9600 8N1 and carries the commands.
+// ser2net's Telnet accepter with the COM-PORT option, its device at other
+// settings: the program sets it to 9600 8N1 and carries the commands.
 class CliThroughRfc2217 : public CliThroughSer2Net {
 protected:
-    CliThroughRfc2217() : CliThroughSer2Net(Ser2NetBridge::Accepter::Rfc2217, QStringLiteral("19200e72")) {}
+    CliThroughRfc2217() : CliThroughSer2Net(kTelnetAccepter, kTelnetDeviceLine) {}
 };
 
 TEST_F(CliThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
@@ -136,11 +136,7 @@ TEST_F(CliThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
     const Ran written = cli({"pager", "set", "3", "1234567"});
     ASSERT_EQ(written.status, 0) << written.err.toStdString() << bridge.log().toStdString();
     EXPECT_TRUE(holdsPagerThree(host.hostMemory()));
-    const DeviceLine line = deviceLine(host.devicePath());
-    EXPECT_EQ(line.speed, speed_t(B9600));
-    EXPECT_EQ(line.dataBits, tcflag_t(CS8));
-    EXPECT_FALSE(line.parity);
-    EXPECT_FALSE(line.twoStopBits);
+    EXPECT_TRUE(setTo9600n81(host.devicePath()));
     const Ran read = cli({"read", "host", "-o", program.file("host.bin")}); // an erased host is FF bytes, Telnet's IAC
     EXPECT_EQ(read.status, 0) << read.err.toStdString();
     EXPECT_EQ(program.run({"show", program.file("host.bin"), "传呼号"}).out, kPagerThree);
@@ -150,27 +146,16 @@ TEST_F(CliThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
 // bound, the reason on standard error, nothing written.
 TEST(CliNetworkOpening, ARefusedOrUnansweredPortGivesStatusThreeWithinTheBound)
 {
-    UnansweredLoopbackPort unanswered;
-    struct Case {
-        const char *what;
-        QString text;
-        const char *reason;
-        int atLeastMs;
-        int atMostMs; // the program's start included
-    };
-    const Case cases[] = {
-        {"refused", QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort()), "Connection refused", 0, 1500},
-        {"never answers", unanswered.portText(), "no connection within 3 s", 2900, 3800},
-    };
+    const FailingOpenings openings;
     CliProcess program;
-    for (const Case &c : cases) {
+    for (const FailingOpening &c : openings.cases()) {
         SCOPED_TRACE(c.what);
         const Ran ran = program.run({"--port", c.text, "read", "host", "-o", program.file("never.bin")});
         EXPECT_EQ(ran.status, 3);
         EXPECT_EQ(ran.out, "");
         EXPECT_EQ(ran.err, QStringLiteral("veluna-cli: %1: %2\n").arg(c.text, QLatin1String(c.reason)));
         EXPECT_GE(ran.elapsedMs, c.atLeastMs);
-        EXPECT_LE(ran.elapsedMs, c.atMostMs);
+        EXPECT_LE(ran.elapsedMs, c.programAtMostMs);
         EXPECT_FALSE(QFile::exists(program.file("never.bin")));
     }
 }

@@ -4,13 +4,13 @@
 #include "clirun.h"
 
 #include "fixtures/memoryfixtures.h"
+#include "support/onefiledialogs.h"
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
 
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/listcombo.h"
 #include "core/images/typeddisplay.h"
-#include "windows/read/filedialogs.h"
 #include "windows/read/form3.h"
 
 #include <QDir>
@@ -23,13 +23,6 @@
 
 namespace veluna::test {
 namespace {
-
-class OpenedFile : public FileDialogs {
-public:
-    QString path;
-    QString saveFile(QWidget *, const QString &) override { return {}; }
-    QString openFile(QWidget *, const QString &) override { return path; }
-};
 
 // What the read window shows after 显示 of `item`: the heading over a
 // filled text box, the box's lines, and the words of the box after it.
@@ -63,7 +56,7 @@ TEST(CliShow, EveryItemOfEveryFixtureShowsTheReadWindowsLines)
         ScriptedTool tool;
         CommandRoad road{tool.link, tool.boxes, [] {}};
         form3 window(road, tool.images);
-        OpenedFile dialogs;
+        OneFile dialogs;
         dialogs.path = path;
         window.setFileDialogs(dialogs);
         window.show();

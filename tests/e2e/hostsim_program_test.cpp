@@ -2,8 +2,10 @@
 // an image loaded and saved, and a clean end on SIGTERM.
 #include "common/memorymap.h"
 #include "line/frame.h"
+#include "support/hexbytes.h"
+#include "support/serialpolling.h"
+#include "support/testfiles.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,12 +18,11 @@ namespace {
 
 using namespace veluna;
 
-constexpr int kGuardMs = 5000;
+using veluna::test::hex;
+using veluna::test::fileContents;
+using veluna::test::putFile;
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+constexpr int kGuardMs = 5000;
 
 class HostProgram {
 public:
@@ -55,13 +56,7 @@ public:
             return {};
         port.write(request);
         port.waitForBytesWritten(kGuardMs);
-        QByteArray received;
-        const QDeadlineTimer guard(kGuardMs);
-        while (received.size() < replySize && !guard.hasExpired()) {
-            port.waitForReadyRead(10);
-            received += port.readAll();
-        }
-        return received;
+        return test::receiveFrom(port, replySize, kGuardMs);
     }
 
     QProcess process;
@@ -106,10 +101,7 @@ TEST(HostProgram, RefusesABadImageWithAReason)
 {
     QTemporaryDir dir;
     const QString image = dir.filePath(QStringLiteral("short.bin"));
-    QFile file(image);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(100, '\0'));
-    file.close();
+    putFile(image, QByteArray(100, '\0'));
     QProcess process;
     process.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), {"--load", image});
     ASSERT_TRUE(process.waitForFinished(kGuardMs));
@@ -155,12 +147,10 @@ TEST(HostProgram, EachKeyPressBringsACallerOfItsOwn)
 TEST(HostProgram, ABadSavePathIsRefusedAtStart)
 {
     QTemporaryDir dir;
-    QFile kept(dir.filePath(QStringLiteral("kept.bin")));
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.write("keep me");
-    kept.close();
+    const QString kept = dir.filePath(QStringLiteral("kept.bin"));
+    putFile(kept, "keep me");
     const QString link = dir.filePath(QStringLiteral("link.bin"));
-    ASSERT_TRUE(QFile::link(kept.fileName(), link));
+    ASSERT_TRUE(QFile::link(kept, link));
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     struct Case {
@@ -182,9 +172,7 @@ TEST(HostProgram, ABadSavePathIsRefusedAtStart)
         EXPECT_TRUE(run.standardError.contains(c.reason)) << run.standardError.constData();
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    QFile target(kept.fileName());
-    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
-    EXPECT_EQ(target.readAll(), "keep me");
+    EXPECT_EQ(fileContents(kept), "keep me");
 }
 
 TEST(HostProgram, AFifoToLoadIsRefusedAtOnce)

@@ -1,6 +1,8 @@
 // The simulated host over a real pseudo-terminal: the tool's side is a
 // QSerialPort polled without an event loop, as the exchange does it.
 #include "hostsimharness.h"
+#include "support/hexbytes.h"
+#include "support/serialpolling.h"
 
 #include "common/memorymap.h"
 #include "line/frame.h"
@@ -20,11 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace memmap;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // A guard against a hang, not a measure: replies come in milliseconds.
 constexpr int kGuardMs = 5000;
@@ -48,22 +45,10 @@ protected:
             ASSERT_TRUE(port.waitForBytesWritten(kGuardMs));
     }
 
-    // Polls the port until `count` bytes have come (or the guard expires).
-    QByteArray receive(int count)
-    {
-        QByteArray received;
-        const QDeadlineTimer guard(kGuardMs);
-        while (received.size() < count && !guard.hasExpired()) {
-            port.waitForReadyRead(10);
-            received += port.readAll();
-        }
-        return received;
-    }
-
     QByteArray exchange(const QByteArray &request, int replySize)
     {
         send(request);
-        return receive(replySize);
+        return receiveFrom(port, replySize, kGuardMs);
     }
 
     HostSimHarness host;

@@ -1,6 +1,6 @@
 // The read window against the simulated host over a real pseudo-terminal:
 // what the main window wrote into the host comes back in the typed display.
-#include "toolonthehost.h"
+#include "readeroverpty.h"
 
 #include "fixtures/memoryfixtures.h"
 #include "support/pagerexample.h"
@@ -27,16 +27,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ReadOverPty : public ::testing::Test, protected ToolOnTheHost {
+class ReadOverPty : public ReaderOverPty {
 protected:
-    form3 *readWindow = nullptr;
-
-    void SetUp() override
-    {
-        readWindow = &reader();
-        ASSERT_TRUE(readWindow->isVisible());
-    }
-
     // Pager 3: 数字新型 512, 正, address 1234567, 音调2, through the main window.
     void writePager3()
     {

@@ -3,8 +3,10 @@
 // holding a tcp:// text), and against loopback ports that refuse or never
 // answer (the opening's bound).
 #include "faultmatrixcommands.h"
+#include "networkporttesting.h"
 #include "toolthroughser2net.h"
 
+#include "support/loggedwarnings.h"
 #include "support/qtprinters.h"
 
 #include "windows/read/form3.h"
@@ -15,7 +17,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <chrono>
-#include <termios.h>
 #include <thread>
 
 namespace veluna::test {
@@ -24,28 +25,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString kCannotOpen = QStringLiteral("没发现此端口或端口已被其它程序占用!");
-
-// Warnings logged while a test runs.
-class LoggedWarnings {
-public:
-    LoggedWarnings()
-    {
-        lines().clear();
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg)
-                lines().append(text);
-        });
-    }
-    ~LoggedWarnings() { qInstallMessageHandler(previous_); }
-    static QStringList &lines()
-    {
-        static QStringList logged;
-        return logged;
-    }
-
-private:
-    QtMessageHandler previous_ = nullptr;
-};
 
 // Runs the command, which must succeed and leave what it wrote.
 void succeeds(ToolOnTheHost &tool, const char *name)
@@ -137,12 +116,12 @@ Opening pressOpen(ToolOnTheHost &tool, const QString &text)
     return {shown, timer.elapsed(), ticks};
 }
 
-// ser2net's Telnet accepter with the COM-PORT option, its device set to
-// 19200 baud, 7 data bits, even parity, 2 stop bits: the tool sets it to
-// 9600 8N1 and carries the data, FF bytes and all (an erased host is all FF).
+// ser2net's Telnet accepter with the COM-PORT option, its device at other
+// settings: the tool sets it to 9600 8N1 and carries the data, FF bytes and
+// all (an erased host is all FF).
 class ThroughRfc2217 : public ::testing::Test, protected ToolThroughSer2Net {
 protected:
-    ThroughRfc2217() : ToolThroughSer2Net(Ser2NetBridge::Accepter::Rfc2217, QStringLiteral("19200e72")) {}
+    ThroughRfc2217() : ToolThroughSer2Net(kTelnetAccepter, kTelnetDeviceLine) {}
 };
 
 TEST_F(ThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
@@ -150,11 +129,7 @@ TEST_F(ThroughRfc2217, SetsTheFarLineAndCarriesTheCommands)
     ASSERT_TRUE(bridge.portText().startsWith(QStringLiteral("rfc2217://")));
     succeeds(*this, "PagerWrite");
     EXPECT_EQ(window->Label11->text(), bridge.portText() + QStringLiteral("已打开"));
-    const DeviceLine line = deviceLine(host.devicePath());
-    EXPECT_EQ(line.speed, speed_t(B9600));
-    EXPECT_EQ(line.dataBits, tcflag_t(CS8));
-    EXPECT_FALSE(line.parity);
-    EXPECT_FALSE(line.twoStopBits);
+    EXPECT_TRUE(setTo9600n81(host.devicePath()));
     succeeds(*this, "ReadHost");
     succeeds(*this, "VoicePrompts");
 }
@@ -182,24 +157,13 @@ TEST(NetworkPortOpening, ATelnetPortThatSetsNoLineDoesNotOpen)
 TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
 {
     ToolOnTheHost tool;
-    UnansweredLoopbackPort unanswered;
-    struct Case {
-        const char *what;
-        QString text;
-        const char *reason;
-        int atLeastMs;
-        int atMostMs;
-    };
-    const Case cases[] = {
-        {"refused", QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort()), "refused", 0, 1000},
-        {"never answers", unanswered.portText(), "no connection within 3 s", 2900, 3500},
-    };
-    for (const auto &c : cases) {
+    const FailingOpenings openings;
+    for (const FailingOpening &c : openings.cases()) {
         LoggedWarnings warnings;
         const Opening opening = pressOpen(tool, c.text);
         EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}})) << c.what;
         EXPECT_GE(opening.elapsedMs, c.atLeastMs) << c.what;
-        EXPECT_LE(opening.elapsedMs, c.atMostMs) << c.what;
+        EXPECT_LE(opening.elapsedMs, c.windowAtMostMs) << c.what;
         EXPECT_EQ(tool.window->Label11->text(), "串口关闭") << c.what;
         ASSERT_EQ(warnings.lines().size(), 1) << c.what;
         EXPECT_TRUE(warnings.lines()[0].startsWith(c.text + QStringLiteral(": "))) << warnings.lines()[0].toStdString();

@@ -2,6 +2,8 @@
 // error says when a device cannot be opened or goes away mid-exchange.
 #include "hostsimharness.h"
 
+#include "support/loggedwarnings.h"
+
 #include "line/frame.h"
 #include "line/qtlineport.h"
 
@@ -17,30 +19,12 @@ namespace {
 // Warnings logged while a test runs.
 class PortLog : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        lines().clear();
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg)
-                lines().append(text);
-        });
-    }
-    void TearDown() override
-    {
-        qInstallMessageHandler(previous_);
-        qunsetenv("VELUNA_COM1");
-    }
+    void TearDown() override { qunsetenv("VELUNA_COM1"); }
 
-    static QStringList &lines()
-    {
-        static QStringList logged;
-        return logged;
-    }
+    static QStringList &lines() { return LoggedWarnings::lines(); }
 
+    LoggedWarnings warnings;
     QtLinePort line;
-
-private:
-    QtMessageHandler previous_ = nullptr;
 };
 
 TEST_F(PortLog, ADeviceThatGoesAwayMidExchangeIsLoggedOnceAsGone)

@@ -2,15 +2,13 @@
 // simulated host: read a full host, save it, initialise the host, open the
 // file and restore it. Everything comes back but the table callers, which
 // the summary lists for a key press at each caller.
-#include "toolonthehost.h"
+#include "readeroverpty.h"
 
-#include "support/onefiledialogs.h"
 #include "support/hostmemory.h"
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
 
 #include "windows/main/form1.h"
-#include "windows/read/filedialogs.h"
 #include "windows/read/form3.h"
 #include "core/images/memoryimages.h"
 
@@ -18,26 +16,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace veluna::test {
 namespace {
 
-class RestoreOverPty : public ::testing::Test, protected ToolOnTheHost {
+class RestoreOverPty : public ReaderFileRowOverPty {
 protected:
-    form3 *readWindow = nullptr;
-    OneFile file;
-    QTemporaryDir dir;
-
-    void SetUp() override
-    {
-        readWindow = &reader();
-        ASSERT_TRUE(readWindow->isVisible());
-        readWindow->setFileDialogs(file);
-        file.path = dir.filePath("veluna-host.bin");
-    }
+    RestoreOverPty() : ReaderFileRowOverPty("veluna-host.bin") {}
 };
 
 TEST_F(RestoreOverPty, AFullHostIsKeptAndPutBack)

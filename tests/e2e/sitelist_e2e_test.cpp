@@ -2,39 +2,27 @@
 // pseudo-terminal against the simulated host: a 40-pager GB18030 file is
 // written pager by pager and a host read then shows all 40; a file with
 // one bad row sends nothing.
-#include "toolonthehost.h"
+#include "readeroverpty.h"
 
-#include "support/onefiledialogs.h"
 #include "support/fortypagers.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
 #include "windows/widgets/listcombo.h"
 #include "core/images/memoryimages.h"
-#include "windows/read/filedialogs.h"
 #include "windows/read/form3.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace veluna::test {
 namespace {
 
-class ImportOverPty : public ::testing::Test, protected ToolOnTheHost {
+class ImportOverPty : public ReaderFileRowOverPty {
 protected:
-    form3 *readWindow = nullptr;
-    OneFile file;
-    QTemporaryDir dir;
-
-    void SetUp() override
-    {
-        readWindow = &reader();
-        readWindow->setFileDialogs(file);
-        file.path = dir.filePath("site.csv");
-    }
+    ImportOverPty() : ReaderFileRowOverPty("site.csv") {}
 };
 
 TEST_F(ImportOverPty, FortyPagersFromAGb18030FileAreOnTheHost)

@@ -2,6 +2,7 @@
 // whatever the line delivered by the end of each period, and what happened
 // handed back.
 #include "support/recordingboxes.h"
+#include "support/hexbytes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 #include "support/workedreplies.h"
@@ -20,11 +21,6 @@ namespace veluna::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 const QByteArray kReply = frame::reply(9);                      // 55 AA 02 09 00 F4
 const QByteArray kReplyWithPayload = frame::reply(9, hex("0102"));

@@ -1,15 +1,13 @@
 // Frames and their checksum.
 #include "line/frame.h"
+#include "support/hexbytes.h"
 
 #include <gtest/gtest.h>
 
 namespace veluna {
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+using test::hex;
 
 TEST(Frame, BuildsTheKnownFrames)
 {

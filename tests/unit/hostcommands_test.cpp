@@ -2,6 +2,7 @@
 // earns and the whole state afterwards (anything not listed as changed
 // must be as before).
 #include "hostsim/commands.h"
+#include "support/hexbytes.h"
 
 #include "common/memorymap.h"
 
@@ -16,10 +17,7 @@ namespace {
 using namespace memmap;
 using Change = std::function<void(HostState &)>;
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+using test::hex;
 
 void patchHost(HostState &state, int position, const char *bytes)
 {

@@ -2,6 +2,7 @@
 // them, and when they go out.
 #include "hostsim/faults.h"
 #include "hostsim/transmission.h"
+#include "support/hexbytes.h"
 
 #include "line/frame.h"
 #include "line/replyscanner.h"
@@ -11,10 +12,7 @@
 namespace veluna::hostsim {
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+using test::hex;
 
 const QByteArray kInitHostRequest = hex("55 55 AA 01 09 00 F5");
 

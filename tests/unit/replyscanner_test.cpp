@@ -2,6 +2,7 @@
 // and a flood of bad frames is counted frame by frame while the scanner
 // holds no more than one frame.
 #include "support/workedreplies.h"
+#include "support/hexbytes.h"
 
 #include "line/frame.h"
 #include "line/replyscanner.h"
@@ -10,11 +11,6 @@
 
 namespace veluna::test {
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 TEST(ReplyScanner, FindsAReplySplitAtEveryPositionOnlyOnceItIsWhole)
 {

@@ -1,5 +1,6 @@
 // Taking request frames out of the line's byte stream, noise and all.
 #include "hostsim/requestparser.h"
+#include "support/hexbytes.h"
 
 #include "hostsim/commands.h"
 #include "line/frame.h"
@@ -11,10 +12,7 @@
 namespace veluna::hostsim {
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+using test::hex;
 
 QList<QByteArray> framesOf(const ParseResult &result)
 {

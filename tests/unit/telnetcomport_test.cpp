@@ -1,16 +1,14 @@
 // The Telnet COM-PORT client: what it says, how it answers a server, and
 // the data it carries through, however the wire is cut.
 #include "line/telnetcomport.h"
+#include "support/hexbytes.h"
 
 #include <gtest/gtest.h>
 
 namespace veluna {
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+using test::hex;
 
 // The settings 9600 8N1, no flow control, as sent once the server agrees.
 const QByteArray kSettings = hex("FFFA2C0100002580FFF0 FFFA2C0208FFF0 FFFA2C0301FFF0 FFFA2C0401FFF0 FFFA2C0501FFF0");

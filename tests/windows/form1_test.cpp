@@ -1,5 +1,6 @@
 // The main window as it starts, its port controls and its general buttons.
 #include "support/form1fixture.h"
+#include "support/loggedwarnings.h"
 
 #include "common/codetables.h"
 #include "windows/widgets/listcombo.h"
@@ -69,15 +70,9 @@ TEST_F(Form1Window, PortStatusSpeaksItsText)
 // Warnings logged while `run` runs.
 QStringList warningsOf(const std::function<void()> &run)
 {
-    static QStringList logged;
-    logged.clear();
-    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtWarningMsg)
-            logged.append(text);
-    });
+    const LoggedWarnings warnings;
     run();
-    qInstallMessageHandler(previous);
-    return logged;
+    return warnings.lines();
 }
 
 // The operator types any port text into the list: a good one opens what it

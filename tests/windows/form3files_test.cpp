@@ -267,13 +267,7 @@ TEST_F(RestoringAHost, WritesEverythingBackButTheTableCallers)
     ASSERT_EQ(boxes.shown.size(), 2);
     EXPECT_EQ(boxes.shown[0].kind, BoxKind::Confirm);
     EXPECT_EQ(boxes.shown[0].title, "恢复到主机");
-    const QStringList pagers = [] {
-        QStringList numbers;
-        for (int n = 1; n <= 40; ++n)
-            numbers.append(QString::number(n));
-        return numbers;
-    }();
-    EXPECT_EQ(boxes.shown[0].text, "将把以下内容写入主机：\n传呼机（40个）：" + pagers.join("、")
+    EXPECT_EQ(boxes.shown[0].text, "将把以下内容写入主机：\n传呼机（40个）：" + numbersUpTo(40)
                                        + "\n发射机频率：450.0125MHz\n信息机类型：语音机\n显示屏：滚动显示方式，间隔7秒"
                                          "\n呼叫器语音提示：英文发音，呼叫发起人“Table”，1键“Callsfor”，2键“取消”，3键“Service”"
                                          "\n手持呼叫器（餐桌号方式）：服务台\n手持呼叫器（传呼号方式）：总台"

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -63,7 +64,14 @@ inline ImagesSnapshot snapshot(const MemoryImages &m)
             m.lastsub,  m.anyread, m.hostFromFile, m.receiverFromFile, m.latestCompleted};
 }
 
-// The host's memory apart from the table-caller records and their count.
+// "1、2、…、last", as the questions list pagers.
+inline QString numbersUpTo(int last)
+{
+    QStringList numbers;
+    for (int n = 1; n <= last; ++n)
+        numbers.append(QString::number(n));
+    return numbers.join(QStringLiteral("、"));
+}
 
 class KeepingReads : public ::testing::Test, protected ScriptedTool {
 protected:
