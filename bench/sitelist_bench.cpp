@@ -3,6 +3,7 @@
 // median, the first and the slowest of a few hundred runs.
 #include "core/lists/pagerlist.h"
 #include "support/fortypagers.h"
+#include "support/goodlist.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,7 +31,7 @@ int main()
         const sitelist::PagerList list = sitelist::readPagerList(path);
         runs.push_back(double(timer.nsecsElapsed()) / 1e6);
         pagers = list.pagers.size();
-        if (!list.good())
+        if (!veluna::test::isGood(list))
             return 1;
     }
     const double first = runs.front();

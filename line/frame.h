@@ -39,4 +39,17 @@ struct Request {
     QByteArray payload;
 };
 
+// A reply taken apart.
+struct Reply {
+    std::uint8_t command = 0;
+    QByteArray payload;
+
+    int length() const { return int(payload.size()); }
+    // Payload byte `index`; 0 outside the payload.
+    std::uint8_t byte(int index) const
+    {
+        return index >= 0 && index < payload.size() ? std::uint8_t(payload[index]) : 0;
+    }
+};
+
 } // namespace veluna::frame

@@ -24,45 +24,40 @@ QString reasonOf(const std::exception_ptr &fault)
 }
 } // namespace
 
-std::uint8_t ExchangeResult::replysum() const
-{
-    return frame::checksum(QByteArrayView(reinterpret_cast<const char *>(recvbuf.data()), recvbuf[frame::kLength] + 3));
-}
-
 SerialLink::SerialLink(LinePort &port, Clock &clock) : port_(port), clock_(clock)
 {
 }
 
 bool SerialLink::openPort(const PortName &name)
 {
-    if (portopen)
+    if (portopen_)
         return true;
     try {
         port_.setRts(true);
         port_.open(name);
-        portopen = true;
+        portopen_ = true;
     } catch (const PortError &) {
-        portopen = false;
+        portopen_ = false;
     }
-    return portopen;
+    return portopen_;
 }
 
 void SerialLink::closePort()
 {
     port_.close();
-    portopen = false;
+    portopen_ = false;
     port_.setRts(false);
 }
 
 void SerialLink::closeIfGone()
 {
-    if (portopen && !port_.isOpen())
+    if (portopen_ && !port_.isOpen())
         losePort();
 }
 
 void SerialLink::losePort()
 {
-    if (!portopen)
+    if (!portopen_)
         return;
     qWarning() << "the port went away; closed";
     closePort();
@@ -79,15 +74,10 @@ ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload
                                     const ExchangeHooks &hooks)
 {
     ExchangeResult result;
-    FrameBuffer &sendbuf = result.sendbuf;
-    sendbuf[frame::kDirection] = frame::kRequest;
-    sendbuf[frame::kCommand] = command;
-    sendbuf[frame::kLength] = std::uint8_t(payload.size());
-    std::copy(payload.begin(), payload.end(), sendbuf.begin() + frame::kPayload);
     try {
         if (hooks.beforeSend)
             hooks.beforeSend();
-        sendframe(sendbuf);
+        sendframe(frame::request(command, payload));
     } catch (...) {
         result.ending = ExchangeResult::Ending::PortGone;
         result.reason = reasonOf(std::current_exception());
@@ -99,7 +89,7 @@ ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload
         afterSend_();
     if (hooks.afterSend)
         hooks.afterSend();
-    waitreply(result, rules, hooks);
+    waitreply(command, rules, hooks, result);
     // Nothing that arrives until the next request is kept.
     port_.discardReceived();
     if (result.ending == ExchangeResult::Ending::PortGone)
@@ -107,17 +97,13 @@ ExchangeResult SerialLink::exchange(std::uint8_t command, QByteArrayView payload
     return result;
 }
 
-void SerialLink::sendframe(FrameBuffer &sendbuf)
+// `sendbuf`: the whole request frame, lead-in and checksum included.
+void SerialLink::sendframe(const QByteArray &sendbuf)
 {
-    const int length = sendbuf[frame::kLength];
-    const auto body = QByteArrayView(reinterpret_cast<const char *>(sendbuf.data()), length + 3);
-    sendbuf[length + 3] = frame::checksum(body);
     // A reply that came too late for the previous request is not this one's.
     port_.discardReceived();
-    for (char lead : frame::kRequestLeadIn)
-        port_.write(QByteArray(1, lead));
-    for (int i = 0; i <= length + 3; ++i)
-        port_.write(QByteArray(1, char(sendbuf[i])));
+    for (char byte : sendbuf)
+        port_.write(QByteArray(1, byte));
 }
 
 void SerialLink::waitOnePeriod(std::uint8_t waitsecs)
@@ -132,22 +118,27 @@ void SerialLink::waitOnePeriod(std::uint8_t waitsecs)
     }
 }
 
-void SerialLink::waitreply(ExchangeResult &result, ExchangeRules rules, const ExchangeHooks &hooks)
+void SerialLink::waitreply(std::uint8_t command, ExchangeRules rules, const ExchangeHooks &hooks,
+                           ExchangeResult &result)
 {
-    ReplyScanner scanner(result.sendbuf[frame::kCommand]);
+    ReplyScanner scanner(command);
     std::uint8_t tries = rules.tries;
     try {
         for (;;) {
             waitOnePeriod(rules.waitsecs);
             result.badChecksums.push_back(0);
-            result.rawbuf = port_.takeReceived(LinePort::kHeldAtMost);
-            const auto found = scanner.feed(result.rawbuf);
+            // `rawbuf`: the bytes of this period's read of the port.
+            const QByteArray rawbuf = port_.takeReceived(LinePort::kHeldAtMost);
+            const auto found = scanner.feed(rawbuf);
             result.badChecksums.back() = found.badChecksums;
             // One report a period, however many bad frames the line carried.
             if (found.badChecksums > 0 && hooks.badChecksum)
                 hooks.badChecksum();
             if (found.reply) {
-                std::copy(found.reply->begin(), found.reply->end(), result.recvbuf.begin());
+                // `recvbuf`: the reply's body, direction byte to checksum.
+                const QByteArray &recvbuf = *found.reply;
+                result.reply = {std::uint8_t(recvbuf[frame::kCommand]),
+                                recvbuf.mid(frame::kPayload, std::uint8_t(recvbuf[frame::kLength]))};
                 result.ending = ExchangeResult::Ending::Replied;
                 return;
             }

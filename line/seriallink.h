@@ -2,12 +2,12 @@
 // The link to the host unit: the port state and the exchange (send one
 // request, wait whole periods for its reply, hand back what happened).
 #include "clock.h"
+#include "frame.h"
 #include "lineport.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -31,34 +31,20 @@ struct ExchangeHooks {
     std::function<void()> badChecksum;
 };
 
-using FrameBuffer = std::array<std::uint8_t, 2001>;
-
 // What one exchange came to.
 struct ExchangeResult {
     enum class Ending {
-        Replied,  // a valid reply was accepted: recvbuf
+        Replied,  // a valid reply was accepted: `reply`
         NoReply,  // every period ended without one
         PortGone, // the port failed or closed; `reason` says why
     };
     Ending ending = Ending::NoReply;
-    bool sent = false;            // the whole request was written
-    FrameBuffer sendbuf{};        // the request body as sent, checksum included
-    FrameBuffer recvbuf{};        // the accepted reply's body
-    QByteArray rawbuf;            // the bytes of the last read of the port
+    bool sent = false;             // the whole request was written
+    frame::Reply reply;            // the accepted reply; empty unless Replied
     std::vector<int> badChecksums; // per period waited: frames with a wrong checksum
-    QString reason;               // why the port is gone
+    QString reason;                // why the port is gone
 
     bool replyok() const { return ending == Ending::Replied; }
-    int periods() const { return int(badChecksums.size()); }
-    // Payload length and bytes of the accepted reply.
-    int replyLength() const { return recvbuf[2]; }
-    std::uint8_t replyByte(int index) const { return recvbuf[3 + index]; }
-    QByteArrayView replyPayload() const
-    {
-        return {reinterpret_cast<const char *>(recvbuf.data()) + 3, replyLength()};
-    }
-    // Checksum of the accepted reply's body, recvbuf[0 .. length + 2].
-    std::uint8_t replysum() const;
 };
 
 class SerialLink {
@@ -66,7 +52,8 @@ public:
     SerialLink(LinePort &port, Clock &clock);
 
     // --- port ---------------------------------------------------------
-    bool portopen = false; // the program holds the port open
+    // The program holds the port open.
+    bool portopen() const { return portopen_; }
     // Raises RTS and opens the named port; false (port closed) on failure.
     bool openPort(const PortName &name);
     // Releases the port and lowers RTS.
@@ -92,8 +79,8 @@ public:
     void setSecond(std::chrono::nanoseconds second) { second_ = second; }
 
 private:
-    void sendframe(FrameBuffer &sendbuf);
-    void waitreply(ExchangeResult &result, ExchangeRules rules, const ExchangeHooks &hooks);
+    void sendframe(const QByteArray &sendbuf);
+    void waitreply(std::uint8_t command, ExchangeRules rules, const ExchangeHooks &hooks, ExchangeResult &result);
     void waitOnePeriod(std::uint8_t waitsecs);
     void losePort();
 
@@ -102,6 +89,7 @@ private:
     std::function<void()> afterSend_;
     std::function<void()> onPortLost_;
     std::chrono::nanoseconds second_ = std::chrono::seconds(1);
+    bool portopen_ = false;
 };
 
 } // namespace veluna

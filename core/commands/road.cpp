@@ -93,7 +93,7 @@ CommandResult runCommand(SerialLink &link, const RoadCommand &command, RoadSide 
         }
         const bool replied = exchanged.replyok();
         return end(replied ? Stage::Replied : Stage::NoReply,
-                   judgeReply(*rules, replied, exchanged.replyLength(), exchanged.replyByte(0)));
+                   judgeReply(*rules, replied, exchanged.reply.length(), exchanged.reply.byte(0)));
     } catch (...) {
         warnOf(*rules, "failed:");
         try {

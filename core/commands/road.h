@@ -74,7 +74,7 @@ public:
         : link_(link), onBadChecksum_(std::move(onBadChecksum))
     {
     }
-    bool openPort() override { return link_.portopen; }
+    bool openPort() override { return link_.portopen(); }
     bool ask(const Question &) override { return true; }
     void refuse(const Refusal &) override {}
     void badChecksum() override

@@ -38,7 +38,6 @@ struct PagerList {
     QString fileProblem; // not empty: the file cannot be taken at all, and why
     std::vector<ListedPager> pagers;
     std::vector<BadRow> badRows; // in file order
-    bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
 };
 
 PagerList pagerListOfText(const QString &text);

@@ -1,6 +1,5 @@
 #include "blockread.h"
 
-#include "line/frame.h"
 #include "line/seriallink.h"
 
 #include <QDebug>
@@ -11,9 +10,9 @@ namespace veluna {
 namespace {
 
 // The reply's payload goes to its block of the transfer buffer.
-void frgmainram(MemoryImages &images, const ExchangeResult &exchanged)
+void frgmainram(MemoryImages &images, int block, const ExchangeResult &exchanged)
 {
-    reads::storeBlock(images, exchanged.sendbuf[frame::kPayload], exchanged.replyPayload());
+    reads::storeBlock(images, block, exchanged.reply.payload);
 }
 
 BlockReadEnding readEachBlock(SerialLink &link, const MemoryRead &read, MemoryImages &images,
@@ -33,10 +32,10 @@ BlockReadEnding readEachBlock(SerialLink &link, const MemoryRead &read, MemoryIm
             return BlockReadEnding::NoReply;
         if (hooks.progress)
             hooks.progress(read.progressAfterBlock0 + block);
-        if (exchanged.replyLength() != reads::kBlockPayload)
+        if (exchanged.reply.length() != reads::kBlockPayload)
             return BlockReadEnding::WrongLength;
         // Receiver blocks are stored the same way.
-        frgmainram(images, exchanged);
+        frgmainram(images, block, exchanged);
     }
     return BlockReadEnding::Complete;
 }

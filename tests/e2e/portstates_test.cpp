@@ -52,7 +52,7 @@ protected:
 
     void expectState(bool open, const char *status, const char *caption)
     {
-        EXPECT_EQ(link.portopen, open);
+        EXPECT_EQ(link.portopen(), open);
         EXPECT_EQ(port.isOpen(), open);
         EXPECT_EQ(window->Label11->text(), QString::fromUtf8(status));
         EXPECT_EQ(window->Command15->text(), QString::fromUtf8(caption));
@@ -87,7 +87,7 @@ TEST_F(PortStates, ToggleOpensAndClosesThePort)
 TEST_F(PortStates, OpenedPortCarriesTheBytes)
 {
     window->openport();
-    ASSERT_TRUE(link.portopen);
+    ASSERT_TRUE(link.portopen());
     QByteArray arrived;
     const ExchangeResult result = link.exchange(9, {}, {.tries = 2, .waitsecs = 1}, {.afterSend = [&] {
         arrived = com1.readAvailable(500);
@@ -148,7 +148,7 @@ TEST_F(PortStates, APortHeldByAnotherProgramIsRefused)
 TEST_F(PortStates, AVanishedPortFailsTheNextExchangeWithoutHanging)
 {
     window->openport();
-    ASSERT_TRUE(link.portopen);
+    ASSERT_TRUE(link.portopen());
     com1.hangUp();
     const auto start = clock.now();
     const ExchangeResult result = link.exchange(9, {}, {.tries = 3, .waitsecs = 1});
@@ -161,7 +161,7 @@ TEST_F(PortStates, AVanishedPortFailsTheNextExchangeWithoutHanging)
 TEST_F(PortStates, AStreamWhileThePortIsIdleCostsNoMemoryAndTheNextCommandSucceedsAtOnce)
 {
     window->openport();
-    ASSERT_TRUE(link.portopen);
+    ASSERT_TRUE(link.portopen());
     QTest::qWait(200);
     const long before = residentKilobytes();
     // Ten seconds of reply headers as fast as the line takes them, the event

@@ -3,6 +3,7 @@
 // host's memory and the read window shows them.
 #include "toolonthehost.h"
 
+#include "support/openedwindows.h"
 #include "support/qtprinters.h"
 
 #include "windows/widgets/listcombo.h"
@@ -57,7 +58,7 @@ TEST_F(PromptsOverPty, ADigitalUnitRefusesAVoiceUnitTakesThemAndTheReadShowsThem
     EXPECT_EQ(host.hostMemory().mid(memmap::host::kPromptLanguage, 7), QByteArray::fromHex("01080FFF050201"));
 
     QTest::mouseClick(window->Command12, Qt::LeftButton);
-    form3 *reader = window->readWindow();
+    form3 *reader = readWindowOf(*window);
     ASSERT_NE(reader, nullptr);
     ASSERT_EQ(boxesOf(reader->Command1), QList<ShownBox>({{BoxKind::Plain, "OK", "读取主机内容成功！"}}));
     const auto display = [&](int item) {

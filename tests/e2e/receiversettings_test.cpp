@@ -3,6 +3,7 @@
 // lands in the simulated host's or receiver's memory, and a host read
 // shows what was written.
 #include "toolonthehost.h"
+#include "support/openedwindows.h"
 #include "support/qtprinters.h"
 
 #include "windows/widgets/listcombo.h"
@@ -90,7 +91,7 @@ TEST_F(SettingsOnTheHost, TransmitterUnitTypeAndDisplayLandInTheHostAndAreReadBa
     EXPECT_EQ(hostByte(host::kMessageUnitType), 0) << "the display setting leaves the unit type";
 
     QTest::mouseClick(window->Command12, Qt::LeftButton);
-    form3 *reader = window->readWindow();
+    form3 *reader = readWindowOf(*window);
     ASSERT_TRUE(reader);
     EXPECT_EQ(click(reader->Command1), QStringList{"读取主机内容成功！"});
     const auto display = [reader](int item) {

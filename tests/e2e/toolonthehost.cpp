@@ -1,5 +1,7 @@
 #include "toolonthehost.h"
 
+#include "support/openedwindows.h"
+
 #include "windows/read/form3.h"
 
 #include <QPushButton>
@@ -25,23 +27,23 @@ ToolOnTheHost::~ToolOnTheHost()
 
 form3 &ToolOnTheHost::reader()
 {
-    if (!window->readWindow())
+    if (!readWindowOf(*window))
         QTest::mouseClick(window->Command12, Qt::LeftButton);
-    return *window->readWindow();
+    return *readWindowOf(*window);
 }
 
 form5 &ToolOnTheHost::voicePrompts()
 {
-    if (!window->voicePromptWindow())
+    if (!voicePromptWindowOf(*window))
         QTest::mouseClick(window->Command21, Qt::LeftButton);
-    return *window->voicePromptWindow();
+    return *voicePromptWindowOf(*window);
 }
 
 Form6 &ToolOnTheHost::handheldPrompts()
 {
-    if (!window->handheldPromptWindow())
+    if (!handheldPromptWindowOf(*window))
         QTest::mouseClick(window->Command22, Qt::LeftButton);
-    return *window->handheldPromptWindow();
+    return *handheldPromptWindowOf(*window);
 }
 
 QList<ShownBox> ToolOnTheHost::boxesOf(QAbstractButton *button)

@@ -3,6 +3,7 @@
 // control inside the window and apart from the others.
 #include "mainwindowshown.h"
 
+#include "support/openedwindows.h"
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
@@ -37,8 +38,8 @@ protected:
     QWidget *open(QPushButton *button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
-        QWidget *window = button == main->Command21 ? static_cast<QWidget *>(main->voicePromptWindow())
-                                                    : static_cast<QWidget *>(main->handheldPromptWindow());
+        QWidget *window = button == main->Command21 ? static_cast<QWidget *>(voicePromptWindowOf(*main))
+                                                    : static_cast<QWidget *>(handheldPromptWindowOf(*main));
         EXPECT_TRUE(window && showSettled(window));
         return window;
     }

@@ -3,6 +3,7 @@
 // heading in sight while the listing grows, captions within their controls.
 #include "mainwindowshown.h"
 
+#include "support/readwindowsize.h"
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
@@ -207,7 +208,7 @@ TEST_F(ReadWindowOnScreen, EveryLineFitsWithoutSidewaysScrolling)
 {
     for (int item = 0; item < 10; ++item) {
         display(item);
-        EXPECT_TRUE(window->isExpanded());
+        EXPECT_TRUE(isExpanded(*window));
         EXPECT_EQ(window->Text1->horizontalScrollBar()->maximum(), 0)
             << "item " << item << ": " << window->Text1->toPlainText().toStdString();
         if (item <= 1)

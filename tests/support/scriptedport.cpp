@@ -55,6 +55,7 @@ QByteArray ScriptedPort::takeReceived(qsizetype most)
     const QByteArray taken = arrived_.first(std::min(most, arrived_.size()));
     arrived_.remove(0, taken.size());
     largestTake = std::max(largestTake, taken.size());
+    lastTake = taken;
     return taken;
 }
 

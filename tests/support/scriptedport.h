@@ -49,8 +49,10 @@ public:
 
     // Bytes scheduled or arrived but not yet taken.
     qsizetype pendingBytes() const;
-    // The most bytes one take has handed out so far.
+    // The most bytes one take has handed out so far, and what the last
+    // take handed out.
     qsizetype largestTake = 0;
+    QByteArray lastTake;
 
 private:
     Clock &clock_;

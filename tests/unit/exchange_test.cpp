@@ -38,9 +38,16 @@ struct Script {
     std::vector<Arrival> arrivals;
     int acceptedInPeriod; // 0: no reply accepted
     int crcBoxes;
-    QByteArray body;      // expected recvbuf[0..] when accepted
+    QByteArray body;      // the accepted reply's expected body
     std::vector<int> badChecksums = {}; // per period, where the case counts them
 };
+
+// The accepted reply's body as it stood on the line: direction, command,
+// length, payload, checksum.
+QByteArray bodyOf(const frame::Reply &reply)
+{
+    return frame::body(frame::kReply, reply.command, reply.payload);
+}
 
 // The caller shows the bad-checksum box, as a window does.
 ExchangeHooks boxOnBadChecksum(RecordingBoxes &boxes)
@@ -89,7 +96,7 @@ TEST_P(ExchangeScripts, AcceptsOnlyAWholeValidReplyAtAPeriodEnd)
     EXPECT_EQ(result.ending, script.acceptedInPeriod > 0 ? ExchangeResult::Ending::Replied
                                                          : ExchangeResult::Ending::NoReply);
     const int periods = script.acceptedInPeriod > 0 ? script.acceptedInPeriod : std::max<int>(1, script.tries);
-    EXPECT_EQ(result.periods(), periods);
+    EXPECT_EQ(int(result.badChecksums.size()), periods);
     EXPECT_EQ(std::ranges::count_if(result.badChecksums, [](int bad) { return bad > 0; }), script.crcBoxes)
         << "one box for each period that saw a bad frame";
     if (!script.badChecksums.empty())
@@ -100,8 +107,7 @@ TEST_P(ExchangeScripts, AcceptsOnlyAWholeValidReplyAtAPeriodEnd)
     for (const auto &box : boxes.shown)
         EXPECT_EQ(box, (ShownBox{BoxKind::Error, "错误", "CRC校验错误"}));
     if (script.acceptedInPeriod > 0) {
-        const QByteArray body(reinterpret_cast<const char *>(result.recvbuf.data()), script.body.size());
-        EXPECT_EQ(body.toHex(' '), script.body.toHex(' '));
+        EXPECT_EQ(bodyOf(result.reply).toHex(' '), script.body.toHex(' '));
     }
 }
 
@@ -172,11 +178,10 @@ TEST_P(SplitReplies, AreAcceptedWholeInThePeriodOfTheirLastByte)
                 port.arriveAfter(split.secondPartAt, reply.frame.sliced(at));
             });
             ASSERT_TRUE(result.replyok());
-            EXPECT_EQ(result.periods(), split.acceptedInPeriod);
+            EXPECT_EQ(int(result.badChecksums.size()), split.acceptedInPeriod);
             EXPECT_GT(exchange.elapsed(), split.acceptedInPeriod * 1s);
             EXPECT_TRUE(exchange.boxes.shown.empty());
-            const QByteArray body(reinterpret_cast<const char *>(result.recvbuf.data()), reply.body().size());
-            EXPECT_EQ(body.toHex(' '), reply.body().toHex(' '));
+            EXPECT_EQ(bodyOf(result.reply).toHex(' '), reply.body().toHex(' '));
         }
     }
 }
@@ -223,7 +228,7 @@ TEST_P(Floods, AreBoundedAndEndInTheCommandsOwnOutcomeWithinItsPeriods)
     EXPECT_LE(exchange.elapsed(), (flood.accepted ? 1s : 3s) + 60ms);
     EXPECT_EQ(exchange.boxes.shown.size(), flood.crcBoxes);
     EXPECT_LE(port.largestTake, 64 * 1024) << "a period reads a bounded amount";
-    EXPECT_LE(result.rawbuf.size(), 64 * 1024);
+    EXPECT_LE(port.lastTake.size(), 64 * 1024);
     EXPECT_EQ(port.pendingBytes(), 0) << "what is left is dropped once the exchange ends";
 }
 
@@ -263,7 +268,8 @@ TEST_F(Exchange, SendsTheBodyWithItsChecksumOneByteAPerWrite)
                        .afterSend = [&] { steps.push_back("after " + std::to_string(port.writeCalls)); }});
     EXPECT_EQ(port.written, hex("5555AA010D0100F0"));
     EXPECT_EQ(port.writeCalls, 8);
-    EXPECT_EQ(result.sendbuf[4], 0xF0);
+    ASSERT_EQ(port.requests.size(), 1);
+    EXPECT_EQ(std::uint8_t(port.requests[0].back()), 0xF0) << "the checksum as sent";
     EXPECT_EQ(repaints, 1);
     EXPECT_EQ(steps, (std::vector<std::string>{"before 0", "repaint", "after 8"}));
 }
@@ -302,12 +308,12 @@ TEST_F(Exchange, SendingOnAClosedOrFailedPortIsAPortGoneBeforeSending)
     EXPECT_EQ(clock.slept(), 0s);
 }
 
-TEST_F(Exchange, KeepsTheLastReadOfThePort)
+TEST_F(Exchange, ReadsWhatArrivedByThePeriodsEnd)
 {
     ASSERT_TRUE(link.openPort(PortName::com(1)));
     const ExchangeResult result = link.exchange(9, {}, {.tries = 1}, arriving(5ms, hex("0102")));
     EXPECT_FALSE(result.replyok());
-    EXPECT_EQ(result.rawbuf, hex("0102"));
+    EXPECT_EQ(port.lastTake, hex("0102"));
 }
 
 TEST_F(Exchange, AStaleReplyIsEmptiedBeforeTheSend)
@@ -316,7 +322,7 @@ TEST_F(Exchange, AStaleReplyIsEmptiedBeforeTheSend)
     port.arriveNow(frame::reply(9, hex("01")));
     const ExchangeResult result = link.exchange(9, {}, {.tries = 2});
     EXPECT_FALSE(result.replyok()) << "a reply waiting before the request is not its reply";
-    EXPECT_EQ(result.periods(), 2);
+    EXPECT_EQ(result.badChecksums.size(), 2u);
 }
 
 TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
@@ -327,7 +333,7 @@ TEST_F(Exchange, AReplyTooLateForThePreviousRequestIsNotThisOnes)
 
     const ExchangeResult second = link.exchange(4, hex("06"), {.tries = 2}, arriving(100ms, frame::reply(4, hex("01"))));
     ASSERT_TRUE(second.replyok());
-    EXPECT_EQ(second.replyLength(), 1) << "the late empty reply was taken for this one";
+    EXPECT_EQ(second.reply.length(), 1) << "the late empty reply was taken for this one";
 }
 
 TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)
@@ -341,8 +347,9 @@ TEST_F(Exchange, SurvivesRandomBytesOfAnyLength)
         const ExchangeResult result =
             link.exchange(std::uint8_t(std::rand() % 3), {}, {.tries = 2}, arriving(5ms, noise));
         if (result.replyok()) {
-            EXPECT_EQ(result.recvbuf[1], result.sendbuf[1]);
-            EXPECT_EQ(result.replysum(), result.recvbuf[result.replyLength() + 3]);
+            EXPECT_EQ(result.reply.command, std::uint8_t(port.requests.back()[4])) << "the command sent";
+            EXPECT_TRUE(noise.contains(frame::reply(result.reply.command, result.reply.payload)))
+                << "the reply stood whole on the line, its checksum right";
         }
     }
 }

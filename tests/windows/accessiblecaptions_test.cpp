@@ -2,6 +2,7 @@
 // a label's input carries an accessible name, that name holds the caption
 // (the longer words belong to the description). One sweep over every window.
 #include "support/form1fixture.h"
+#include "support/openedwindows.h"
 
 #include "windows/widgets/noticewindow.h"
 #include "windows/read/form3.h"
@@ -53,11 +54,11 @@ TEST_F(AccessibleCaptions, EveryControlsAccessibleNameHoldsItsCaption)
     QTest::mouseClick(window->Command12, Qt::LeftButton);
     QTest::mouseClick(window->Command21, Qt::LeftButton);
     QTest::mouseClick(window->Command22, Qt::LeftButton);
-    ASSERT_TRUE(window->readWindow() && window->voicePromptWindow() && window->handheldPromptWindow());
+    ASSERT_TRUE(readWindowOf(*window) && voicePromptWindowOf(*window) && handheldPromptWindowOf(*window));
     const std::unique_ptr<NoticeWindow> notices[] = {std::unique_ptr<NoticeWindow>(makeServiceKeyNotice(window.get())),
                                                      std::unique_ptr<NoticeWindow>(makeUrgeDishNotice(window.get()))};
-    QList<QWidget *> windows = {window.get(), window->readWindow(), window->voicePromptWindow(),
-                                window->handheldPromptWindow()};
+    QList<QWidget *> windows = {window.get(), readWindowOf(*window), voicePromptWindowOf(*window),
+                                handheldPromptWindowOf(*window)};
     for (const auto &notice : notices)
         windows.append(notice.get());
 
@@ -81,7 +82,7 @@ TEST_F(AccessibleCaptions, EveryControlsAccessibleNameHoldsItsCaption)
 TEST_F(AccessibleCaptions, TheReadWindowsFileRowIsFoundByItsCaptions)
 {
     QTest::mouseClick(window->Command12, Qt::LeftButton);
-    form3 *reader = window->readWindow();
+    form3 *reader = readWindowOf(*window);
     ASSERT_TRUE(reader);
     const struct {
         QPushButton *button;

@@ -2,6 +2,7 @@
 // or Alt+F4 during a wait): the command runs to its end, box included, and
 // the window closes after it; a restore stops between its commands first.
 #include "support/form1fixture.h"
+#include "support/openedwindows.h"
 #include "support/pagerexample.h"
 
 #include "core/images/imagefile.h"
@@ -61,7 +62,7 @@ TEST_F(CloseWhileRunning, APagerWriteWaitsItsPeriodsShowsItsBoxThenTheWindowClos
 TEST_F(CloseWhileRunning, AHostReadEndsWithItsBoxThenTheWindowCloses)
 {
     QTest::mouseClick(window->Command12, Qt::LeftButton);
-    form3 *reader = window->readWindow();
+    form3 *reader = readWindowOf(*window);
     ASSERT_TRUE(reader);
     port.onRequest = [this](const QByteArray &request) {
         if (++requestsHeard == 2)
@@ -81,7 +82,7 @@ TEST_F(CloseWhileRunning, ARestoreStopsBetweenCommandsAsCancelDoesThenTheWindowC
 {
     takeFromFile(images, ImageKind::Host, readMemoryFixture(kFullHost));
     QTest::mouseClick(window->Command12, Qt::LeftButton);
-    form3 *reader = window->readWindow();
+    form3 *reader = readWindowOf(*window);
     ASSERT_TRUE(reader);
     hostAnswering(true, 3);
     press(reader->Command8);

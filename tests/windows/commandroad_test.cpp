@@ -4,6 +4,7 @@
 #include "support/toolparts.h"
 
 #include "windows/widgets/commandroad.h"
+#include "windows/widgets/messageboxes.h"
 #include "windows/widgets/noticewindow.h"
 #include "line/frame.h"
 
@@ -304,7 +305,8 @@ void PrintTo(const RoadCase &row, std::ostream *out)
 
 INSTANTIATE_TEST_SUITE_P(Road, CommandRoadSteps, ::testing::ValuesIn(kCases));
 
-// --- the same road run quietly: nothing shown, the outcome handed back ------
+// --- the same road run quietly, as a window runs a series on it: nothing
+// shown but the wait's checksum box, the outcome handed back ---------------
 
 enum class QuietFault { None, PortClosed, BuilderThrows, WriteFails };
 
@@ -379,17 +381,18 @@ TEST_P(QuietRoad, HandsBackWhatTheCommandCameTo)
         };
     const auto before = clock.slept();
 
-    const CommandResult result = road.runQuietly({
-        .rules = kRules,
-        .build = [&row] {
-            if (row.fault == QuietFault::BuilderThrows)
-                throw std::runtime_error("a value does not fit");
-            return row.request;
-        },
-        .window = &window,
-        .fields = {box},
-        .home = box,
-    });
+    BoxesOver over(boxes, &window);
+    QuietSide side(link, [this] { road.showBadChecksum(); });
+    const CommandResult result = runCommand(link,
+                                            {
+                                                .rules = kRules,
+                                                .build = [&row] {
+                                                    if (row.fault == QuietFault::BuilderThrows)
+                                                        throw std::runtime_error("a value does not fit");
+                                                    return row.request;
+                                                },
+                                            },
+                                            side);
     QApplication::processEvents();
 
     EXPECT_EQ(result.stage, row.stage);

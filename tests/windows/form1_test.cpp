@@ -1,6 +1,7 @@
 // The main window as it starts, its port controls and its general buttons.
 #include "support/form1fixture.h"
 #include "support/loggedwarnings.h"
+#include "support/openedwindows.h"
 
 #include "common/codetables.h"
 #include "windows/widgets/listcombo.h"
@@ -35,7 +36,7 @@ TEST_F(Form1Window, StartsWithTheFixedDefaults)
     EXPECT_EQ(window->Combo5->currentText(), "COM1");
     EXPECT_EQ(window->Label11->text(), "串口关闭");
     EXPECT_EQ(window->Command15->text(), "打开");
-    EXPECT_FALSE(link.portopen);
+    EXPECT_FALSE(link.portopen());
     EXPECT_FALSE(port.rts);
     EXPECT_EQ(port.openings, 0);
     EXPECT_EQ(window->y(), window->screen()->availableGeometry().top());
@@ -116,7 +117,7 @@ TEST_F(Form1Window, ATypedPortTextOpensWhatItNames)
         ASSERT_EQ(logged.size(), 1) << c.typed;
         EXPECT_TRUE(logged[0].contains(QLatin1String(c.typed)) && logged[0].contains(QLatin1String(c.problem)))
             << logged[0].toStdString();
-        EXPECT_FALSE(link.portopen);
+        EXPECT_FALSE(link.portopen());
     }
 }
 
@@ -262,12 +263,12 @@ TEST(NoticeLines, PhrasesBetweenRunsOfBlanks)
 TEST_F(Form1Window, ReadButtonShowsTheSameReadWindowAgain)
 {
     QTest::mouseClick(window->Command12, Qt::LeftButton);
-    QWidget *first = window->readWindow();
+    QWidget *first = readWindowOf(*window);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->close();
     QTest::mouseClick(window->Command12, Qt::LeftButton);
-    EXPECT_EQ(window->readWindow(), first);
+    EXPECT_EQ(readWindowOf(*window), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), "读取");
 }

@@ -2,6 +2,7 @@
 // with a virtual clock, their failures, the typed display and the listing.
 #include "fixtures/memoryfixtures.h"
 #include "support/qtprinters.h"
+#include "support/readwindowsize.h"
 #include "support/toolparts.h"
 
 #include "windows/widgets/commandroad.h"
@@ -117,7 +118,7 @@ TEST_F(Form3Window, LoadsCompactWithItsControls)
     EXPECT_EQ(window->Label1->buddy(), window->ProgressBar1);
     EXPECT_FALSE(window->Text1->accessibleName().isEmpty());
     EXPECT_EQ(window->Label6->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-    EXPECT_FALSE(window->isExpanded());
+    EXPECT_FALSE(isExpanded(*window));
     EXPECT_GT(window->Text1->y(), window->height()) << "the text box lies below the compact window";
     EXPECT_GT(window->Label3->y(), window->ProgressBar1->geometry().bottom());
     EXPECT_GE(window->Label3->y(), window->height()) << "headings out of sight";
@@ -219,7 +220,7 @@ TEST_F(Form3Window, HostReadTakesSixteenBlocksAtOneSecondEach)
     EXPECT_EQ(window->Label1->text(), "读取进度条");
     EXPECT_EQ(window->ProgressBar1->value(), 0);
     EXPECT_EQ(window->ProgressBar1->maximum(), 15);
-    EXPECT_FALSE(window->isExpanded());
+    EXPECT_FALSE(isExpanded(*window));
 }
 
 TEST_F(Form3Window, ReceiverReadsWaitNineSecondsForTheFirstBlock)
@@ -347,7 +348,7 @@ TEST_F(Form3Window, FailedReadsLeaveImagesAndFlags)
         EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", c.message}}));
         EXPECT_EQ(window->ProgressBar1->value(), c.progress);
         EXPECT_EQ(window->Label1->text(), c.caption);
-        EXPECT_FALSE(window->isExpanded());
+        EXPECT_FALSE(isExpanded(*window));
         EXPECT_EQ(images.mainram, before.mainram);
         EXPECT_EQ(images.subram, before.subram);
         EXPECT_EQ(images.mainread, before.mainread);
@@ -388,7 +389,7 @@ TEST_F(Form3Window, EachShowingLoadsAfresh)
     EXPECT_EQ(window->Text1->toPlainText(), "");
     EXPECT_EQ(window->Combo1->currentText(), "传呼号");
     EXPECT_EQ(selectedIndex(window->Combo1), 0);
-    EXPECT_FALSE(window->isExpanded());
+    EXPECT_FALSE(isExpanded(*window));
     EXPECT_FALSE(window->Command4->isVisible());
     for (int click = 0; click < 4; ++click)
         QTest::mouseClick(window->Label5, Qt::LeftButton);
@@ -403,11 +404,11 @@ TEST_F(Form3Window, TypedDisplayExpandsUnderItsHeading)
 {
     QTest::mouseClick(window->Command5, Qt::LeftButton);
     EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "错误", "读取数据区为空，请先读取主机或分机内容后再点击此按钮！"}}));
-    EXPECT_FALSE(window->isExpanded()) << "nothing read: only the box";
+    EXPECT_FALSE(isExpanded(*window)) << "nothing read: only the box";
 
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     QTest::mouseClick(window->Command5, Qt::LeftButton);
-    EXPECT_TRUE(window->isExpanded());
+    EXPECT_TRUE(isExpanded(*window));
     EXPECT_TRUE(textBoxInSight());
     EXPECT_TRUE(window->Label3->isVisible());
     EXPECT_FALSE(window->Label4->isVisible() || window->Label2->isVisible());
@@ -429,13 +430,13 @@ TEST_F(Form3Window, TypedDisplayExpandsUnderItsHeading)
     // Typed over: no entry chosen.
     window->Combo1->lineEdit()->setText("传呼");
     QTest::mouseClick(window->Command5, Qt::LeftButton);
-    EXPECT_TRUE(window->isExpanded());
+    EXPECT_TRUE(isExpanded(*window));
     EXPECT_FALSE(window->Label3->isVisible() || window->Label4->isVisible());
     EXPECT_EQ(window->Text1->toPlainText(), "");
 
     // A read brings the compact size back.
     QTest::mouseClick(window->Command2, Qt::LeftButton);
-    EXPECT_FALSE(window->isExpanded());
+    EXPECT_FALSE(isExpanded(*window));
     window->Combo1->setCurrentIndex(3);
     QTest::mouseClick(window->Command5, Qt::LeftButton);
     EXPECT_EQ(window->Text1->toPlainText(), "此接收机的号码为： 34号");
@@ -470,7 +471,7 @@ TEST_F(Form3Window, ListingGrowsByteByByte)
         QTest::mouseClick(window->Label5, Qt::LeftButton);
     QTest::mouseClick(window->Command4, Qt::LeftButton);
     EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "错误", "读取数据区为空，请先读取主机或分机内容后再点击此按钮！"}}));
-    EXPECT_FALSE(window->isExpanded());
+    EXPECT_FALSE(isExpanded(*window));
 
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     QTest::mouseClick(window->Command5, Qt::LeftButton); // pager heading shown
@@ -478,7 +479,7 @@ TEST_F(Form3Window, ListingGrowsByteByByte)
     window->Text1->viewport()->installEventFilter(&counter);
     QTest::mouseClick(window->Command4, Qt::LeftButton);
     EXPECT_GE(counter.paints, 2048) << "a repaint after each byte";
-    EXPECT_TRUE(window->isExpanded());
+    EXPECT_TRUE(isExpanded(*window));
     EXPECT_TRUE(window->Label2->isVisible());
     EXPECT_FALSE(window->Label3->isVisible() || window->Label4->isVisible());
     EXPECT_EQ(window->Text1->toPlainText(), shownText(listing::hexListing(images)));

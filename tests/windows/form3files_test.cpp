@@ -5,6 +5,8 @@
 
 #include "fixtures/memoryfixtures.h"
 #include "support/filepermissions.h"
+#include "support/openedwindows.h"
+#include "support/readwindowsize.h"
 #include "support/testfiles.h"
 #include "support/qtprinters.h"
 #include "support/toolparts.h"
@@ -63,7 +65,7 @@ TEST_F(KeepingReads, TheFileButtonsSitBelowTheTextBoxInTheExpandedSize)
     }
     takeFromFile(images, ImageKind::Host, readMemoryFixture(kErasedHost));
     display(0);
-    ASSERT_TRUE(window->isExpanded());
+    ASSERT_TRUE(isExpanded(*window));
     EXPECT_EQ(window->Text1->geometry(), textBox) << "the text box stays where it was";
     for (QPushButton *button : row) {
         EXPECT_LE(button->geometry().bottom(), window->height()) << button->text().toStdString();
@@ -278,7 +280,7 @@ TEST_F(RestoringAHost, WritesEverythingBackButTheTableCallers)
                                         "恢复到主机已结束。\n已写入：46 条\n"
                                         "餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定，见窗口中的列表。"}));
     // The bindings that wait for a key press, listed under the table heading.
-    EXPECT_TRUE(window->isExpanded());
+    EXPECT_TRUE(isExpanded(*window));
     EXPECT_TRUE(window->Label4->isVisible());
     const QStringList listed = window->Text1->toPlainText().split('\n');
     EXPECT_EQ(listed.value(0), "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：");
@@ -380,10 +382,10 @@ TEST(RestoreFromTheMainWindow, APortThatCannotOpenShowsItsOwnBoxOnly)
     takeFromFile(tool.images, ImageKind::Host, readMemoryFixture(kFullHost));
     tool.port.refuseOpen = true;
     QTest::mouseClick(mainWindow.Command12, Qt::LeftButton);
-    ASSERT_NE(mainWindow.readWindow(), nullptr);
-    QTest::mouseClick(mainWindow.readWindow()->Command8, Qt::LeftButton);
+    ASSERT_NE(readWindowOf(mainWindow), nullptr);
+    QTest::mouseClick(readWindowOf(mainWindow)->Command8, Qt::LeftButton);
     EXPECT_EQ(tool.boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"}}));
-    EXPECT_EQ(tool.boxes.owners, QList<QWidget *>({mainWindow.readWindow()}));
+    EXPECT_EQ(tool.boxes.owners, QList<QWidget *>({readWindowOf(mainWindow)}));
     EXPECT_TRUE(tool.port.written.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "readwindowtool.h"
 
 #include "support/qtprinters.h"
+#include "support/readwindowsize.h"
 #include "support/testfiles.h"
 
 #include "windows/widgets/listcombo.h"
@@ -109,8 +110,8 @@ TEST_F(ImportingPagers, ABadRowSendsNothingAndIsListed)
     EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误",
                                              "文件中有 1 行有误，没有写入任何传呼机：\n第 4 行：地址码应为7位数字！"}}));
     EXPECT_TRUE(port.written.isEmpty()) << "nothing sent";
-    EXPECT_FALSE(link.portopen) << "the port is not even opened";
-    EXPECT_TRUE(window->isExpanded());
+    EXPECT_FALSE(link.portopen()) << "the port is not even opened";
+    EXPECT_TRUE(isExpanded(*window));
     EXPECT_EQ(window->Text1->toPlainText(), "文件中有 1 行有误，没有写入任何传呼机：\n第 4 行：地址码应为7位数字！");
 }
 

@@ -26,7 +26,7 @@ protected:
             box->setText("1");
         window->Text7->setText("315");
         window->Command15->click();
-        ASSERT_TRUE(link.portopen);
+        ASSERT_TRUE(link.portopen());
     }
 
     // The text part of a box or list.
@@ -147,7 +147,7 @@ TEST_F(InputRules, FocusSelectsAllWhereTheBoxHasTheRuleAndEnterRunsItsGroupsComm
         if (input.command == kNoCommand) {
             EXPECT_TRUE(boxes.shown.isEmpty());
         }
-        EXPECT_TRUE(link.portopen) << "Enter picks no port";
+        EXPECT_TRUE(link.portopen()) << "Enter picks no port";
     }
     const QWidget *const hidden[] = {window->Frame2, window->Frame5, window->Frame7, window->Text10, window->Text3[1]};
     for (const QWidget *control : hidden)

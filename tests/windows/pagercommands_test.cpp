@@ -186,7 +186,7 @@ TEST_P(PortGoingAway, LeavesThePortClosedAndTheNextCommandOpensItAgain)
     EXPECT_EQ(boxes.shown, QList<ShownBox>{vanishing.box});
     EXPECT_EQ(window->Label11->text(), "串口关闭");
     EXPECT_EQ(window->Command15->text(), "打开");
-    EXPECT_FALSE(link.portopen);
+    EXPECT_FALSE(link.portopen());
     EXPECT_FALSE(port.isOpen());
 
     port.gone = false; // the device is back

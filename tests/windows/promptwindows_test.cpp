@@ -2,6 +2,8 @@
 // window Form6, opened from the main window.
 #include "commandtesting.h"
 
+#include "support/openedwindows.h"
+
 #include "windows/widgets/listcombo.h"
 #include "windows/prompts/form5.h"
 #include "windows/prompts/form6.h"
@@ -40,12 +42,12 @@ protected:
     form5 *openVoicePrompts()
     {
         QTest::mouseClick(window->Command21, Qt::LeftButton);
-        return window->voicePromptWindow();
+        return voicePromptWindowOf(*window);
     }
     Form6 *openHandheldPrompts()
     {
         QTest::mouseClick(window->Command22, Qt::LeftButton);
-        return window->handheldPromptWindow();
+        return handheldPromptWindowOf(*window);
     }
     // The request frames sent by a click on `button`, the boxes cleared before.
     QList<QByteArray> sentBy(QPushButton *button)

@@ -138,7 +138,7 @@ TEST_F(ReceiverCommands, HostInitialisationIsSentOnlyAfterOk)
     bool askedWithPortOpen = false;
     boxes.onShow = [&](const ShownBox &box) {
         if (box.kind == BoxKind::Confirm)
-            askedWithPortOpen = link.portopen && port.written.isEmpty();
+            askedWithPortOpen = link.portopen() && port.written.isEmpty();
     };
     replyWith(9, {});
     QTest::mouseClick(window->Command7, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // picture of each control per look it meets, and a control that meets a new
 // look on every paint would fill the pixmap cache (10 MB) a paint at a time.
 #include "support/form1fixture.h"
+#include "support/openedwindows.h"
 #include "support/residentmemory.h"
 
 #include "windows/read/form3.h"
@@ -22,8 +23,8 @@ TEST_F(RepaintMemory, ThousandPaintsOfEveryWindowHoldUnderOneMegabyte)
     QTest::mouseClick(window->Command12, Qt::LeftButton);
     QTest::mouseClick(window->Command21, Qt::LeftButton);
     QTest::mouseClick(window->Command22, Qt::LeftButton);
-    const QList<QWidget *> windows = {window.get(), window->readWindow(), window->voicePromptWindow(),
-                                      window->handheldPromptWindow()};
+    const QList<QWidget *> windows = {window.get(), readWindowOf(*window), voicePromptWindowOf(*window),
+                                      handheldPromptWindowOf(*window)};
     for (QWidget *shown : windows) {
         ASSERT_NE(shown, nullptr);
     }

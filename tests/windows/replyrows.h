@@ -45,7 +45,7 @@ protected:
     void expectFailure(const ShownBox &failure, QWidget *start, const std::function<void()> &trigger,
                        QWidget *home = nullptr, const QList<ShownBox> &asked = {})
     {
-        if (!link.portopen)
+        if (!link.portopen())
             QTest::mouseClick(window->Command15, Qt::LeftButton);
         QWidget *before = focusOn(start);
         boxes.clear();

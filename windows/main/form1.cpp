@@ -323,7 +323,7 @@ void Form1::placeOnScreen()
 
 void Form1::Form1_Load()
 {
-    link_.portopen = false;
+    // The port starts closed: only the link opens it.
     placeOnScreen();
     for (QLineEdit *field : {Text2, Text4, Text5, Text6, Text7, Text10, Text11, displayInterval})
         field->clear();

@@ -115,14 +115,6 @@ public:
     NoticeWindow *Form2;   // service-key notice
     NoticeWindow *Form4;   // urge-dish notice
 
-    // The read window, once it has been opened.
-    form3 *readWindow() const { return form3_; }
-    // The prompt windows, once they have been opened.
-    form5 *voicePromptWindow() const { return form5_; }
-    Form6 *handheldPromptWindow() const { return form6_; }
-    // The road every command of the program's windows takes.
-    CommandRoad &road() { return road_; }
-
     // --- handlers ---------------------------------------------------------
     void Form1_Load();
     void Form1_Click();

@@ -46,7 +46,7 @@ void Form1::showPortLost()
 
 void Form1::openport()
 {
-    if (link_.portopen)
+    if (link_.portopen())
         return;
     if (!openChosenPort())
         boxes_.error(QString::fromUtf8(porttexts::kCannotOpen));
@@ -55,7 +55,7 @@ void Form1::openport()
 void Form1::Command15_Click()
 {
     BoxesOver over(boxes_, this);
-    if (link_.portopen) {
+    if (link_.portopen()) {
         link_.closePort();
         showPortClosed();
         return;

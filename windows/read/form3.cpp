@@ -189,7 +189,6 @@ QSize form3::sizeOf(bool expanded) const
 // before the command goes on.
 void form3::takeSize(bool expanded)
 {
-    expanded_ = expanded;
     resizeExposed(this, sizeOf(expanded));
 }
 

@@ -84,10 +84,8 @@ public:
     // The file dialogs (the system's unless replaced).
     void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
 
-    // The two sizes of the window: the text field is out of sight in the
-    // compact one.
-    bool isExpanded() const { return expanded_; }
-    // The size of the window's inner area, compact or expanded.
+    // The size of the window's inner area, compact or expanded: the text
+    // field is out of sight in the compact one.
     QSize sizeOf(bool expanded) const;
 
 protected:
@@ -128,7 +126,6 @@ private:
     SerialLink &link_;
     MessageBoxes &boxes_;
     MemoryImages &images_;
-    bool expanded_ = false;
     int listclicks_ = 0; // clicks on Label5 since the window loaded
     std::unique_ptr<FileDialogs> systemDialogs_;
     FileDialogs *dialogs_;

@@ -76,20 +76,6 @@ private:
     WindowNotice notice_;
 };
 
-// A window's command in a series: no box but the wait's, the notice shown.
-class QuietWindowSide : public QuietSide {
-public:
-    QuietWindowSide(CommandRoad &road, const CommandRun &command)
-        : QuietSide(road.link(), [&road] { road.showBadChecksum(); }), notice_(command.notice)
-    {
-    }
-    void showNotice() override { notice_.show(); }
-    void hideNotice() override { notice_.hide(); }
-
-private:
-    WindowNotice notice_;
-};
-
 RoadCommand onTheRoad(const CommandRun &command)
 {
     return {.rules = command.rules, .build = command.build, .noticeTiming = command.noticeTiming};
@@ -105,9 +91,9 @@ CommandRoad::CommandRoad(SerialLink &link, MessageBoxes &boxes, std::function<vo
 bool CommandRoad::openPort()
 {
     link_.closeIfGone();
-    if (!link_.portopen)
+    if (!link_.portopen())
         openport_();
-    return link_.portopen;
+    return link_.portopen();
 }
 
 void CommandRoad::showBadChecksum()
@@ -135,14 +121,6 @@ void CommandRoad::run(const CommandRun &command)
     BoxesOver over(boxes_, command.window);
     WindowSide side(*this, command);
     runCommand(link_, onTheRoad(command), side);
-}
-
-CommandResult CommandRoad::runQuietly(const CommandRun &command)
-{
-    const Running running(*this);
-    BoxesOver over(boxes_, command.window); // the checksum box, the one a wait can show
-    QuietWindowSide side(*this, command);
-    return runCommand(link_, onTheRoad(command), side);
 }
 
 } // namespace veluna

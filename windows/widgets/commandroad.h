@@ -34,13 +34,6 @@ public:
     // Runs the command to its end; never throws.
     void run(const CommandRun &command);
 
-    // Runs the command to its end without its box or a focus move, and hands
-    // back what it came to (only the wait's "CRC校验错误" box may show, over
-    // `window`). A closed port is not opened; a question counts
-    // as answered OK (the operator has agreed to the whole series); a
-    // notice is still shown during the wait. Never throws.
-    CommandResult runQuietly(const CommandRun &command);
-
     // Opens the port if needed; true when it is open.
     bool openPort();
     // Shows "CRC校验错误" over the window that owns the boxes now.
