@@ -104,7 +104,7 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
     TerminalSeriesSide<RestoreReport> side(environment, port, given.yes, [&](const RestoreReport &report) {
         switch (report.stage) {
         case WritesStage::Refused:
-            terminal.message(QString::fromUtf8(imagetexts::kNoHostImage));
+            terminal.message(restoretexts::refusal(report));
             return;
         case WritesStage::PortClosed:
             status = kPortUnavailable;

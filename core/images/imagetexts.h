@@ -9,6 +9,8 @@ namespace veluna::imagetexts {
 
 // An operation on the host image before there is one.
 inline constexpr char kNoHostImage[] = "还没有读取主机内容，操作无效！";
+// A receiver's image given where a host's is needed.
+inline constexpr char kReceiverImageFile[] = "此文件是接收机内容，不能恢复到主机！";
 // The read window's status before any read of the device.
 inline constexpr char kHostNotRead[] = "主机未读取";
 inline constexpr char kReceiverNotRead[] = "分机未读取";

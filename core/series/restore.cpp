@@ -54,11 +54,12 @@ RestoreTally runSteps(SerialLink &link, const RestorePlan &plan, SeriesSide &sid
         }
         const CommandResult result = runCommand(link, {.rules = *step.rules, .build = step.build}, stepSide);
         const RestoreVerdict verdict = verdictOf(result);
-        // A port that went away during an earlier step stays closed: this
-        // step fails as its command fails.
-        const QString text = result.stage == CommandResult::Stage::PortClosed
-                                 ? QString::fromUtf8(step.rules->failure.text)
-                                 : result.text;
+        // A port that went away, during this step's wait or before it (it
+        // stays closed then), fails the step as its command fails: it is
+        // no silence of the host.
+        const bool portGone = result.stage == CommandResult::Stage::PortClosed
+                              || result.exchange.ending == ExchangeResult::Ending::PortGone;
+        const QString text = portGone ? QString::fromUtf8(step.rules->failure.text) : result.text;
         tally.entries.push_back({std::size_t(n), verdict, text});
         auto log = verdict == RestoreVerdict::Written ? qInfo() : qWarning();
         log.noquote() << plan.logWord << n + 1 << "of" << total << restoretexts::nameOf(step) << "command"
@@ -100,11 +101,48 @@ WritesRun runWrites(SerialLink &link, const RestorePlan &plan, const Question &q
     return run;
 }
 
+namespace {
+
+// The steps whose command's own rules refuse what the image holds.
+std::vector<RestoreEntry> refusedSteps(const RestorePlan &plan)
+{
+    std::vector<RestoreEntry> refused;
+    for (std::size_t n = 0; n < plan.steps.size(); ++n) {
+        const RestoreStep &step = plan.steps[n];
+        try {
+            const BuiltRequest request = step.build();
+            const CommandRules &rules = request.rules ? *request.rules : *step.rules;
+            if (request.refusal)
+                refused.push_back({n, RestoreVerdict::Failed, request.refusal->text});
+            else if (request.failed)
+                refused.push_back({n, RestoreVerdict::Failed, QString::fromUtf8(rules.failure.text)});
+        } catch (...) {
+            refused.push_back({n, RestoreVerdict::Failed, QString::fromUtf8(step.rules->failure.text)});
+        }
+    }
+    return refused;
+}
+
+RestoreReport::Refusal refusalOf(const MemoryImages &images)
+{
+    if (images.mainread)
+        return RestoreReport::Refusal::None;
+    const bool receiverFile = images.latestCompleted == ImageKind::Receiver && images.receiverFromFile;
+    return receiverFile ? RestoreReport::Refusal::ReceiverImage : RestoreReport::Refusal::NoHostImage;
+}
+
+} // namespace
+
 RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSideOf<RestoreReport> &side)
 {
-    RestoreReport report;
-    if (images.mainread) {
+    RestoreReport report{.refusal = refusalOf(images)};
+    if (report.refusal == RestoreReport::Refusal::None) {
         report.plan = hostRestorePlan(images.mainram);
+        report.badItems = refusedSteps(report.plan);
+        if (!report.badItems.empty())
+            report.refusal = RestoreReport::Refusal::BadItems;
+    }
+    if (report.refusal == RestoreReport::Refusal::None) {
         const QString title = QString::fromUtf8(restoretexts::kTitle);
         WritesRun run = runWrites(link, report.plan,
                                   {Question::Kind::Confirm, title, restoretexts::confirmation(report.plan)}, side);

@@ -68,13 +68,24 @@ enum class WritesStage {
 };
 
 struct RestoreReport {
+    // Why a restore was refused.
+    enum class Refusal {
+        None,
+        NoHostImage,   // there is no host image
+        ReceiverImage, // the image there came from a receiver's file
+        BadItems,      // items of the image that their commands' own rules refuse
+    };
     WritesStage stage = WritesStage::Refused;
+    Refusal refusal = Refusal::None;
     RestorePlan plan;
     RestoreTally tally;
+    std::vector<RestoreEntry> badItems; // the steps refused, each with its command's text
 };
 
-// Writes the host image of `images` back: refused when no host image is
-// there; else the port, the question, the steps. Never throws.
+// Writes the host image of `images` back: refused when there is no host
+// image, or when any item of it would be refused by its command's own
+// rules (nothing is sent then); else the port, the question, the steps.
+// Never throws.
 RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSideOf<RestoreReport> &side);
 
 // The steps of `plan` after its question, with their progress: the stage

@@ -1,5 +1,7 @@
 #include "restoretexts.h"
 
+#include "core/images/imagetexts.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -33,6 +35,12 @@ std::vector<Gathered> gather(const std::vector<Listed> &listed)
             found->items.append(step->item);
     }
     return gathered;
+}
+
+// "传呼机 8、9" or "发射机频率"
+QString whichOf(const Gathered &g)
+{
+    return g.items.isEmpty() ? g.group : g.group + QLatin1Char(' ') + g.items.join(QString::fromUtf8(kSeparator));
 }
 
 QString keyPressCount(const RestorePlan &plan)
@@ -95,13 +103,38 @@ QString summary(const RestorePlan &plan, const RestoreTally &tally, const QStrin
             if (entry.verdict == verdict)
                 steps.push_back({&plan.steps.at(entry.step), entry.text});
         for (const Gathered &g : gather(steps)) {
-            const QString which = g.items.isEmpty() ? g.group : g.group + QLatin1Char(' ') + g.items.join(QString::fromUtf8(kSeparator));
-            text += QStringLiteral("\n    %1：%2").arg(which, g.text);
+            text += QStringLiteral("\n    %1：%2").arg(whichOf(g), g.text);
         }
     }
     if (const int notRun = tally.count(RestoreVerdict::NotRun))
         text += QStringLiteral("\n未写入（已取消）：%1 条").arg(notRun);
     return text;
+}
+
+QString refusedItems(const RestorePlan &plan, const std::vector<RestoreEntry> &refused)
+{
+    std::vector<Listed> steps;
+    for (const RestoreEntry &entry : refused)
+        steps.push_back({&plan.steps.at(entry.step), entry.text});
+    QString text = QStringLiteral("以下 %1 项不能写入主机，没有写入任何内容：").arg(refused.size());
+    for (const Gathered &g : gather(steps))
+        text += QStringLiteral("\n    %1：%2").arg(whichOf(g), g.text);
+    return text;
+}
+
+QString refusal(const RestoreReport &report)
+{
+    switch (report.refusal) {
+    case RestoreReport::Refusal::NoHostImage:
+        return QString::fromUtf8(imagetexts::kNoHostImage);
+    case RestoreReport::Refusal::ReceiverImage:
+        return QString::fromUtf8(imagetexts::kReceiverImageFile);
+    case RestoreReport::Refusal::BadItems:
+        return refusedItems(report.plan, report.badItems);
+    case RestoreReport::Refusal::None:
+        break;
+    }
+    return {};
 }
 
 QString keyPressNeeded(const RestorePlan &plan)

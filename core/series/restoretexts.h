@@ -21,6 +21,11 @@ QString summary(const RestorePlan &plan, const RestoreTally &tally, const QStrin
 // "餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定", without its end:
 // each side says where its list stands.
 QString keyPressNeeded(const RestorePlan &plan);
+// The items of an image that their commands' own rules refuse: nothing
+// was written.
+QString refusedItems(const RestorePlan &plan, const std::vector<RestoreEntry> &refused);
+// Why a restore was refused.
+QString refusal(const RestoreReport &report);
 // Heads the list of the table callers that need a key press.
 inline constexpr char kKeyPressListHeading[] = "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：";
 

@@ -9,6 +9,7 @@
 #include "core/series/memoryreads.h"
 #include "core/series/readseries.h"
 #include "core/series/restore.h"
+#include "core/series/restoretexts.h"
 #include "hostsim/commands.h"
 #include "hostsim/hoststate.h"
 #include "line/frame.h"
@@ -99,7 +100,7 @@ TEST_F(SeriesOnTheModel, AClosedPortSendsNothingAndTakesNothing)
     EXPECT_EQ(read.heard, QStringList({"open"})) << "nothing to conclude: the port's own box has spoken";
     EXPECT_FALSE(images.lastsub || images.anyread);
 
-    images.mainread = true;
+    takeFromFile(images, ImageKind::Host, readMemoryFixture(kFullHost));
     ScriptedSide<RestoreReport> restore(link);
     restore.portOpens = false;
     EXPECT_EQ(restoreHost(link, images, restore).stage, WritesStage::PortClosed);
@@ -135,6 +136,40 @@ TEST_F(SeriesOnTheModel, ARestoreWithoutAHostImageIsRefusedBeforeThePort)
     ScriptedSide<RestoreReport> side(link);
     EXPECT_EQ(restoreHost(link, images, side).stage, WritesStage::Refused);
     EXPECT_EQ(side.heard, QStringList({"conclude"}));
+}
+
+// An image whose items their commands refuse is no host image to write:
+// nothing is opened, asked or sent, and the refused items are named.
+TEST_F(SeriesOnTheModel, ARestoreOfBytesNoHostWouldHoldSendsNothing)
+{
+    QByteArray random(2048, 0);
+    quint32 seed = 7;
+    for (char &byte : random) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 16);
+    }
+    const struct {
+        const char *what;
+        QByteArray memory;
+        const char *named;
+    } cases[] = {
+        {"all zero", QByteArray(2048, 0), "显示屏：间隔时间必须在2-30秒之间！"},
+        {"random bytes", random, "设置传呼号失败!"},
+    };
+    for (const auto &c : cases) {
+        MemoryImages fresh;
+        takeFromFile(fresh, ImageKind::Host, c.memory);
+        ScriptedSide<RestoreReport> side(link);
+        const RestoreReport report = restoreHost(link, fresh, side);
+        EXPECT_EQ(report.stage, WritesStage::Refused) << c.what;
+        EXPECT_EQ(report.refusal, RestoreReport::Refusal::BadItems) << c.what;
+        EXPECT_EQ(side.heard, QStringList({"conclude"})) << c.what;
+        const QString text = restoretexts::refusal(report);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("以下 %1 项不能写入主机，没有写入任何内容：").arg(report.badItems.size())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.named))) << c.what << "\n" << text.toStdString();
+    }
+    EXPECT_TRUE(port.written.isEmpty());
 }
 
 TEST_F(SeriesOnTheModel, AnImportChecksTheWholeFileBeforeThePort)

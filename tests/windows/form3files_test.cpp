@@ -342,6 +342,7 @@ TEST_F(RestoringAHost, APortThatGoesAwayFailsTheRestEachWithItsCommandsFailure)
     EXPECT_TRUE(summary.contains(QStringLiteral("失败：%1 条").arg(commands() - 4))) << summary.toStdString();
     EXPECT_TRUE(summary.contains("、40：设置传呼号失败!\n")) << summary.toStdString();
     EXPECT_FALSE(summary.contains("：\n")) << "every failure says why: " << summary.toStdString();
+    EXPECT_FALSE(summary.contains("超时")) << "the step in flight met the port gone, no silent host: " << summary.toStdString();
 }
 
 // A host whose unit stays digital takes the type and refuses the prompts.
@@ -395,9 +396,13 @@ TEST(RestoreWithoutAHostImage, IsRefused)
     int openings = 0;
     CommandRoad road{tool.link, tool.boxes, [&] { ++openings; }};
     form3 window(road, tool.images);
-    takeFromFile(tool.images, ImageKind::Receiver, QByteArray(256, '\x03'));
     window.Command8_Click();
     EXPECT_EQ(tool.boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "还没有读取主机内容，操作无效！"}}));
+    tool.boxes.clear();
+    // A receiver's file opened: named as what it is.
+    takeFromFile(tool.images, ImageKind::Receiver, QByteArray(256, '\x03'));
+    window.Command8_Click();
+    EXPECT_EQ(tool.boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "此文件是接收机内容，不能恢复到主机！"}}));
     EXPECT_EQ(openings, 0);
     EXPECT_TRUE(tool.port.requests.isEmpty());
 }

@@ -133,7 +133,7 @@ void form3::showRestored(const RestoreReport &report)
     const QString title = QString::fromUtf8(restoretexts::kTitle);
     switch (report.stage) {
     case WritesStage::Refused:
-        return boxes_.error(QString::fromUtf8(imagetexts::kNoHostImage));
+        return boxes_.error(restoretexts::refusal(report));
     case WritesStage::PortClosed:
     case WritesStage::Cancelled:
         return;
