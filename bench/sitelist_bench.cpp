@@ -3,7 +3,6 @@
 // median, the first and the slowest of a few hundred runs.
 #include "core/lists/pagerlist.h"
 #include "support/fortypagers.h"
-#include "support/goodlist.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,7 +30,7 @@ int main()
         const sitelist::PagerList list = sitelist::readPagerList(path);
         runs.push_back(double(timer.nsecsElapsed()) / 1e6);
         pagers = list.pagers.size();
-        if (!veluna::test::isGood(list))
+        if (!list.good())
             return 1;
     }
     const double first = runs.front();

@@ -38,6 +38,8 @@ struct PagerList {
     QString fileProblem; // not empty: the file cannot be taken at all, and why
     std::vector<ListedPager> pagers;
     std::vector<BadRow> badRows; // in file order
+    // The file read whole and no row refused: the list may be sent.
+    bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
 };
 
 PagerList pagerListOfText(const QString &text);

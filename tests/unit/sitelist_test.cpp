@@ -1,6 +1,5 @@
 // A site's pager list read from CSV files as spreadsheet programs write
 // them, checked by the pager write group's own rules.
-#include "support/goodlist.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
@@ -125,7 +124,7 @@ TEST(PagerListFiles, ReadInEveryEncodingSeparatorQuotingAndLayout)
     };
     for (const GoodFile &file : files) {
         const PagerList list = sitelist::pagerListOfBytes(file.bytes);
-        EXPECT_TRUE(isGood(list)) << file.what << ": " << list.fileProblem.toStdString()
+        EXPECT_TRUE(list.good()) << file.what << ": " << list.fileProblem.toStdString()
                                  << sitelist::texts::badRowLines(list).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(listed(list), file.pagers) << file.what;
     }
@@ -202,7 +201,7 @@ TEST(PagerListFiles, BadRowsAreListedWithTheFieldsOwnWordsAndNothingIsTaken)
     };
     for (const BadFile &file : files) {
         const PagerList list = sitelist::pagerListOfBytes(file.bytes);
-        EXPECT_FALSE(isGood(list)) << file.what;
+        EXPECT_FALSE(list.good()) << file.what;
         EXPECT_TRUE(list.pagers.empty()) << file.what;
         EXPECT_TRUE(list.fileProblem.isEmpty()) << file.what;
         QStringList expected;
@@ -262,7 +261,7 @@ TEST(PagerListFiles, FilesThatAreNotTextListsGiveTheReason)
         const PagerList list = sitelist::readPagerList(row.path);
         EXPECT_TRUE(list.badRows.empty()) << row.what;
         if (*row.reason == '\0') {
-            EXPECT_TRUE(isGood(list)) << row.what << ": " << list.fileProblem.toStdString();
+            EXPECT_TRUE(list.good()) << row.what << ": " << list.fileProblem.toStdString();
             continue;
         }
         EXPECT_TRUE(list.pagers.empty()) << row.what;

@@ -1,7 +1,6 @@
 // A host image's lists written out as CSV: golden files of the memory
 // image fixtures, and pagers that come back unchanged when imported.
 #include "fixtures/memoryfixtures.h"
-#include "support/goodlist.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 
@@ -85,7 +84,7 @@ TEST(SiteListExport, TheFileIsUtf8WithAByteOrderMarkOneRecordARowCrLf)
 QByteArray importedInto(const QByteArray &exportedFile)
 {
     const sitelist::PagerList list = sitelist::pagerListOfBytes(exportedFile);
-    EXPECT_TRUE(isGood(list)) << list.fileProblem.toStdString();
+    EXPECT_TRUE(list.good()) << list.fileProblem.toStdString();
     hostsim::HostState device;
     hostsim::Surroundings around;
     for (const sitelist::ListedPager &pager : list.pagers) {
