@@ -5,6 +5,8 @@
 #include "common/memorymap.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <stdexcept>
 
 namespace veluna::compare {
@@ -91,9 +93,9 @@ Entries bindingEntries(const words::TableCaller &binding)
 {
     return {{Field::Table, QString::number(binding.table)},
             {Field::CallerCode, words::callerCode(binding)},
-            {Field::Pager1, bare(binding.pagers[0])},
-            {Field::Pager2, bare(binding.pagers[1])},
-            {Field::Pager3, bare(binding.pagers[2])}};
+            {Field::Pager1, bare(words::pagerSlot(binding.pagers[0]))},
+            {Field::Pager2, bare(words::pagerSlot(binding.pagers[1]))},
+            {Field::Pager3, bare(words::pagerSlot(binding.pagers[2]))}};
 }
 
 // An added or removed binding is named by its table number and caller code;
@@ -116,21 +118,26 @@ std::vector<int> pairBindings(const std::vector<words::TableCaller> &before, con
 {
     std::vector<int> partner(before.size(), -1);
     std::vector<bool> taken(after.size(), false);
-    const auto pairBy = [&](auto same) {
+    const auto pairBy = [&](auto key) {
+        std::map<decltype(key(after.front())), std::deque<std::size_t>> waiting;
+        for (std::size_t j = 0; j < after.size(); ++j)
+            if (!taken[j])
+                waiting[key(after[j])].push_back(j);
         for (std::size_t i = 0; i < before.size(); ++i) {
             if (partner[i] >= 0)
                 continue;
-            for (std::size_t j = 0; j < after.size(); ++j) {
-                if (!taken[j] && same(before[i], after[j])) {
-                    partner[i] = int(j);
-                    taken[j] = true;
-                    break;
-                }
-            }
+            const auto found = waiting.find(key(before[i]));
+            if (found == waiting.end() || found->second.empty())
+                continue;
+            partner[i] = int(found->second.front());
+            taken[found->second.front()] = true;
+            found->second.pop_front();
         }
     };
-    pairBy([](const words::TableCaller &a, const words::TableCaller &b) { return a.callerCode == b.callerCode; });
-    pairBy([](const words::TableCaller &a, const words::TableCaller &b) { return a.table == b.table; });
+    if (after.empty())
+        return partner;
+    pairBy([](const words::TableCaller &binding) { return binding.callerCode; });
+    pairBy([](const words::TableCaller &binding) { return binding.table; });
     return partner;
 }
 
@@ -148,6 +155,8 @@ std::vector<Difference> tableCallers(Memory beforeMemory, Memory afterMemory)
         }
         const words::TableCaller &now = after[std::size_t(partner[i])];
         paired[std::size_t(partner[i])] = true;
+        if (now == before[i]) // the same values: nothing to word
+            continue;
         if (auto fields = changedFields(bindingEntries(before[i]), bindingEntries(now)); !fields.empty())
             differences.push_back(bindingDifference(Change::Changed, before[i], std::move(fields)));
     }

@@ -59,7 +59,8 @@ std::vector<TableCaller> tableCallers(Memory host)
             binding.callerCode[i] = record[tablerec::kCallerCode + i];
         for (int slot = 0; slot < tablerec::kPagerSlots; ++slot) {
             const std::uint8_t pager = record[tablerec::kPagers + slot];
-            binding.pagers[slot] = tablerec::isNoPager(pager) ? QStringLiteral("无") : text::number(pager);
+            if (!tablerec::isNoPager(pager))
+                binding.pagers[slot] = pager;
         }
         bindings.push_back(std::move(binding));
     }
@@ -72,6 +73,11 @@ QString callerCode(const TableCaller &binding)
     for (std::uint8_t byte : binding.callerCode)
         code += (code.isEmpty() ? QString() : QStringLiteral(" ")) + text::hexPair(byte);
     return code;
+}
+
+QString pagerSlot(const std::optional<int> &pager)
+{
+    return pager ? text::number(*pager) : QStringLiteral("无");
 }
 
 QString txFrequency(Memory host)

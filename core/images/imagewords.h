@@ -29,12 +29,15 @@ std::optional<Pager> pager(Memory host, int number);
 struct TableCaller {
     int table = 0;
     std::array<std::uint8_t, 3> callerCode{};
-    std::array<QString, 3> pagers; // number texts (" 5"), "无" for none
+    std::array<std::optional<int>, 3> pagers; // 1..199; nothing for none
+    bool operator==(const TableCaller &) const = default;
 };
 // The bindings in use, in memory order; none when the count says none.
 std::vector<TableCaller> tableCallers(Memory host);
 // The caller code as hex pairs apart: "0A FF 00".
 QString callerCode(const TableCaller &binding);
+// A pager slot: its number text (" 5"), or "无".
+QString pagerSlot(const std::optional<int> &pager);
 
 // Single settings: the value's words without the sentence the display puts
 // around them; nothing where the display says it was never set.

@@ -61,7 +61,7 @@ QString tableLine(const words::TableCaller &binding)
     for (int slot = 0; slot < tablerec::kPagerSlots; ++slot) {
         if (slot > 0)
             line += text::blanks(12);
-        line += binding.pagers[slot];
+        line += words::pagerSlot(binding.pagers[slot]);
     }
     return line + text::kLineEnd;
 }
