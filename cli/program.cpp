@@ -2,6 +2,7 @@
 
 #include "devicecommands.h"
 #include "devicerun.h"
+#include "diffcommand.h"
 #include "exitstatus.h"
 #include "imagecommands.h"
 #include "importcommand.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr char kSummary[] =
     "Configures the host unit of a wireless restaurant call system over one RS-232 line "
     "(9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host's "
-    "and the receivers' memory, the typed display and listing of an image file, the restore.\n"
+    "and the receivers' memory, the typed display and listing of an image file, the comparison of two "
+    "images, the restore.\n"
     "Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or "
     "the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.";
 
@@ -64,6 +66,7 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     addPortsCommand(app, offline);
     addImageCommands(app, offline);
     addMemoryCommands(app, [&action](PortAction command) { action = std::move(command); });
+    addDiffCommand(app, [&action](PortAction command) { action = std::move(command); });
     addDeviceCommands(app, [&action](DeviceCommand command, bool yes) {
         action = [command, yes](Environment &environment, const PortChoice &port) {
             return runDeviceCommand(environment, port, command, yes);

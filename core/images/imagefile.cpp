@@ -82,4 +82,15 @@ Opened read(const QString &path)
     return {.kind = kind, .bytes = read.bytes};
 }
 
+Opened read(const QString &path, ImageKind kind)
+{
+    Opened opened = read(path);
+    if (opened.kind && *opened.kind != kind)
+        return {.reason = QStringLiteral("文件大小为 %1 字节，%2内容应为 %3 字节")
+                              .arg(opened.bytes.size())
+                              .arg(kind == ImageKind::Host ? QStringLiteral("主机") : QStringLiteral("分机"))
+                              .arg(deviceSize(kind))};
+    return opened;
+}
+
 } // namespace veluna::imagefile

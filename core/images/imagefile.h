@@ -38,5 +38,8 @@ struct Opened {
 // Reads a regular file of exactly 2048 or 256 bytes; refuses anything else
 // at once (a FIFO or a device is never waited on).
 Opened read(const QString &path);
+// The same for a file that must hold an image of `kind`: one of the other
+// kind is refused by its size.
+Opened read(const QString &path, ImageKind kind);
 
 } // namespace veluna::imagefile

@@ -4,6 +4,7 @@
 #include "core/texts/boxtexts.h"
 
 #include "displaytext.h"
+#include "imagewords.h"
 #include "memoryimages.h"
 
 #include "common/codetables.h"
@@ -14,7 +15,6 @@
 namespace veluna::display {
 
 using namespace memmap;
-using Image = MemoryImages::Image;
 
 namespace {
 
@@ -23,77 +23,60 @@ struct Decoded {
     std::optional<BoxText> box;
 };
 
-QString quoted(const char *word)
+words::Memory hostOf(const MemoryImages &images)
 {
-    return QStringLiteral("“%1”").arg(QString::fromUtf8(word));
+    return images.mainram;
 }
 
 // --- pagers -------------------------------------------------------------
 
-QString pagerLine(int pager, const std::uint8_t *record)
+QString pagerLine(int pager, const words::Pager &words)
 {
-    const std::uint8_t kind = record[pagerrec::kKind];
-    const bool normal = pagerrec::isNormalPolarity(kind);
-
     QString line = QString::number(pager).rightJustified(3) + text::blanks(5);
-    for (int i = 0; i < 3; ++i) {
-        const int pair = record[pagerrec::kAddress + i];
-        line += text::hexDigit(pair >> 4) + QLatin1Char(' ') + text::hexDigit(pair) + QLatin1Char(' ');
-    }
-    const int digit7Tone = record[pagerrec::kDigit7Tone];
-    line += text::hexDigit(digit7Tone >> 4) + text::blanks(5);
-    line += QString::fromUtf8(codes::kPolarities[normal ? 1 : 0]) + text::blanks(5);
-    if (const auto letter = codes::letterForCode(pagerrec::modelCode(kind)))
-        line += QString::fromUtf8(codes::kPagerModels[letter->model]) + text::blanks(4)
-                + QString::fromUtf8(codes::kPagerRates[letter->rate]) + text::blanks(3);
-    const int tone = digit7Tone & 0x0F;
-    if (tone < int(codes::kTones.size()))
-        line += QLatin1Char(' ') + QString::fromUtf8(codes::kTones[tone]);
+    for (int i = 0; i < 6; ++i)
+        line += words.address[i] + QLatin1Char(' ');
+    line += words.address[6] + text::blanks(5);
+    line += words.polarity + text::blanks(5);
+    if (!words.model.isEmpty())
+        line += words.model + text::blanks(4) + words.rate + text::blanks(3);
+    if (!words.tone.isEmpty())
+        line += QLatin1Char(' ') + words.tone;
     return line + text::kLineEnd;
 }
 
 Decoded pagers(const MemoryImages &images)
 {
     QString lines;
-    for (int pager = 1; pager <= host::kPagerCount; ++pager) {
-        const std::uint8_t *record = images.mainram.data() + host::pagerRecord(pager);
-        if (pagerrec::isEmpty(record[pagerrec::kKind]))
-            continue;
-        lines += pagerLine(pager, record);
-    }
+    for (int pager = 1; pager <= host::kPagerCount; ++pager)
+        if (const auto words = words::pager(hostOf(images), pager))
+            lines += pagerLine(pager, *words);
     return {lines.isEmpty() ? QStringLiteral("不存在传呼号！") : lines, std::nullopt};
 }
 
 // --- table callers --------------------------------------------------------
 
-QString pagerOfTable(std::uint8_t pager)
+QString tableLine(const words::TableCaller &binding)
 {
-    return tablerec::isNoPager(pager) ? QStringLiteral("无") : text::number(pager);
-}
-
-QString tableLine(const std::uint8_t *record)
-{
-    const int table = tablerec::tableNumber(record[tablerec::kTableHigh], record[tablerec::kTableLow]);
-    QString line = text::number(table).leftJustified(10);
+    QString line = text::number(binding.table).leftJustified(10);
     const int codeBlanks[tablerec::kCallerCodeSize] = {2, 2, 8};
     for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
-        line += text::hexPair(record[tablerec::kCallerCode + i]) + text::blanks(codeBlanks[i]);
+        line += text::hexPair(binding.callerCode[i]) + text::blanks(codeBlanks[i]);
     for (int slot = 0; slot < tablerec::kPagerSlots; ++slot) {
         if (slot > 0)
             line += text::blanks(12);
-        line += pagerOfTable(record[tablerec::kPagers + slot]);
+        line += words::pagerSlot(binding.pagers[slot]);
     }
     return line + text::kLineEnd;
 }
 
 Decoded tableCallers(const MemoryImages &images)
 {
-    const int count = host::tableRecordsInUse(images.mainram[host::kTableCount]);
-    if (count == 0)
+    const std::vector<words::TableCaller> bindings = words::tableCallers(hostOf(images));
+    if (bindings.empty())
         return {QString(), BoxText{BoxText::Kind::Error, QStringLiteral("注意"), QStringLiteral("没有餐桌号！")}};
-    QString lines = QStringLiteral("共有") + text::number(count) + QStringLiteral("个餐桌号：") + text::kLineEnd;
-    for (int index = 0; index < count; ++index)
-        lines += tableLine(images.mainram.data() + host::tableRecord(index));
+    QString lines = QStringLiteral("共有") + text::number(double(bindings.size())) + QStringLiteral("个餐桌号：") + text::kLineEnd;
+    for (const words::TableCaller &binding : bindings)
+        lines += tableLine(binding);
     return {lines, std::nullopt};
 }
 
@@ -101,68 +84,51 @@ Decoded tableCallers(const MemoryImages &images)
 
 Decoded txFrequency(const MemoryImages &images)
 {
-    const Image &ram = images.mainram;
-    if (!host::txFrequencyIsSet(ram[host::kTxFrequencySet]))
-        return {QStringLiteral("发射机频率为出厂默认频率 430.225MHz"), std::nullopt};
-    const int units = host::txUnits(ram[host::kTxFrequency], ram[host::kTxFrequency + 1], ram[host::kTxFrequency + 2]);
-    return {QStringLiteral("发射机频率为") + text::number(units / host::kTxUnitsPerMHz) + QStringLiteral("MHz"), std::nullopt};
+    return {QStringLiteral("发射机频率为") + words::txFrequency(hostOf(images)), std::nullopt};
 }
 
 Decoded receiverNumber(const MemoryImages &images)
 {
     if (!images.lastsub)
         return {QStringLiteral("不存在接收器号！"), std::nullopt};
-    const int stored = images.subram[receiver::kNumber];
-    if (stored <= receiver::kNumberOffset)
+    const auto number = words::receiverNumber(images.subram);
+    if (!number)
         return {QStringLiteral("没设置接收机号码！"), std::nullopt};
-    return {QStringLiteral("此接收机的号码为：") + text::number(stored - receiver::kNumberOffset) + QStringLiteral("号"),
-            std::nullopt};
+    return {QStringLiteral("此接收机的号码为：") + *number + QStringLiteral("号"), std::nullopt};
 }
 
 Decoded rxFrequency(const MemoryImages &images)
 {
-    const int code = images.subram[receiver::kFrequencyCode];
-    if (code >= int(codes::rxfreqs.size()))
-        return {QStringLiteral("接收机的频率为出厂默认频率 315.6MHz"), std::nullopt};
-    return {QStringLiteral("接收机的频率为") + text::number(codes::rxfreqs[code]) + QStringLiteral("MHz"), std::nullopt};
+    return {QStringLiteral("接收机的频率为") + words::rxFrequency(images.subram), std::nullopt};
 }
 
 Decoded unitType(const MemoryImages &images)
 {
-    return {host::isVoiceUnit(images.mainram[host::kMessageUnitType]) ? QStringLiteral("信息机类型为“语音机”")
-                                                                      : QStringLiteral("信息机类型为“数字机”"),
-            std::nullopt};
+    return {QStringLiteral("信息机类型为") + words::unitType(hostOf(images)), std::nullopt};
 }
 
 Decoded promptLanguage(const MemoryImages &images)
 {
-    static const std::array<const char *, 2> kLanguageTexts = {"当前语音机的提示语种为“汉语”",
-                                                               "当前语音机的提示语种为“英语”"};
-    const int code = images.mainram[host::kPromptLanguage];
-    if (code >= int(kLanguageTexts.size()))
+    const auto language = words::promptLanguage(hostOf(images));
+    if (!language)
         return {QStringLiteral("当前没有设置过语音机的提示语种！"), std::nullopt};
-    return {QString::fromUtf8(kLanguageTexts[code]), std::nullopt};
+    return {QStringLiteral("当前语音机的提示语种为") + *language, std::nullopt};
 }
 
 Decoded callInitiator(const MemoryImages &images)
 {
-    constexpr int kNoWord = int(codes::kCallInitiators.size());
-    const int code = images.mainram[host::kCallInitiator];
-    if (code > kNoWord)
+    const auto word = words::callInitiator(hostOf(images));
+    if (!word)
         return {QStringLiteral("当前呼叫发起人的类型没有设置"), std::nullopt};
-    QString line = QStringLiteral("呼叫发起人的设置为：");
-    if (code < kNoWord)
-        line += quoted(codes::kCallInitiators[code]);
-    return {line, std::nullopt};
+    return {QStringLiteral("呼叫发起人的设置为：") + *word, std::nullopt};
 }
 
 Decoded keyPhrases(const MemoryImages &images)
 {
     QString lines;
     for (int key = 1; key <= host::kKeyCount; ++key) {
-        const int code = images.mainram[host::kKeyPhrases + key - 1];
-        if (code < int(codes::kKeyPhrases.size()))
-            lines += QStringLiteral("按键%1的语音提示内容为：").arg(key) + keyPhrase(code);
+        if (const auto phrase = words::keyPhrase(hostOf(images), key))
+            lines += QStringLiteral("按键%1的语音提示内容为：").arg(key) + *phrase;
         else
             lines += QStringLiteral("按键%1的语音提示内容没有设置").arg(key);
         lines += text::kLineEnd;
@@ -170,21 +136,20 @@ Decoded keyPhrases(const MemoryImages &images)
     return {lines, std::nullopt};
 }
 
-QString handheldPrompt(int code)
+// A prompt with text ends its line; the code of no text adds nothing.
+QString handheldPrompt(const MemoryImages &images, words::HandheldCall call)
 {
-    constexpr int kNoText = int(codes::kPlaces.size());
-    if (code < kNoText)
-        return quoted(codes::kPlaces[code]) + QString::fromUtf8(codes::kPlaceSentenceRest) + text::kLineEnd;
-    if (code == kNoText)
-        return {};
-    return QStringLiteral("此内容没有设置");
+    const auto prompt = words::handheldPrompt(hostOf(images), call);
+    if (!prompt)
+        return QStringLiteral("此内容没有设置");
+    return prompt->isEmpty() ? QString() : *prompt + text::kLineEnd;
 }
 
 Decoded handheldPrompts(const MemoryImages &images)
 {
-    return {QStringLiteral("按餐桌号呼叫的方式为：") + handheldPrompt(images.mainram[host::kHandheldByTable])
+    return {QStringLiteral("按餐桌号呼叫的方式为：") + handheldPrompt(images, words::HandheldCall::ByTable)
                 + text::kLineEnd + QStringLiteral("按传呼号呼叫的方式为：")
-                + handheldPrompt(images.mainram[host::kHandheldByPager]),
+                + handheldPrompt(images, words::HandheldCall::ByPager),
             std::nullopt};
 }
 
@@ -193,34 +158,35 @@ Decoded handheldPrompts(const MemoryImages &images)
 // Which read an item needs before it decodes anything.
 enum class Guard { HostRead, ReceiverRead, None };
 
-struct Item {
+struct ItemRow {
+    Item item;
     const char *name;
     Guard guard;
     Heading heading;
     Decoded (*decode)(const MemoryImages &);
 };
 
-constexpr std::array<Item, 10> kItems = {{
-    {"传呼号", Guard::HostRead, Heading::Pagers, pagers},
-    {"餐桌号", Guard::HostRead, Heading::TableCallers, tableCallers},
-    {"发射机频率", Guard::HostRead, Heading::None, txFrequency},
-    {"接收机号", Guard::None, Heading::None, receiverNumber},
-    {"接收机频率", Guard::ReceiverRead, Heading::None, rxFrequency},
-    {"信息机类型", Guard::HostRead, Heading::None, unitType},
-    {"提示语种类", Guard::HostRead, Heading::None, promptLanguage},
-    {"呼叫发起人", Guard::HostRead, Heading::None, callInitiator},
-    {"按键对应语", Guard::HostRead, Heading::None, keyPhrases},
-    {"手持呼叫器提示语", Guard::HostRead, Heading::None, handheldPrompts},
+constexpr std::array<ItemRow, 10> kItems = {{
+    {Item::Pagers, "传呼号", Guard::HostRead, Heading::Pagers, pagers},
+    {Item::TableCallers, "餐桌号", Guard::HostRead, Heading::TableCallers, tableCallers},
+    {Item::TxFrequency, "发射机频率", Guard::HostRead, Heading::None, txFrequency},
+    {Item::ReceiverNumber, "接收机号", Guard::None, Heading::None, receiverNumber},
+    {Item::RxFrequency, "接收机频率", Guard::ReceiverRead, Heading::None, rxFrequency},
+    {Item::UnitType, "信息机类型", Guard::HostRead, Heading::None, unitType},
+    {Item::PromptLanguage, "提示语种类", Guard::HostRead, Heading::None, promptLanguage},
+    {Item::CallInitiator, "呼叫发起人", Guard::HostRead, Heading::None, callInitiator},
+    {Item::KeyPhrases, "按键对应语", Guard::HostRead, Heading::None, keyPhrases},
+    {Item::HandheldPrompts, "手持呼叫器提示语", Guard::HostRead, Heading::None, handheldPrompts},
 }};
 
-// The list index of the item that a decoder shows, -1 for none.
-constexpr int itemOf(Decoded (*decode)(const MemoryImages &))
+constexpr bool inListOrder()
 {
     for (std::size_t i = 0; i < kItems.size(); ++i)
-        if (kItems[i].decode == decode)
-            return int(i);
-    return -1;
+        if (int(kItems[i].item) != int(i))
+            return false;
+    return true;
 }
+static_assert(inListOrder(), "an item's value is its list index");
 
 std::optional<BoxText> refusal(Guard guard, const MemoryImages &images)
 {
@@ -236,23 +202,24 @@ std::optional<BoxText> refusal(Guard guard, const MemoryImages &images)
 QStringList itemNames()
 {
     QStringList names;
-    for (const Item &item : kItems)
-        names.append(QString::fromUtf8(item.name));
+    for (const ItemRow &row : kItems)
+        names.append(QString::fromUtf8(row.name));
     return names;
+}
+
+QString itemName(Item item)
+{
+    return QString::fromUtf8(kItems[std::size_t(item)].name);
 }
 
 int tableCallerItem()
 {
-    constexpr int item = itemOf(tableCallers);
-    static_assert(item >= 0);
-    return item;
+    return int(Item::TableCallers);
 }
 
 QString keyPhrase(int code)
 {
-    if (code < 0 || code >= int(codes::kKeyPhrases.size()))
-        return {};
-    return quoted(codes::kKeyPhrases[code]);
+    return words::keyPhraseOfCode(code);
 }
 
 TypedText typedDisplay(int item, const MemoryImages &images)
@@ -262,7 +229,7 @@ TypedText typedDisplay(int item, const MemoryImages &images)
     TypedText outcome{true, Heading::None, QString(), std::nullopt};
     if (item < 0 || item >= int(kItems.size()))
         return outcome;
-    const Item &chosen = kItems[item];
+    const ItemRow &chosen = kItems[item];
     if ((outcome.box = refusal(chosen.guard, images)))
         return outcome;
     outcome.heading = chosen.heading;

@@ -23,8 +23,23 @@ inline const QString kTableHeading =
 // listing's lines are narrower.
 inline constexpr int kWidestLineCells = 64;
 
-// The items of the choice list, in list order; the list index picks one.
+// The items of the choice list; the value is the list index.
+enum class Item {
+    Pagers,
+    TableCallers,
+    TxFrequency,
+    ReceiverNumber,
+    RxFrequency,
+    UnitType,
+    PromptLanguage,
+    CallInitiator,
+    KeyPhrases,
+    HandheldPrompts,
+};
+
+// The items' names, in list order; the list index picks one.
 QStringList itemNames();
+QString itemName(Item item);
 // The list index of the table callers' item ("餐桌号").
 int tableCallerItem();
 

@@ -1,6 +1,7 @@
 #include "restorecommands.h"
 
 #include "core/commands/pagerrecord.h"
+#include "core/images/imagewords.h"
 
 #include "core/commands/pagerrequest.h"
 #include "core/commands/settingrequest.h"
@@ -79,19 +80,6 @@ void addUnitType(RestorePlan &plan, const Image &host)
     });
 }
 
-// A display never set stays so.
-QString displayModeName(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QStringLiteral("闪烁显示方式");
-    case 1:
-        return QStringLiteral("滚动显示方式");
-    default: // no list offers it: the step fails without sending
-        return QStringLiteral("显示方式代码%1").arg(mode);
-    }
-}
-
 void addDisplay(RestorePlan &plan, const Image &host)
 {
     if (erased(host, host::kDisplayMode) && erased(host, host::kDisplayInterval))
@@ -103,7 +91,7 @@ void addDisplay(RestorePlan &plan, const Image &host)
     plan.steps.push_back({
         .group = QStringLiteral("显示屏"),
         .value = QStringLiteral("%1，间隔%2秒")
-                    .arg(displayModeName(fields.mode), fields.interval),
+                    .arg(words::displayModeName(fields.mode), fields.interval),
         .rules = &setting::kDisplay,
         .build = [fields] { return setting::displayRequest(fields); },
     });

@@ -127,6 +127,24 @@ TEST_F(CliProgram, ShowCsvWritesTheExportedFileByteForByte)
     }
 }
 
+// An installer's two edits since the saved image, and nothing else, are
+// what the comparison with the host names.
+TEST_F(CliProgram, DiffOfTheSavedImageAndTheHostNamesTheTwoEdits)
+{
+    HostProgram host(link, {"--load", QStringLiteral(VELUNA_TEST_DATA "/memory/full-host.bin")});
+    ASSERT_EQ(cli({"read", "host", "-o", file("saved.bin")}).status, 0);
+    ASSERT_EQ(cli({"pager", "set", "3", "1234567", "--tone", "音调3"}).status, 0);
+    ASSERT_EQ(cli({"table", "delete", "3701"}).status, 0);
+
+    const Ran diff = cli({"diff", file("saved.bin"), "host"});
+    EXPECT_EQ(diff.status, 1) << diff.err.toStdString();
+    EXPECT_EQ(diff.out, QStringLiteral("对比：%1 → 读取的主机内容\n"
+                                       "[传呼号]\n传呼号 3：地址码 4197530 → 1234567\n"
+                                       "[餐桌号]\n餐桌号 3701（特征码 74 C9 2C）：删除（对应传呼号1 90，对应传呼号2 161，对应传呼号3 22）\n")
+                            .arg(file("saved.bin")));
+    EXPECT_EQ(diff.err, "读取主机内容成功！\n");
+}
+
 TEST_F(CliProgram, ASilentHostGivesStatusOneAfterTheWholeWaitAndNoImage)
 {
     HostProgram host(link, {"--fault", "silent"});

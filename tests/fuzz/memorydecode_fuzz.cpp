@@ -1,6 +1,10 @@
 // Any memory bytes and read flags: every item of the typed display and the
-// listing decode without a fault and stay within their sizes.
+// listing decode without a fault and stay within their sizes; two images
+// compare without a fault, alike with themselves, as many differences
+// either way round.
+#include "core/images/comparewording.h"
 #include "core/images/hexlisting.h"
+#include "core/images/imagecompare.h"
 #include "core/images/memoryimages.h"
 #include "core/images/typeddisplay.h"
 
@@ -35,5 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString listing = veluna::listing::hexListing(images);
     if (listing.count(QStringLiteral("\r\n")) != (images.lastsub ? 16 : 128))
         std::abort();
+    const auto view = [](const veluna::MemoryImages::Image &image) {
+        return QByteArrayView(reinterpret_cast<const char *>(image.data()), qsizetype(image.size()));
+    };
+    for (veluna::ImageKind kind : {veluna::ImageKind::Host, veluna::ImageKind::Receiver}) {
+        using veluna::compare::compareImages;
+        const auto forth = compareImages(kind, view(images.mainram), view(images.subram));
+        const auto back = compareImages(kind, view(images.subram), view(images.mainram));
+        if (forth.count() != back.count() || !compareImages(kind, view(images.mainram), view(images.mainram)).same())
+            std::abort();
+        if (veluna::compare::comparisonText(forth, QStringLiteral("a"), QStringLiteral("b")).isEmpty())
+            std::abort();
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "mainwindowshown.h"
 
 #include "support/readwindowsize.h"
+#include "support/onefiledialogs.h"
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
@@ -15,6 +16,7 @@
 #include "windows/main/form1.h"
 #include "windows/read/form3.h"
 #include "core/images/hexlisting.h"
+#include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
 #include "core/images/typeddisplay.h"
 #include "line/seriallink.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -309,8 +312,8 @@ TEST_F(ReadWindowOnScreen, ListingButtonShowsItsWholeCaption)
 TEST_F(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
 {
     display(0);
-    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command9, window->Command10,
-                                      window->Command8};
+    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command11, window->Command9,
+                                      window->Command10, window->Command8};
     QRect whole;
     for (QPushButton *button : row) {
         SCOPED_TRACE(button->text().toStdString());
@@ -328,6 +331,25 @@ TEST_F(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
     }
     keepShot(grabScreen(whole), QStringLiteral("read-window-file-row"));
     keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-expanded"));
+}
+
+// The differences stand in the text box on the screen, a line an entry.
+TEST_F(ReadWindowOnScreen, ComparisonIsShownInTheTextBox)
+{
+    QTemporaryDir dir;
+    QByteArray saved = deviceImage(images, ImageKind::Host);
+    saved[host::pagerRecord(9) + pagerrec::kDigit7Tone] = char(0x11); // pager 9's tone
+    saved[host::kTxFrequencySet] = char(kErased);
+    OneFile dialogs;
+    dialogs.path = dir.filePath(QStringLiteral("saved.bin"));
+    ASSERT_FALSE(imagefile::write(dialogs.path, saved));
+    window->setFileDialogs(dialogs);
+    QTest::mouseClick(window->Command11, Qt::LeftButton);
+    QTest::qWait(30);
+    EXPECT_EQ(window->Text1->toPlainText().count('\n'), 5) << window->Text1->toPlainText().toStdString();
+    const Ink ink = inkOf(grabScreen(onScreen(window->Text1->viewport())));
+    EXPECT_EQ(ink.bands.size(), 5u) << "the heading, two items and their lines painted";
+    keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-comparison"));
 }
 
 TEST_F(ReadWindowOnScreen, NoControlOverlapsAnother)

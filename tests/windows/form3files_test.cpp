@@ -47,9 +47,9 @@ using namespace std::chrono_literals;
 TEST_F(KeepingReads, TheFileButtonsSitBelowTheTextBoxInTheExpandedSize)
 {
     const QRect textBox = window->Text1->geometry();
-    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command9, window->Command10,
-                                      window->Command8};
-    const QStringList captions = {"保存…", "打开…", "导入…", "导出…", "恢复到主机"};
+    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command11, window->Command9,
+                                      window->Command10, window->Command8};
+    const QStringList captions = {"保存…", "打开…", "对比…", "导入…", "导出…", "恢复到主机"};
     for (int i = 0; i < row.size(); ++i) {
         EXPECT_EQ(row[i]->text(), captions[i]);
         EXPECT_GE(row[i]->y(), window->height()) << "out of sight in the compact size";
@@ -59,7 +59,8 @@ TEST_F(KeepingReads, TheFileButtonsSitBelowTheTextBoxInTheExpandedSize)
             EXPECT_EQ(row[i]->y(), row[0]->y());
         }
     }
-    for (QPushButton *button : {window->Command9, window->Command10}) {
+    EXPECT_LE(row.last()->geometry().right(), textBox.right()) << "the row as wide as the text box";
+    for (QPushButton *button : {window->Command11, window->Command9, window->Command10}) {
         EXPECT_EQ(button->size(), window->Command6->size()) << "as 保存… and 打开…";
         EXPECT_EQ(button->font(), window->Command6->font());
     }

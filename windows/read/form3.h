@@ -56,6 +56,7 @@ public:
     // A row below the text field, in the expanded size.
     QPushButton *Command6;     // "保存…": the latest completed read to a file
     QPushButton *Command7;     // "打开…": a file taken as if just read
+    QPushButton *Command11;    // "对比…": a file compared with the window's image of its kind
     QPushButton *Command8;     // "恢复到主机": the host image written back
     QPushButton *Command9;     // "导入…": a site's pagers from a CSV file written to the host
     QPushButton *Command10;    // "导出…": the chosen list of the host image to a CSV file
@@ -80,6 +81,7 @@ public:
     void Command8_Click();
     void Command9_Click();
     void Command10_Click();
+    void Command11_Click();
 
     // The file dialogs (the system's unless replaced).
     void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
@@ -130,6 +132,8 @@ private:
     std::unique_ptr<FileDialogs> systemDialogs_;
     FileDialogs *dialogs_;
     QString lastFolder_;
+    // The file each image was opened from (host, receiver), while it holds it.
+    QString openedFile_[2];
 };
 
 } // namespace veluna

@@ -1,8 +1,11 @@
 // The read window's files and its restore: the latest completed read saved
-// to a file, a file opened as if just read, the host image written back.
+// to a file, a file opened as if just read, a file compared with the image
+// of its kind, the host image written back.
 #include "form3.h"
 
 #include "filedialogs.h"
+#include "core/images/comparewording.h"
+#include "core/images/imagecompare.h"
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
 #include "core/images/boxtext.h"
@@ -34,12 +37,14 @@ namespace veluna {
 
 namespace {
 
-// The row below the text field, from its left edge (twips); a button is at
-// least as wide as designed and as its caption needs.
+// The row below the text field, as wide as it (twips); a button is at
+// least as wide as designed and as its caption needs, the room left shared
+// out between them.
 constexpr int kRowLeft = 120;
+constexpr int kRowRight = 5775;
 constexpr int kRowTop = 6255;
 constexpr int kRowHeight = 375;
-constexpr int kRowGap = 120;
+constexpr int kLeastGapPixels = 2;
 struct RowButton {
     const char *name;
     const char *caption;
@@ -49,28 +54,52 @@ struct RowButton {
     void (form3::*click)();
 };
 const RowButton kRow[] = {
-    {"Command6", "保存…", "保存读取的内容到文件", 945, &form3::Command6, &form3::Command6_Click},
-    {"Command7", "打开…", "从文件打开读取的内容", 945, &form3::Command7, &form3::Command7_Click},
-    {"Command9", "导入…", "从CSV文件导入传呼机并写入主机", 945, &form3::Command9, &form3::Command9_Click},
-    {"Command10", "导出…", "把传呼号或餐桌号列表导出到CSV文件", 945, &form3::Command10, &form3::Command10_Click},
-    {"Command8", "恢复到主机", "把主机内容写回主机", 1455, &form3::Command8, &form3::Command8_Click},
+    {"Command6", "保存…", "保存读取的内容到文件", 795, &form3::Command6, &form3::Command6_Click},
+    {"Command7", "打开…", "从文件打开读取的内容", 795, &form3::Command7, &form3::Command7_Click},
+    {"Command11", "对比…", "把文件与读取的内容对比", 795, &form3::Command11, &form3::Command11_Click},
+    {"Command9", "导入…", "从CSV文件导入传呼机并写入主机", 795, &form3::Command9, &form3::Command9_Click},
+    {"Command10", "导出…", "把传呼号或餐桌号列表导出到CSV文件", 795, &form3::Command10, &form3::Command10_Click},
+    {"Command8", "恢复到主机", "把主机内容写回主机", 1230, &form3::Command8, &form3::Command8_Click},
 };
+
+const char *kindWord(ImageKind kind)
+{
+    return kind == ImageKind::Host ? "host" : "receiver";
+}
+
+// The window's image of a kind, if it holds one.
+bool holds(const MemoryImages &images, ImageKind kind)
+{
+    return kind == ImageKind::Host ? images.mainread : images.subread;
+}
+
+bool fromFile(const MemoryImages &images, ImageKind kind)
+{
+    return kind == ImageKind::Host ? images.hostFromFile : images.receiverFromFile;
+}
 
 } // namespace
 
 void form3::buildFileRow()
 {
     const double dpi = logicalDpiOf(this);
-    int left = twipsToPixels(kRowLeft, dpi);
+    int widths = 0;
     for (const RowButton &row : kRow) {
         QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this, row.width);
         button->setAccessibleDescription(QString::fromUtf8(row.description));
-        const QRect designed = twipsRect(kRowLeft, kRowTop, row.width, kRowHeight, dpi);
-        // As wide as designed or as the caption needs.
-        button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
-        left = button->geometry().right() + 1 + twipsToPixels(kRowGap, dpi);
+        widths += button->minimumWidth(); // as wide as designed or as the caption needs
         this->*row.button = button;
         connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
+    }
+    const int gaps = int(std::size(kRow)) - 1;
+    const int room = twipsToPixels(kRowRight, dpi) - twipsToPixels(kRowLeft, dpi) - widths;
+    const int gap = std::max(kLeastGapPixels, room / gaps);
+    const QRect designed = twipsRect(kRowLeft, kRowTop, 0, kRowHeight, dpi);
+    int left = designed.left();
+    for (const RowButton &row : kRow) {
+        QPushButton *button = this->*row.button;
+        button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
+        left = button->geometry().right() + 1 + gap;
     }
 }
 
@@ -94,7 +123,7 @@ void form3::Command6_Click()
         qWarning().noquote() << "cannot save" << path << ":" << *reason;
         return boxes_.error(imagetexts::saveFailed(kind, path, *reason));
     }
-    qInfo().noquote() << "saved the" << (kind == ImageKind::Host ? "host" : "receiver") << "image to" << path;
+    qInfo().noquote() << "saved the" << kindWord(kind) << "image to" << path;
     boxes_.plain(imagetexts::saved(kind, path), QString::fromUtf8(kOkTitle));
 }
 
@@ -111,13 +140,41 @@ void form3::Command7_Click()
         return boxes_.error(filetexts::openFailed(path, opened.reason));
     }
     takeFromFile(images_, *opened.kind, opened.bytes);
-    qInfo().noquote() << "opened" << path << "as the" << (*opened.kind == ImageKind::Host ? "host" : "receiver")
-                      << "image";
+    openedFile_[int(*opened.kind)] = path;
+    qInfo().noquote() << "opened" << path << "as the" << kindWord(*opened.kind) << "image";
     // What the box showed was of the image before.
     Text1->clear();
     showHeading(display::Heading::None);
     boxes_.plain(imagetexts::openedFromFile(*opened.kind), QString::fromUtf8(kOkTitle));
     showStatus();
+}
+
+void form3::Command11_Click()
+{
+    BoxesOver over(boxes_, this);
+    const bool host = holds(images_, ImageKind::Host), receiver = holds(images_, ImageKind::Receiver);
+    if (!host && !receiver)
+        return showBox(kNothingRead);
+    const QString path = dialogs_->openFile(this, fileFolder());
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    // A file of a kind the window holds.
+    const imagefile::Opened opened = host && receiver ? imagefile::read(path)
+                                                      : imagefile::read(path, host ? ImageKind::Host : ImageKind::Receiver);
+    if (!opened.kind) {
+        qWarning().noquote() << "cannot compare" << path << ":" << opened.reason;
+        return boxes_.error(filetexts::openFailed(path, opened.reason));
+    }
+    const ImageKind kind = *opened.kind;
+    const compare::Comparison comparison = compare::compareImages(kind, opened.bytes, deviceImage(images_, kind));
+    const QString held = fromFile(images_, kind) && !openedFile_[int(kind)].isEmpty() ? filetexts::fileLine(openedFile_[int(kind)])
+                                                                                      : compare::readImageName(kind);
+    qInfo().noquote() << "compared" << path << "with the" << kindWord(kind) << "image:" << comparison.count()
+                      << "differences";
+    takeSize(true);
+    showHeading(display::Heading::None);
+    setText1(compare::comparisonText(comparison, filetexts::fileLine(path), held));
 }
 
 void form3::Command8_Click()

@@ -1,0 +1,121 @@
+#include "diffcommand.h"
+
+#include "exitstatus.h"
+#include "seriesrun.h"
+
+#include "core/images/comparewording.h"
+#include "core/images/imagecompare.h"
+#include "core/images/imagefile.h"
+#include "core/images/memoryimages.h"
+#include "core/series/readseries.h"
+#include "core/texts/filetexts.h"
+
+#include <QJsonDocument>
+#include <array>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace veluna::cli {
+
+namespace {
+
+// The word that names the host, read now, in place of a file.
+constexpr char kHostWord[] = "host";
+
+struct DiffArguments {
+    std::array<std::string, 2> images; // before, after
+    bool json = false;
+};
+
+// An image to compare: its device bytes and how the heading names it.
+struct Side {
+    QByteArray bytes;
+    QString name;
+};
+
+struct HostRead {
+    int status = kConfirmed;
+    QByteArray image;
+};
+
+// The host's memory read now, as `read host` reads it, its progress and its
+// ending on standard error.
+HostRead readHostNow(Environment &environment, const PortChoice &port)
+{
+    const Terminal &terminal = environment.terminal;
+    MemoryImages images;
+    TerminalSeriesSide<ReadReport> side(environment, port, false, [&terminal](const ReadReport &report) {
+        terminal.message(QString::fromUtf8(endingText(*report.read, report.ending)));
+    });
+    const ReadReport report = readMemory(side.series.link, reads::kHost, images, side);
+    if (report.stage == ReadReport::Stage::PortClosed)
+        return {side.series.portFailed() ? kPortUnavailable : kNotConfirmed};
+    if (!report.complete())
+        return {kNotConfirmed};
+    return {kConfirmed, deviceImage(images, ImageKind::Host)};
+}
+
+int diff(Environment &environment, const PortChoice &port, const DiffArguments &given)
+{
+    const Terminal &terminal = environment.terminal;
+    const auto readsHost = [&](int side) { return given.images[side] == kHostWord; };
+    if (readsHost(0) && readsHost(1)) {
+        terminal.message(QStringLiteral("veluna-cli: diff: only one of the two images can be the host"));
+        return kBadInput;
+    }
+    // The files first: a file that cannot be compared sends nothing.
+    std::optional<ImageKind> kind;
+    if (readsHost(0) || readsHost(1))
+        kind = ImageKind::Host;
+    std::array<Side, 2> sides;
+    for (int side = 0; side < 2; ++side) {
+        if (readsHost(side))
+            continue;
+        const QString path = QString::fromStdString(given.images[side]);
+        const imagefile::Opened opened = kind ? imagefile::read(path, *kind) : imagefile::read(path);
+        if (!opened.kind) {
+            terminal.message(filetexts::openFailed(path, opened.reason));
+            return kBadInput;
+        }
+        kind = opened.kind;
+        sides[side] = {opened.bytes, filetexts::fileLine(path)};
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (!readsHost(side))
+            continue;
+        const HostRead read = readHostNow(environment, port);
+        if (read.status != kConfirmed)
+            return read.status;
+        sides[side] = {read.image, compare::readImageName(ImageKind::Host)};
+    }
+
+    const compare::Comparison comparison = compare::compareImages(*kind, sides[0].bytes, sides[1].bytes);
+    if (given.json) {
+        const QJsonObject document = compare::comparisonJson(comparison, sides[0].name, sides[1].name);
+        terminal.out << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString() << std::flush;
+    } else {
+        QString text = unixLines(compare::comparisonText(comparison, sides[0].name, sides[1].name));
+        text.chop(1); // the last line's end, which the result puts back
+        terminal.result(text);
+    }
+    return comparison.same() ? kConfirmed : kNotConfirmed;
+}
+
+} // namespace
+
+void addDiffCommand(CLI::App &app, std::function<void(PortAction)> chosen)
+{
+    auto given = std::make_shared<DiffArguments>();
+    CLI::App *diff = app.add_subcommand(
+        "diff", "compare two images item by item, as the read window's 对比… does; status 0 the same, 1 different");
+    diff->add_option("A", given->images[0], "the image before: an image file, or host to read the host now")->required();
+    diff->add_option("B", given->images[1], "the image after: an image file, or host")->required();
+    diff->add_flag("--json", given->json, "the differences as JSON");
+    diff->callback([given, chosen] {
+        chosen([given](Environment &environment, const PortChoice &port) { return cli::diff(environment, port, *given); });
+    });
+}
+
+} // namespace veluna::cli

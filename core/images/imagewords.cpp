@@ -1,0 +1,182 @@
+#include "imagewords.h"
+
+#include "displaytext.h"
+
+#include "common/codetables.h"
+#include "common/memorymap.h"
+
+namespace veluna::words {
+
+using namespace memmap;
+
+namespace {
+
+QString quoted(const char *word)
+{
+    return QStringLiteral("“%1”").arg(QString::fromUtf8(word));
+}
+
+bool erased(Memory memory, int position)
+{
+    return memory[position] == kErased;
+}
+
+} // namespace
+
+std::optional<Pager> pager(Memory host, int number)
+{
+    const std::uint8_t *record = host.data() + host::pagerRecord(number);
+    const std::uint8_t kind = record[pagerrec::kKind];
+    if (pagerrec::isEmpty(kind))
+        return std::nullopt;
+    Pager words;
+    for (int i = 0; i < 3; ++i) {
+        const int pair = record[pagerrec::kAddress + i];
+        words.address += text::hexDigit(pair >> 4) + text::hexDigit(pair);
+    }
+    const int digit7Tone = record[pagerrec::kDigit7Tone];
+    words.address += text::hexDigit(digit7Tone >> 4);
+    words.polarity = QString::fromUtf8(codes::kPolarities[pagerrec::isNormalPolarity(kind) ? 1 : 0]);
+    if (const auto letter = codes::letterForCode(pagerrec::modelCode(kind))) {
+        words.model = QString::fromUtf8(codes::kPagerModels[letter->model]);
+        words.rate = QString::fromUtf8(codes::kPagerRates[letter->rate]);
+    }
+    const int tone = digit7Tone & 0x0F;
+    if (tone < int(codes::kTones.size()))
+        words.tone = QString::fromUtf8(codes::kTones[tone]);
+    return words;
+}
+
+std::vector<TableCaller> tableCallers(Memory host)
+{
+    std::vector<TableCaller> bindings;
+    const int count = host::tableRecordsInUse(host[host::kTableCount]);
+    for (int index = 0; index < count; ++index) {
+        const std::uint8_t *record = host.data() + host::tableRecord(index);
+        TableCaller binding;
+        binding.table = tablerec::tableNumber(record[tablerec::kTableHigh], record[tablerec::kTableLow]);
+        for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
+            binding.callerCode[i] = record[tablerec::kCallerCode + i];
+        for (int slot = 0; slot < tablerec::kPagerSlots; ++slot) {
+            const std::uint8_t pager = record[tablerec::kPagers + slot];
+            if (!tablerec::isNoPager(pager))
+                binding.pagers[slot] = pager;
+        }
+        bindings.push_back(std::move(binding));
+    }
+    return bindings;
+}
+
+QString callerCode(const TableCaller &binding)
+{
+    QString code;
+    for (std::uint8_t byte : binding.callerCode)
+        code += (code.isEmpty() ? QString() : QStringLiteral(" ")) + text::hexPair(byte);
+    return code;
+}
+
+QString pagerSlot(const std::optional<int> &pager)
+{
+    return pager ? text::number(*pager) : QStringLiteral("无");
+}
+
+QString txFrequency(Memory host)
+{
+    if (!host::txFrequencyIsSet(host[host::kTxFrequencySet]))
+        return QStringLiteral("出厂默认频率 430.225MHz");
+    const int units = host::txUnits(host[host::kTxFrequency], host[host::kTxFrequency + 1], host[host::kTxFrequency + 2]);
+    return text::number(units / host::kTxUnitsPerMHz) + QStringLiteral("MHz");
+}
+
+QString unitType(Memory host)
+{
+    return host::isVoiceUnit(host[host::kMessageUnitType]) ? QStringLiteral("“语音机”") : QStringLiteral("“数字机”");
+}
+
+std::optional<QString> promptLanguage(Memory host)
+{
+    static const std::array<const char *, 2> kLanguageWords = {"“汉语”", "“英语”"};
+    const int code = host[host::kPromptLanguage];
+    if (code >= int(kLanguageWords.size()))
+        return std::nullopt;
+    return QString::fromUtf8(kLanguageWords[code]);
+}
+
+std::optional<QString> callInitiator(Memory host)
+{
+    constexpr int kNoWord = int(codes::kCallInitiators.size());
+    const int code = host[host::kCallInitiator];
+    if (code > kNoWord)
+        return std::nullopt;
+    return code < kNoWord ? quoted(codes::kCallInitiators[code]) : QString();
+}
+
+QString keyPhraseOfCode(int code)
+{
+    if (code < 0 || code >= int(codes::kKeyPhrases.size()))
+        return {};
+    return quoted(codes::kKeyPhrases[code]);
+}
+
+std::optional<QString> keyPhrase(Memory host, int key)
+{
+    const int code = host[host::kKeyPhrases + key - 1];
+    if (code >= int(codes::kKeyPhrases.size()))
+        return std::nullopt;
+    return keyPhraseOfCode(code);
+}
+
+std::optional<QString> handheldPrompt(Memory host, HandheldCall call)
+{
+    constexpr int kNoText = int(codes::kPlaces.size());
+    const int code = host[call == HandheldCall::ByTable ? host::kHandheldByTable : host::kHandheldByPager];
+    if (code > kNoText)
+        return std::nullopt;
+    if (code == kNoText)
+        return QString();
+    return quoted(codes::kPlaces[code]) + QString::fromUtf8(codes::kPlaceSentenceRest);
+}
+
+QString rxFrequency(Memory receiver)
+{
+    const int code = receiver[receiver::kFrequencyCode];
+    if (code >= int(codes::rxfreqs.size()))
+        return QStringLiteral("出厂默认频率 315.6MHz");
+    return text::number(codes::rxfreqs[code]) + QStringLiteral("MHz");
+}
+
+std::optional<QString> receiverNumber(Memory receiver)
+{
+    const int stored = receiver[receiver::kNumber];
+    if (stored <= receiver::kNumberOffset)
+        return std::nullopt;
+    return text::number(stored - receiver::kNumberOffset);
+}
+
+QString displayModeName(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("闪烁显示方式");
+    case 1:
+        return QStringLiteral("滚动显示方式");
+    default: // no list offers it
+        return QStringLiteral("显示方式代码%1").arg(mode);
+    }
+}
+
+std::optional<QString> displayMode(Memory host)
+{
+    if (erased(host, host::kDisplayMode))
+        return std::nullopt;
+    return displayModeName(host[host::kDisplayMode]);
+}
+
+std::optional<QString> displayInterval(Memory host)
+{
+    if (erased(host, host::kDisplayInterval))
+        return std::nullopt;
+    return QStringLiteral("%1秒").arg(host[host::kDisplayInterval]);
+}
+
+} // namespace veluna::words
