@@ -162,8 +162,10 @@ TEST_F(HostUnitTest, BindingsLeftUnpressedWaitInVainAndBindNothing)
     };
     for (const auto &step : steps) {
         const Job job = unit.hear(step.request);
-        if (!step.replies && job.waitsForKey)
+        if (!step.replies) {
+            EXPECT_TRUE(job.waitsForKey) << step.what;
             EXPECT_EQ(job.wait, milliseconds(320)) << step.what << ": the host waits as for a press";
+        }
         const Answer answer = unit.carryOut(job);
         EXPECT_EQ(!answer.writes.empty(), step.replies) << step.what;
     }
