@@ -115,7 +115,7 @@ int tableNumberOf(const HostState &state, int record)
 
 bool tableIsFull(const HostState &state, const Surroundings &around)
 {
-    return around.memoryFull || state.tableCount() >= host::kTableCapacity;
+    return around.memoryFull || state.tableCount() >= std::min(around.tableCapacity, host::kTableCapacity);
 }
 
 std::optional<HostAnswer> checkBinding(const HostState &state, Payload p, const Surroundings &around)
@@ -447,6 +447,14 @@ bool waitsForKey(const HostState &state, const frame::Request &request, const Su
 {
     const Command *command = findCommand(request.command, int(request.payload.size()));
     return command && command->waitsForKey && !(command->check && command->check(state, request.payload, around));
+}
+
+std::optional<int> tableOfBinding(const frame::Request &request)
+{
+    const Command *command = findCommand(request.command, int(request.payload.size()));
+    if (!command || command->carry != bindTableCaller)
+        return std::nullopt;
+    return byteAt(request.payload, 1) << 8 | byteAt(request.payload, 2);
 }
 
 HostAnswer respond(HostState &state, const frame::Request &request, Surroundings &around)

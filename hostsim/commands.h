@@ -16,6 +16,9 @@ namespace veluna::hostsim {
 struct Surroundings {
     KeyPresses keys;         // whose key is pressed
     bool memoryFull = false; // no room for table callers or repeater callers
+    // The table-caller records the memory holds; fewer than its 228 places
+    // fill it early.
+    int tableCapacity = memmap::host::kTableCapacity;
 };
 
 struct HostAnswer {
@@ -34,6 +37,9 @@ bool isKnownRequest(std::uint8_t command, int payloadLength);
 // True when answering waits for someone to press a key on a device (the
 // request is valid and can be carried out).
 bool waitsForKey(const HostState &state, const frame::Request &request, const Surroundings &around);
+
+// The table a request binds a caller to; none for any other request.
+std::optional<int> tableOfBinding(const frame::Request &request);
 
 // Carries out a known request (after its key press, if it waits for one;
 // the press is taken from `around`).

@@ -23,6 +23,8 @@ Job HostUnit::hear(const ParsedRequest &request)
     around.memoryFull = job.fault == Fault::MemoryFull;
     job.waitsForKey = waitsForKey(state_, request.request, around);
     job.wait = knobs_.replyDelay + (job.waitsForKey ? knobs_.keyDelay : Duration{0});
+    if (const auto table = tableOfBinding(request.request); table && job.waitsForKey)
+        job.keyPressed = around_.keys.pressesBinding(*table);
     return job;
 }
 
@@ -31,6 +33,8 @@ Answer HostUnit::carryOut(const Job &job)
     std::lock_guard lock(mutex_);
     if (job.fault == Fault::Silent)
         return {{}, {}, QStringLiteral("not heard (fault silent)")};
+    if (!job.keyPressed)
+        return {{}, {}, QStringLiteral("nobody pressed the caller for table %1: no reply").arg(*tableOfBinding(job.request.request))};
     // The key press, if any, is taken from the unit's own surroundings.
     around_.memoryFull = job.fault == Fault::MemoryFull;
     const HostAnswer outcome = respond(state_, job.request.request, around_);
@@ -95,6 +99,21 @@ void HostUnit::fixCaller(CallerCode code)
 {
     std::lock_guard lock(mutex_);
     around_.keys.fix(code);
+}
+
+void HostUnit::leaveUnpressed(const KeyPresses::Unpressed &unpressed)
+{
+    std::lock_guard lock(mutex_);
+    around_.keys.leaveUnpressed(unpressed);
+}
+
+void HostUnit::setTableCapacity(int records)
+{
+    if (records < 0 || records > memmap::host::kTableCapacity)
+        throw std::invalid_argument("the memory holds 0 to " + std::to_string(memmap::host::kTableCapacity) +
+                                    " table-caller records, not " + std::to_string(records));
+    std::lock_guard lock(mutex_);
+    around_.tableCapacity = records;
 }
 
 void HostUnit::setFault(Fault fault, int count, int after)

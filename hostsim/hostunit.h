@@ -28,6 +28,7 @@ struct Job {
     Fault fault = Fault::None;
     Duration wait{0};
     bool waitsForKey = false;
+    bool keyPressed = true; // false: nobody presses the key it waits for
 };
 
 // What carrying out a request put on the line.
@@ -54,6 +55,12 @@ public:
     // Whose key is pressed: the next press only, or every press from now on.
     void setNextCaller(CallerCode code);
     void fixCaller(CallerCode code);
+    // Bindings whose caller nobody presses: no reply, nothing bound. The
+    // count of bindings starts again.
+    void leaveUnpressed(const KeyPresses::Unpressed &unpressed);
+    // The table-caller records the memory holds (0 to 228); throws
+    // std::invalid_argument for another number.
+    void setTableCapacity(int records);
     void setFault(Fault fault, int count = FaultPlan::kEveryRequest, int after = 0);
     Fault fault() const;
 

@@ -37,4 +37,17 @@ std::optional<CallerCode> KeyPresses::pressHeld(const QList<CallerCode> &held)
     return held.last();
 }
 
+void KeyPresses::leaveUnpressed(const Unpressed &unpressed)
+{
+    unpressed_ = unpressed;
+    bindings_ = 0;
+}
+
+bool KeyPresses::pressesBinding(int table)
+{
+    const bool byOrder = unpressed_.bindings.contains(++bindings_);
+    const bool byTable = unpressed_.tables.removeOne(table);
+    return !byOrder && !byTable;
+}
+
 } // namespace veluna::hostsim

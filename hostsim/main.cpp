@@ -52,6 +52,9 @@ void applyOptions(HostUnit &unit, const Options &options)
     if (options.callerCode)
         unit.fixCaller(*options.callerCode);
     unit.setFault(options.fault);
+    unit.leaveUnpressed(options.unpressed);
+    if (options.tableCapacity)
+        unit.setTableCapacity(*options.tableCapacity);
     if (!options.loadPath.isEmpty())
         unit.loadHostMemory(withFileOf("--load", [&] { return readHostImage(options.loadPath); }));
     if (options.voiceUnit)

@@ -24,6 +24,29 @@ std::optional<Duration> milliseconds(const QString &text)
     return std::chrono::milliseconds(value);
 }
 
+// The bindings of a session that --unpressed may name.
+constexpr int kMostBindings = 100'000;
+
+// Whole numbers from `lowest` to `highest`, comma-separated; with
+// `ranges`, "5-7" stands for 5, 6 and 7.
+std::optional<QList<int>> numberList(const QString &text, int lowest, int highest, bool ranges)
+{
+    QList<int> numbers;
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        const QStringList ends = item.split(QLatin1Char('-'));
+        if (ends.size() > (ranges ? 2 : 1))
+            return std::nullopt;
+        bool firstOk = false, lastOk = false;
+        const int first = ends.front().trimmed().toInt(&firstOk);
+        const int last = ends.back().trimmed().toInt(&lastOk);
+        if (!firstOk || !lastOk || first < lowest || last > highest || first > last)
+            return std::nullopt;
+        for (int number = first; number <= last; ++number)
+            numbers.append(number);
+    }
+    return numbers;
+}
+
 struct DelayOption {
     QCommandLineOption option;
     Duration Knobs::*knob;
@@ -70,6 +93,23 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
     const QCommandLineOption unit(QStringLiteral("unit"),
                                   QStringLiteral("Message unit: voice or digital (default: as the memory says)."),
                                   QStringLiteral("kind"));
+    const QCommandLineOption unpressed(
+        QStringLiteral("unpressed"),
+        QStringLiteral("Nobody presses the caller of the bindings numbered <list> (counted from 1 in the order the "
+                       "host hears them, e.g. 3 or 2,5-7): the host waits and gives no reply, and binds nothing. "
+                       "A binding refused or answered \"full\" at once is not counted."),
+        QStringLiteral("list"));
+    const QCommandLineOption unpressedTable(
+        QStringLiteral("unpressed-table"),
+        QStringLiteral("Nobody presses the caller of the next binding of each table in <list> (e.g. 12,40); a table "
+                       "listed twice, its next two. Later bindings of the table are pressed as usual."),
+        QStringLiteral("list"));
+    const QCommandLineOption tableCapacity(
+        QStringLiteral("table-capacity"),
+        QStringLiteral("The memory holds <n> table-caller records (0 to 228, default 228): a binding with <n> "
+                       "records in use is answered \"full\". On an erased host, the memory is full after <n> "
+                       "bindings."),
+        QStringLiteral("n"));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Commit <fault> on every request:\n") + faultList(),
                                    QStringLiteral("fault"), QStringLiteral("none"));
@@ -78,7 +118,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
     parser.addOption(link);
     for (const auto &delay : delays)
         parser.addOption(delay.option);
-    parser.addOptions({pace, caller, load, save, unit, fault});
+    parser.addOptions({pace, caller, load, save, unit, unpressed, unpressedTable, tableCapacity, fault});
 
     if (!parser.parse(arguments))
         return OptionError{parser.errorText()};
@@ -110,6 +150,24 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
         if (kind != QLatin1String("voice") && kind != QLatin1String("digital"))
             return OptionError{QStringLiteral("--unit is voice or digital")};
         options.voiceUnit = kind == QLatin1String("voice");
+    }
+    if (parser.isSet(unpressed)) {
+        const auto bindings = numberList(parser.value(unpressed), 1, kMostBindings, true);
+        if (!bindings)
+            return OptionError{QStringLiteral("--unpressed wants binding numbers from 1, e.g. 3 or 2,5-7")};
+        options.unpressed.bindings = QSet<int>(bindings->begin(), bindings->end());
+    }
+    if (parser.isSet(unpressedTable)) {
+        const auto tables = numberList(parser.value(unpressedTable), 1, 65535, false);
+        if (!tables)
+            return OptionError{QStringLiteral("--unpressed-table wants table numbers from 1 to 65535, e.g. 12 or 12,12,40")};
+        options.unpressed.tables = *tables;
+    }
+    if (parser.isSet(tableCapacity)) {
+        const auto records = numberList(parser.value(tableCapacity), 0, memmap::host::kTableCapacity, false);
+        if (!records || records->size() != 1)
+            return OptionError{QStringLiteral("--table-capacity wants a number of records from 0 to 228")};
+        options.tableCapacity = records->front();
     }
     const auto chosenFault = faultFromName(parser.value(fault));
     if (!chosenFault)

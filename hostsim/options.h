@@ -15,6 +15,8 @@ struct Options {
     std::optional<CallerCode> callerCode; // every key press; none: a fresh code each
     Fault fault = Fault::None;
     std::optional<bool> voiceUnit; // none: as the memory says
+    KeyPresses::Unpressed unpressed; // bindings whose caller nobody presses
+    std::optional<int> tableCapacity; // none: the memory's 228 places
     QString linkPath;
     QString loadPath;
     QString savePath;

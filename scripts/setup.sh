@@ -15,6 +15,7 @@ packages=(
   # the screen tests: an X server, window managers, X tools
   xvfb openbox twm x11-utils
   ser2net                             # the serial device server of the network-port tests
+  libreoffice-calc-nogui              # a spreadsheet that opens and saves an exported list
 )
 # Extra packages some runs ask for, e.g. "clang" for the fuzzer.
 packages+=("$@")

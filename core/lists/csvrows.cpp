@@ -10,14 +10,20 @@ namespace {
 
 constexpr unsigned char kComma = CSV_COMMA;
 constexpr unsigned char kTab = CSV_TAB;
+// Bytes parsed at a time while looking for the first row only.
+constexpr qsizetype kFirstRowChunk = 4096;
+
+using RowSink = std::function<void(const CsvRow &)>;
 
 // Gathers libcsv's fields and row ends into rows, numbering every row
 // end as a spreadsheet numbers its rows, the LF of a CR LF aside.
 struct Collector {
-    CsvRows result;
+    const RowSink &take;
+    CsvEnd end;
     QStringList fields;
     int line = 0;
     int previousEnd = 0;
+    int taken = 0;
 
     static void field(void *bytes, std::size_t size, void *self)
     {
@@ -34,8 +40,10 @@ struct Collector {
             return;
         ++line;
         const bool blank = std::ranges::all_of(fields, &QString::isEmpty);
-        if (!blank)
-            result.rows.push_back({line, fields});
+        if (!blank) {
+            take(CsvRow{line, fields});
+            ++taken;
+        }
         fields.clear();
     }
 };
@@ -46,39 +54,76 @@ int isBlank(unsigned char c)
     return c == CSV_SPACE;
 }
 
-CsvRows parse(const QByteArray &utf8, unsigned char separator)
+// Parses `utf8` (all of it, or until the first row when `firstOnly`).
+CsvEnd parse(const QByteArray &utf8, unsigned char separator, const RowSink &take, bool firstOnly = false)
 {
     csv_parser parser;
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_delim(&parser, separator);
     csv_set_space_func(&parser, isBlank);
-    Collector collector;
-    const std::size_t parsed =
-        csv_parse(&parser, utf8.constData(), std::size_t(utf8.size()), Collector::field, Collector::rowEnd, &collector);
-    if (parsed < std::size_t(utf8.size())) {
-        collector.result.badQuote = collector.line + 1;
-    } else if (csv_fini(&parser, Collector::field, Collector::rowEnd, &collector) != 0) {
-        collector.result.badQuote = collector.line + 1;
-        collector.result.unclosedQuote = true;
+    Collector collector{.take = take};
+    const qsizetype chunk = firstOnly ? kFirstRowChunk : std::max<qsizetype>(utf8.size(), 1);
+    bool failed = false;
+    for (qsizetype at = 0; at < utf8.size() && !(firstOnly && collector.taken > 0); at += chunk) {
+        const std::size_t size = std::size_t(std::min(chunk, utf8.size() - at));
+        if (csv_parse(&parser, utf8.constData() + at, size, Collector::field, Collector::rowEnd, &collector) < size) {
+            failed = true;
+            break;
+        }
+    }
+    if (failed) {
+        collector.end.badQuote = collector.line + 1;
+    } else if (!(firstOnly && collector.taken > 0)
+               && csv_fini(&parser, Collector::field, Collector::rowEnd, &collector) != 0) {
+        collector.end.badQuote = collector.line + 1;
+        collector.end.unclosedQuote = true;
     }
     csv_free(&parser);
-    collector.result.separator = QChar(separator);
-    return std::move(collector.result);
+    collector.end.separator = QChar(separator);
+    return collector.end;
+}
+
+std::optional<CsvRow> firstRow(const QByteArray &utf8, unsigned char separator)
+{
+    std::optional<CsvRow> first;
+    parse(utf8, separator, [&](const CsvRow &row) {
+        if (!first)
+            first = row;
+    }, true);
+    return first;
+}
+
+unsigned char separatorOf(const QString &text, const QByteArray &utf8)
+{
+    const auto byComma = firstRow(utf8, kComma);
+    const bool oneField = !byComma || byComma->fields.size() == 1;
+    if (oneField && text.contains(QChar(kTab))) {
+        const auto byTab = firstRow(utf8, kTab);
+        if (byTab && byTab->fields.size() > 1)
+            return kTab;
+    }
+    return kComma;
 }
 
 } // namespace
 
-CsvRows csvRows(const QString &text)
+CsvEnd readCsvRows(const QString &text, const RowSink &take)
 {
     const QByteArray utf8 = text.toUtf8();
-    CsvRows byComma = parse(utf8, kComma);
-    const bool oneField = byComma.rows.empty() || byComma.rows.front().fields.size() == 1;
-    if (oneField && text.contains(QChar(kTab))) {
-        CsvRows byTab = parse(utf8, kTab);
-        if (!byTab.rows.empty() && byTab.rows.front().fields.size() > 1)
-            return byTab;
-    }
-    return byComma;
+    return parse(utf8, separatorOf(text, utf8), take);
+}
+
+CsvRows csvRows(const QString &text)
+{
+    CsvRows all;
+    static_cast<CsvEnd &>(all) = readCsvRows(text, [&all](const CsvRow &row) { all.rows.push_back(row); });
+    return all;
+}
+
+std::optional<CsvRow> firstCsvRow(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return firstRow(utf8, separatorOf(text, utf8));
 }
 
 } // namespace veluna::sitelist

@@ -3,6 +3,8 @@
 // quoting, comma or tab between fields, CR LF or LF line ends.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace veluna::sitelist {
@@ -12,8 +14,8 @@ struct CsvRow {
     QStringList fields;
 };
 
-struct CsvRows {
-    std::vector<CsvRow> rows; // blank rows left out
+// What a text's rows end with, besides the rows.
+struct CsvEnd {
     QChar separator;
     // Not 0: the row where quoting goes wrong (a quote inside an unquoted
     // field, text after a closing quote, or a quote never closed); the
@@ -22,9 +24,23 @@ struct CsvRows {
     bool unclosedQuote = false;
 };
 
-// Splits `text` into rows; the separator is a tab when the first row has
-// no comma between fields but has a tab, else a comma. A row that is
-// empty or holds only empty fields is blank.
+struct CsvRows : CsvEnd {
+    std::vector<CsvRow> rows; // blank rows left out
+};
+
+// The separator is a tab when the first row has no comma between fields
+// but has a tab, else a comma. A row that is empty or holds only empty
+// fields is blank.
+
+// Hands each row that is not blank to `take`, in file order, one at a
+// time, so that a large text costs no more than its largest row.
+CsvEnd readCsvRows(const QString &text, const std::function<void(const CsvRow &)> &take);
+
+// Every row at once.
 CsvRows csvRows(const QString &text);
+
+// The first row that is not blank, read without the rest of the text;
+// none when the text has none.
+std::optional<CsvRow> firstCsvRow(const QString &text);
 
 } // namespace veluna::sitelist

@@ -1,7 +1,9 @@
 #include "pagerlist.h"
 
 #include "csvrows.h"
+#include "listkind.h"
 #include "sitelistfile.h"
+#include "sitelisttexts.h"
 
 #include "common/codetables.h"
 
@@ -15,27 +17,24 @@ namespace veluna::sitelist {
 
 namespace {
 
-struct ColumnName {
-    const char *heading;
-    const char *english;
-};
-constexpr std::array<ColumnName, kColumnCount> kColumnNames = {{
-    {"传呼号", "number"},
-    {"地址码", "address"},
-    {"机型", "model"},
-    {"极性", "polarity"},
-    {"速率", "rate"},
-    {"音调", "tone"},
+constexpr std::array<ListColumn, kColumnCount> kColumnNames = {{
+    {"传呼号", {"number"}},
+    {"地址码", {"address"}},
+    {"机型", {"model"}},
+    {"极性", {"polarity"}},
+    {"速率", {"rate"}},
+    {"音调", {"tone"}},
 }};
+const ListColumns kColumns{.columns = kColumnNames, .required = kRequiredColumns, .withoutHeader = kColumnCount};
 
 // A column that takes a list text; an empty or missing cell takes the
 // entry the write group shows when the main window opens.
-struct ListColumn {
+struct ListTextColumn {
     Column column;
     std::span<const char *const> texts;
     int pager::WriteFields::*field;
 };
-const std::array<ListColumn, 4> kLists = {{
+const std::array<ListTextColumn, 4> kLists = {{
     {Column::Model, codes::kPagerModels, &pager::WriteFields::model},
     {Column::Polarity, codes::kPolarities, &pager::WriteFields::polarity},
     {Column::Rate, codes::kPagerRates, &pager::WriteFields::rate},
@@ -48,83 +47,13 @@ QString utf8(const char *text)
 }
 
 // "机型应为数字标准、数字新型、中文字符或英文！"
-QString listRefusal(const ListColumn &list)
+QString listRefusal(const ListTextColumn &list)
 {
     QStringList texts;
     for (const char *text : list.texts)
         texts.append(utf8(text));
     const QString last = texts.takeLast();
     return QStringLiteral("%1应为%2或%3！").arg(heading(list.column), texts.join(QStringLiteral("、")), last);
-}
-
-QString allHeadings()
-{
-    QStringList names;
-    for (const ColumnName &name : kColumnNames)
-        names.append(utf8(name.heading));
-    return names.join(QStringLiteral("、"));
-}
-
-std::optional<Column> columnNamed(const QString &text)
-{
-    for (int i = 0; i < kColumnCount; ++i)
-        if (text == utf8(kColumnNames[i].heading) || text.compare(QLatin1String(kColumnNames[i].english), Qt::CaseInsensitive) == 0)
-            return Column(i);
-    return std::nullopt;
-}
-
-// A spreadsheet writes every row as wide as its widest one, so empty
-// cells past the last one a row needs hold nothing.
-QStringList withoutEmptyTail(QStringList fields, qsizetype needed)
-{
-    while (fields.size() > needed && fields.back().isEmpty())
-        fields.removeLast();
-    return fields;
-}
-
-// Which column each field of a row holds.
-struct Layout {
-    std::vector<Column> columns;
-    bool fromHeader = false;
-};
-
-// A header names columns; the first row is one when any field names one.
-std::optional<Layout> headerLayout(const CsvRow &row, std::vector<BadRow> &bad)
-{
-    if (std::ranges::none_of(row.fields, [](const QString &field) { return columnNamed(field).has_value(); }))
-        return std::nullopt;
-    Layout layout{.fromHeader = true};
-    for (const QString &field : withoutEmptyTail(row.fields, 0)) {
-        const auto column = columnNamed(field);
-        if (!column) {
-            bad.push_back({row.line, QStringLiteral("标题“%1”不是%2之一！").arg(field, allHeadings())});
-            continue;
-        }
-        if (std::ranges::find(layout.columns, *column) != layout.columns.end())
-            bad.push_back({row.line, QStringLiteral("“%1”列出现了两次！").arg(heading(*column))});
-        layout.columns.push_back(*column);
-    }
-    for (Column required : {Column::Number, Column::Address})
-        if (std::ranges::find(layout.columns, required) == layout.columns.end())
-            bad.push_back({row.line, QStringLiteral("标题行缺少“%1”列！").arg(heading(required))});
-    return layout;
-}
-
-std::optional<QString> wrongWidth(const QStringList &row, const Layout &layout)
-{
-    const int fields = int(row.size());
-    if (layout.fromHeader) {
-        if (fields == int(layout.columns.size()))
-            return std::nullopt;
-        return QStringLiteral("此行有 %1 列，标题行有 %2 列！").arg(fields).arg(layout.columns.size());
-    }
-    if (fields >= kRequiredColumns && fields <= kColumnCount)
-        return std::nullopt;
-    return QStringLiteral("此行有 %1 列，应为 %2 到 %3 列（%4）！")
-        .arg(fields)
-        .arg(kRequiredColumns)
-        .arg(kColumnCount)
-        .arg(allHeadings());
 }
 
 // A row as the write group would take it: its pager, or the refusal of
@@ -136,17 +65,15 @@ struct Checked {
 
 Checked checkRow(const CsvRow &row, const Layout &layout)
 {
-    const QStringList values = withoutEmptyTail(row.fields, layout.fromHeader ? qsizetype(layout.columns.size()) : kColumnCount);
-    if (const auto width = wrongWidth(values, layout))
-        return {.refusal = *width};
-    std::array<QString, kColumnCount> cells;
-    for (std::size_t i = 0; i < std::size_t(values.size()); ++i)
-        cells[std::size_t(layout.columns[i])] = values[qsizetype(i)];
+    const Cells laidOut = cellsOf(kColumns, layout, row);
+    if (!laidOut.wrongWidth.isEmpty())
+        return {.refusal = laidOut.wrongWidth};
+    const QStringList &cells = laidOut.cells;
 
     pager::WriteFields fields{.number = cells[int(Column::Number)], .address = cells[int(Column::Address)]};
     std::optional<QString> listRefused;
-    for (const ListColumn &list : kLists) {
-        const QString &cell = cells[std::size_t(list.column)];
+    for (const ListTextColumn &list : kLists) {
+        const QString &cell = cells[int(list.column)];
         const auto found = std::ranges::find_if(list.texts, [&](const char *text) { return cell == utf8(text); });
         if (cell.isEmpty() || found == list.texts.end()) {
             fields.*list.field = pager::kListDefaults.*list.field;
@@ -203,9 +130,9 @@ QString heading(Column column)
     return utf8(kColumnNames[std::size_t(column)].heading);
 }
 
-QString BadRow::described() const
+const ListColumns &pagerColumns()
 {
-    return QStringLiteral("第 %1 行：%2").arg(line).arg(text);
+    return kColumns;
 }
 
 PagerList pagerListOfText(const QString &text)
@@ -214,16 +141,15 @@ PagerList pagerListOfText(const QString &text)
     PagerList list;
     std::vector<BadRow> &bad = list.badRows;
     auto rows = std::span(csv.rows);
-    Layout layout;
+    Layout layout = layoutWithoutHeader(kColumns);
     if (!rows.empty()) {
-        if (auto header = headerLayout(rows.front(), bad)) {
+        if (listKindOfHeader(rows.front()) == ListKind::Tables)
+            return {.fileProblem = texts::notAPagerList()};
+        if (auto header = headerLayout(kColumns, rows.front(), bad)) {
             layout = *header;
             rows = rows.subspan(1);
         }
     }
-    if (!layout.fromHeader)
-        for (int i = 0; i < kColumnCount; ++i)
-            layout.columns.push_back(Column(i));
     if (bad.empty()) {
         std::vector<ListedPager> pagers;
         for (const CsvRow &row : rows) {
@@ -238,7 +164,7 @@ PagerList pagerListOfText(const QString &text)
         list.pagers = std::move(pagers);
     }
     if (csv.badQuote != 0)
-        bad.push_back({csv.badQuote, csv.unclosedQuote ? QStringLiteral("引号没有结束！") : QStringLiteral("引号用法不对！")});
+        bad.push_back({csv.badQuote, texts::badQuote(csv.unclosedQuote)});
     if (!bad.empty())
         list.pagers.clear();
     else if (list.pagers.empty())

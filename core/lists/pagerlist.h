@@ -2,6 +2,8 @@
 // A site's pagers from a CSV file: every row checked by the pager write
 // group's own rules before anything is sent. A file with any bad row
 // gives its bad rows and no pagers.
+#include "listcolumns.h"
+
 #include "core/commands/pagerrequest.h"
 
 #include <QByteArray>
@@ -18,6 +20,7 @@ enum class Column { Number, Address, Model, Polarity, Rate, Tone };
 inline constexpr int kColumnCount = 6;
 inline constexpr int kRequiredColumns = 2; // the pager number and the address
 QString heading(Column column);
+const ListColumns &pagerColumns();
 
 // One pager of the file, as the write group's fields would hold it.
 struct ListedPager {
@@ -25,13 +28,6 @@ struct ListedPager {
     int number = 0; // 1..40
     pager::WriteFields fields;
     QByteArray payload; // what its write sends
-};
-
-struct BadRow {
-    int line = 0;
-    QString text; // the refusal of the field, or what is wrong with the row
-    // "第 3 行：地址码应为7位数字！"
-    QString described() const;
 };
 
 struct PagerList {

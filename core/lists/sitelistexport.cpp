@@ -1,7 +1,9 @@
 #include "sitelistexport.h"
 
+#include "callercode.h"
 #include "pagerlist.h"
 #include "sitelistfile.h"
+#include "sitelisttexts.h"
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
@@ -71,17 +73,17 @@ Row pagerRow(const Image &host, int number)
 
 QString pagerOfTable(std::uint8_t slot)
 {
-    return tablerec::isNoPager(slot) ? QStringLiteral("无") : QString::number(slot);
+    return tablerec::isNoPager(slot) ? QString::fromUtf8(texts::kNoPager) : QString::number(slot);
 }
 
 Row tableRow(const Image &host, int index)
 {
     const std::uint8_t *record = host.data() + host::tableRecord(index);
     const int table = tablerec::tableNumber(record[tablerec::kTableHigh], record[tablerec::kTableLow]);
-    int callerCode = 0;
-    for (int i = 0; i < tablerec::kCallerCodeSize; ++i)
-        callerCode = callerCode << 8 | record[tablerec::kCallerCode + i];
-    Row row{.cells = {QString::number(table), hex(callerCode, 2 * tablerec::kCallerCodeSize)}};
+    CallerCode callerCode{};
+    std::copy_n(record + tablerec::kCallerCode, callerCode.size(), callerCode.begin());
+    // Three bytes apart: a spreadsheet keeps the code as text.
+    Row row{.cells = {QString::number(table), callerCodeText(callerCode)}};
     // The table caller window writes tables from 1 and pagers from 1.
     if (table == 0)
         row.unnamed.append(QStringLiteral("第 %1 条餐桌呼叫器：餐桌号0").arg(index + 1));

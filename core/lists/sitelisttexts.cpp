@@ -4,7 +4,64 @@
 
 namespace veluna::sitelist::texts {
 
+namespace {
+
 using filetexts::fileLine;
+
+QString listOf(const QStringList &items)
+{
+    return items.join(QStringLiteral("、"));
+}
+
+QString badRowsHeading(qsizetype rows, const char *what)
+{
+    return QStringLiteral("文件中有 %1 行有误，没有%2：").arg(rows).arg(QString::fromUtf8(what));
+}
+
+QStringList badRowLines(const std::vector<BadRow> &rows)
+{
+    QStringList lines;
+    for (const BadRow &row : rows)
+        lines.append(row.described());
+    return lines;
+}
+
+// "传呼机列表的列为传呼号、地址码、机型、极性、速率、音调"
+QString columnsOf(const char *word, const ListColumns &columns)
+{
+    return QStringLiteral("%1列表的列为%2").arg(QString::fromUtf8(word), listOf(columns.headings(columns.withoutHeader)));
+}
+QString pagerListColumns()
+{
+    return columnsOf(kPagersWord, pagerColumns());
+}
+QString tableListColumns()
+{
+    return columnsOf(kTableCallersWord, tableColumns());
+}
+
+// Table numbers in file order, a run of three or more consecutive ones
+// as "1-40".
+QString tableNumbers(const std::vector<ListedTable> &callers)
+{
+    constexpr std::size_t kShortestRun = 3;
+    QStringList numbers;
+    for (std::size_t first = 0; first < callers.size();) {
+        std::size_t end = first + 1;
+        while (end < callers.size() && callers[end].table == callers[end - 1].table + 1)
+            ++end;
+        if (end - first >= kShortestRun) {
+            numbers.append(QStringLiteral("%1-%2").arg(callers[first].table).arg(callers[end - 1].table));
+        } else {
+            for (std::size_t i = first; i < end; ++i)
+                numbers.append(QString::number(callers[i].table));
+        }
+        first = end;
+    }
+    return listOf(numbers);
+}
+
+} // namespace
 
 QString fileProblem(const QString &path, const QString &reason)
 {
@@ -13,15 +70,12 @@ QString fileProblem(const QString &path, const QString &reason)
 
 QString badRowsHeading(const PagerList &list)
 {
-    return QStringLiteral("文件中有 %1 行有误，没有写入任何传呼机：").arg(list.badRows.size());
+    return badRowsHeading(qsizetype(list.badRows.size()), "写入任何传呼机");
 }
 
 QStringList badRowLines(const PagerList &list)
 {
-    QStringList lines;
-    for (const BadRow &row : list.badRows)
-        lines.append(row.described());
-    return lines;
+    return badRowLines(list.badRows);
 }
 
 QString confirmation(const PagerList &list)
@@ -32,6 +86,105 @@ QString confirmation(const PagerList &list)
     return QStringLiteral("将把文件中的 %1 个传呼机写入主机：\n传呼机：%2\n主机中已有而文件中没有的传呼机保持不变。\n\n是否继续？")
         .arg(list.pagers.size())
         .arg(numbers.join(QStringLiteral("、")));
+}
+
+QString unknownHeading(const QString &field, const QStringList &headings)
+{
+    return QStringLiteral("标题“%1”不是%2之一！").arg(field, listOf(headings));
+}
+
+QString columnTwice(const QString &heading)
+{
+    return QStringLiteral("“%1”列出现了两次！").arg(heading);
+}
+
+QString columnMissing(const QString &heading)
+{
+    return QStringLiteral("标题行缺少“%1”列！").arg(heading);
+}
+
+QString widthUnlikeHeader(int fields, int headerFields)
+{
+    return QStringLiteral("此行有 %1 列，标题行有 %2 列！").arg(fields).arg(headerFields);
+}
+
+QString widthWithoutHeader(int fields, int fewest, int most, const QStringList &headings)
+{
+    return QStringLiteral("此行有 %1 列，应为 %2 到 %3 列（%4）！").arg(fields).arg(fewest).arg(most).arg(listOf(headings));
+}
+
+QString badQuote(bool unclosed)
+{
+    return unclosed ? QStringLiteral("引号没有结束！") : QStringLiteral("引号用法不对！");
+}
+
+QString noTableCallers()
+{
+    return QStringLiteral("文件中没有餐桌呼叫器");
+}
+
+QString tooManyTableCallers(int callers)
+{
+    return QStringLiteral("文件中有 %1 个餐桌呼叫器，主机最多能存 %2 个").arg(callers).arg(kMostTableCallers);
+}
+
+QString badRowsHeading(const TableList &list)
+{
+    return badRowsHeading(qsizetype(list.badRows.size()), "绑定任何餐桌呼叫器");
+}
+
+QStringList badRowLines(const TableList &list)
+{
+    return badRowLines(list.badRows);
+}
+
+QStringList repeatedTableLines(const TableList &list)
+{
+    QStringList lines;
+    for (const RepeatedTable &table : list.repeated) {
+        QStringList rows;
+        for (const int line : table.lines)
+            rows.append(QString::number(line));
+        lines.append(QStringLiteral("餐桌号%1有 %2 个呼叫器：第 %3 行").arg(table.table).arg(table.lines.size()).arg(listOf(rows)));
+    }
+    return lines;
+}
+
+QString tableConfirmation(const TableList &list)
+{
+    QString text = QStringLiteral("将按文件逐个绑定 %1 个餐桌呼叫器，每个都要到餐桌上按呼叫器的服务键：\n餐桌号：%2")
+                       .arg(list.callers.size())
+                       .arg(tableNumbers(list.callers));
+    if (!list.repeated.empty())
+        text += QStringLiteral("\n") + repeatedTableLines(list).join(QLatin1Char('\n'));
+    return text + QStringLiteral("\n\n是否继续？");
+}
+
+QString listFound(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::Pagers:
+        return QStringLiteral("文件是%1列表").arg(QString::fromUtf8(kPagersWord));
+    case ListKind::Tables:
+        return QStringLiteral("文件是%1列表").arg(QString::fromUtf8(kTableCallersWord));
+    case ListKind::None:
+    case ListKind::Mixed:
+        break;
+    }
+    return QStringLiteral("无法判断文件是%1列表还是%2列表：第一行应为标题行，%3；%4")
+        .arg(QString::fromUtf8(kPagersWord), QString::fromUtf8(kTableCallersWord), pagerListColumns(), tableListColumns());
+}
+
+QString notATableList()
+{
+    return QStringLiteral("文件是%1列表，不是%2列表（%3）")
+        .arg(QString::fromUtf8(kPagersWord), QString::fromUtf8(kTableCallersWord), tableListColumns());
+}
+
+QString notAPagerList()
+{
+    return QStringLiteral("文件是%1列表，不是%2列表（%3）")
+        .arg(QString::fromUtf8(kTableCallersWord), QString::fromUtf8(kPagersWord), pagerListColumns());
 }
 
 QString exported(const QString &what, int records, const QString &path)

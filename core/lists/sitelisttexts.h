@@ -1,8 +1,10 @@
 #pragma once
 // What the operator is told about a site list, the same in the window and
 // on the terminal.
+#include "listkind.h"
 #include "pagerlist.h"
 #include "sitelistexport.h"
+#include "tablelist.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,7 @@
 namespace veluna::sitelist::texts {
 
 inline constexpr char kImportTitle[] = "导入传呼机";
+inline constexpr char kImportTablesTitle[] = "导入餐桌呼叫器";
 inline constexpr char kExportTitle[] = "导出";
 
 // The file cannot be taken: the path and the reason.
@@ -21,6 +24,34 @@ QStringList badRowLines(const PagerList &list);
 
 // How many pagers the file writes, which, and that the others stay.
 QString confirmation(const PagerList &list);
+
+// What is wrong with a list's header, or with a row's width.
+QString unknownHeading(const QString &field, const QStringList &headings);
+QString columnTwice(const QString &heading);
+QString columnMissing(const QString &heading);
+QString widthUnlikeHeader(int fields, int headerFields);
+QString widthWithoutHeader(int fields, int fewest, int most, const QStringList &headings);
+// Quoting that goes wrong: a quote never closed, or one out of place.
+QString badQuote(bool unclosed);
+
+// A table list: an empty pager slot as the export writes it.
+inline constexpr char kNoPager[] = "无";
+QString noTableCallers();
+QString tooManyTableCallers(int callers);
+// "文件中有 3 行有误，没有绑定任何餐桌呼叫器：" and one line a bad row.
+QString badRowsHeading(const TableList &list);
+QStringList badRowLines(const TableList &list);
+// "餐桌号12有 2 个呼叫器：第 13、14 行", one line a table with several rows.
+QStringList repeatedTableLines(const TableList &list);
+// How many callers the file binds, for which tables, and the tables
+// with several.
+QString tableConfirmation(const TableList &list);
+
+// Which list a file is, or that its header does not tell.
+QString listFound(ListKind kind);
+// The pager list given where a table list is wanted, and the reverse.
+QString notATableList();
+QString notAPagerList();
 
 // "传呼机列表（40条）已导出到文件：" and the path.
 QString exported(const QString &what, int records, const QString &path);

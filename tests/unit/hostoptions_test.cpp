@@ -26,13 +26,16 @@ TEST(HostOptions, DefaultsSuitAnOperatorAtTheTool)
     EXPECT_FALSE(options.callerCode) << "a fresh caller code for each key press";
     EXPECT_FALSE(options.voiceUnit);
     EXPECT_TRUE(options.linkPath.isEmpty());
+    EXPECT_TRUE(options.unpressed.bindings.isEmpty() && options.unpressed.tables.isEmpty()) << "every caller pressed";
+    EXPECT_FALSE(options.tableCapacity);
 }
 
 TEST(HostOptions, EveryKnobTakesItsValue)
 {
     const auto parsed = parse({"--reply-delay", "5", "--key-delay", "200", "--split-gap", "1500", "--pace",
                                "--caller-code", "0a0B0c", "--unit", "voice", "--fault", "doubled-lead-in", "--link",
-                               "/tmp/com1", "--load", "in.bin", "--save", "out.bin"});
+                               "/tmp/com1", "--load", "in.bin", "--save", "out.bin", "--unpressed", "2,5-7",
+                               "--unpressed-table", "12,12,40", "--table-capacity", "0"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options &options = std::get<Options>(parsed);
     EXPECT_EQ(options.knobs.replyDelay, milliseconds(5));
@@ -45,6 +48,9 @@ TEST(HostOptions, EveryKnobTakesItsValue)
     EXPECT_EQ(options.linkPath, QStringLiteral("/tmp/com1"));
     EXPECT_EQ(options.loadPath, QStringLiteral("in.bin"));
     EXPECT_EQ(options.savePath, QStringLiteral("out.bin"));
+    EXPECT_EQ(options.unpressed.bindings, QSet<int>({2, 5, 6, 7}));
+    EXPECT_EQ(options.unpressed.tables, QList<int>({12, 12, 40}));
+    EXPECT_EQ(options.tableCapacity, 0);
 }
 
 TEST(HostOptions, BadValuesAreErrors)
@@ -53,6 +59,9 @@ TEST(HostOptions, BadValuesAreErrors)
         {"--key-delay", "-1"},    {"--reply-delay", "soon"}, {"--split-gap", "60001"}, {"--caller-code", "12345"},
         {"--caller-code", "xyzxyz"}, {"--unit", "analog"},   {"--fault", "loud"},      {"--colour"},
         {"stray"},
+        {"--unpressed", "0"},      {"--unpressed", "3-1"},   {"--unpressed", "x"},      {"--unpressed", "1-100001"},
+        {"--unpressed", "2,"},     {"--unpressed-table", "65536"}, {"--unpressed-table", "2-3"},
+        {"--table-capacity", "229"}, {"--table-capacity", "1,2"}, {"--table-capacity", "-1"},
     };
     for (const auto &arguments : bad)
         EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments.join(' ').toStdString();
@@ -64,7 +73,8 @@ TEST(HostOptions, HelpNamesEveryOptionAndFault)
     ASSERT_TRUE(std::holds_alternative<ShowText>(parsed));
     const QString help = std::get<ShowText>(parsed).text;
     for (const char *option : {"--link", "--reply-delay", "--key-delay", "--split-gap", "--pace", "--caller-code",
-                               "--load", "--save", "--unit", "--fault"})
+                               "--load", "--save", "--unit", "--unpressed", "--unpressed-table", "--table-capacity",
+                               "--fault"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const auto &entry : faultNames())
         EXPECT_TRUE(help.contains(QLatin1String(entry.name))) << entry.name;

@@ -125,6 +125,78 @@ TEST_F(HostUnitTest, MemoryFullRefusesBindingsAtOnce)
     EXPECT_EQ(unit.hostMemory(), erasedHostMemory());
 }
 
+ParsedRequest bindTable(int table)
+{
+    return requestOf(3, QByteArray::fromHex("00") + char(table >> 8) + char(table & 0xFF) + QByteArray::fromHex("01 FF FF"));
+}
+
+// The tables of the records in use, in memory order.
+QList<int> boundTables(const QByteArray &memory)
+{
+    QList<int> tables;
+    for (int record = 0; record < std::uint8_t(memory.at(host::kTableCount)) && record < host::kTableCapacity; ++record)
+        tables.append(tablerec::tableNumber(std::uint8_t(memory.at(host::tableRecord(record) + tablerec::kTableHigh)),
+                                            std::uint8_t(memory.at(host::tableRecord(record) + tablerec::kTableLow))));
+    return tables;
+}
+
+// A walk of bindings through a host told which callers nobody presses:
+// the binding's order among those that wait for a press, or a table's
+// next bindings.
+TEST_F(HostUnitTest, BindingsLeftUnpressedWaitInVainAndBindNothing)
+{
+    unit.leaveUnpressed({.bindings = {2}, .tables = {7, 7}});
+    const struct {
+        const char *what;
+        ParsedRequest request;
+        bool replies;
+    } steps[] = {
+        {"binding 1, table 5: pressed", bindTable(5), true},
+        {"table 0 is refused at once and not counted", bindTable(0), true},
+        {"a repeater registration is no binding", requestOf(3), true},
+        {"binding 2, table 5: unpressed by its order", bindTable(5), false},
+        {"binding 3, table 7: unpressed by its table", bindTable(7), false},
+        {"binding 4, table 7: listed twice", bindTable(7), false},
+        {"binding 5, table 7: pressed at last", bindTable(7), true},
+        {"binding 6, table 6", bindTable(6), true},
+    };
+    for (const auto &step : steps) {
+        const Job job = unit.hear(step.request);
+        if (!step.replies) {
+            EXPECT_TRUE(job.waitsForKey) << step.what;
+            EXPECT_EQ(job.wait, milliseconds(320)) << step.what << ": the host waits as for a press";
+        }
+        const Answer answer = unit.carryOut(job);
+        EXPECT_EQ(!answer.writes.empty(), step.replies) << step.what;
+    }
+    EXPECT_EQ(boundTables(unit.hostMemory()), QList<int>({5, 7, 6}));
+
+    unit.leaveUnpressed({.bindings = {1}});
+    EXPECT_TRUE(handle(bindTable(8)).writes.empty()) << "the count starts again";
+    EXPECT_FALSE(handle(bindTable(8)).writes.empty());
+}
+
+TEST_F(HostUnitTest, ATableCapacityFillsTheMemoryEarly)
+{
+    unit.setTableCapacity(2);
+    EXPECT_EQ(handle(bindTable(5)).bytes, frame::reply(3, QByteArray::fromHex("A1 B2 C3")));
+    EXPECT_EQ(handle(bindTable(6)).bytes, frame::reply(3, QByteArray::fromHex("A1 B2 C4")));
+    const Job third = unit.hear(bindTable(7));
+    EXPECT_FALSE(third.waitsForKey) << "full is answered at once";
+    EXPECT_EQ(unit.carryOut(third).bytes, frame::reply(3));
+    // Deleting a table makes room again.
+    EXPECT_EQ(handle(requestOf(7, QByteArray::fromHex("00 05"))).bytes, frame::reply(7));
+    EXPECT_EQ(handle(bindTable(7)).bytes, frame::reply(3, QByteArray::fromHex("A1 B2 C5")));
+    EXPECT_EQ(boundTables(unit.hostMemory()), QList<int>({6, 7}));
+    // A capacity below the records in use is full at once.
+    unit.setTableCapacity(1);
+    EXPECT_EQ(handle(bindTable(8)).bytes, frame::reply(3));
+    unit.setTableCapacity(0);
+    EXPECT_EQ(handle(bindTable(8)).bytes, frame::reply(3));
+    EXPECT_THROW(unit.setTableCapacity(host::kTableCapacity + 1), std::invalid_argument);
+    EXPECT_THROW(unit.setTableCapacity(-1), std::invalid_argument);
+}
+
 TEST_F(HostUnitTest, ReplyFaultsStillCarryTheRequestOut)
 {
     unit.setFault(Fault::BadChecksum);

@@ -75,7 +75,7 @@ TEST(SiteListExport, TheFileIsUtf8WithAByteOrderMarkOneRecordARowCrLf)
     const QStringList tableLines = QString::fromUtf8(tables.bytes.mid(3)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(tableLines.first(), QStringLiteral("餐桌号,Pellora特征码,对应传呼号1,对应传呼号2,对应传呼号3"));
     // Record 0 of the plan: table 65535, caller 0A FF 00; record 2 has pager 199.
-    EXPECT_TRUE(tableLines[1].startsWith(QStringLiteral("65535,0AFF00,"))) << tableLines[1].toStdString();
+    EXPECT_TRUE(tableLines[1].startsWith(QStringLiteral("65535,0A FF 00,"))) << tableLines[1].toStdString();
     EXPECT_TRUE(tableLines[3].endsWith(QStringLiteral(",199"))) << tableLines[3].toStdString();
 }
 
@@ -148,7 +148,7 @@ TEST(SiteListExport, ValuesNoListNamesAreWrittenByTheirCodeAndNamed)
 
     const sitelist::Exported tables = sitelist::exportTableCallers(host);
     EXPECT_EQ(QString::fromUtf8(tables.bytes.mid(3)),
-              QStringLiteral("餐桌号,Pellora特征码,对应传呼号1,对应传呼号2,对应传呼号3\r\n0,123456,0,7,无\r\n"));
+              QStringLiteral("餐桌号,Pellora特征码,对应传呼号1,对应传呼号2,对应传呼号3\r\n0,12 34 56,0,7,无\r\n"));
     EXPECT_EQ(tables.unnamed, QStringList({QStringLiteral("第 1 条餐桌呼叫器：餐桌号0"),
                                            QStringLiteral("餐桌号 0：对应传呼号1为0")}));
 }

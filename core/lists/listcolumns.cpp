@@ -1,0 +1,102 @@
+#include "listcolumns.h"
+
+#include "sitelisttexts.h"
+
+#include <algorithm>
+
+namespace veluna::sitelist {
+
+namespace {
+
+// A spreadsheet writes every row as wide as its widest one, so empty
+// cells past the last one a row needs hold nothing.
+QStringList withoutEmptyTail(QStringList fields, qsizetype needed)
+{
+    while (fields.size() > needed && fields.back().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
+bool isName(const QString &field, const char *name)
+{
+    return name && field.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString BadRow::described() const
+{
+    return QStringLiteral("第 %1 行：%2").arg(line).arg(text);
+}
+
+QStringList ListColumns::headings(int count) const
+{
+    QStringList names;
+    const std::size_t shown = count < 0 ? columns.size() : std::size_t(count);
+    for (std::size_t i = 0; i < shown; ++i)
+        names.append(QString::fromUtf8(columns[i].heading));
+    return names;
+}
+
+std::optional<int> ListColumns::named(const QString &field) const
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (isName(field, columns[i].heading)
+            || std::ranges::any_of(columns[i].otherNames, [&](const char *name) { return isName(field, name); }))
+            return int(i);
+    return std::nullopt;
+}
+
+bool ListColumns::namesAny(const CsvRow &row) const
+{
+    return std::ranges::any_of(row.fields, [this](const QString &field) { return named(field).has_value(); });
+}
+
+std::optional<Layout> headerLayout(const ListColumns &list, const CsvRow &row, std::vector<BadRow> &bad)
+{
+    if (!list.namesAny(row))
+        return std::nullopt;
+    Layout layout{.fromHeader = true};
+    const QStringList headings = list.headings();
+    for (const QString &field : withoutEmptyTail(row.fields, 0)) {
+        const auto column = list.named(field);
+        if (!column) {
+            bad.push_back({row.line, texts::unknownHeading(field, headings)});
+            continue;
+        }
+        if (std::ranges::find(layout.columns, *column) != layout.columns.end())
+            bad.push_back({row.line, texts::columnTwice(headings[*column])});
+        layout.columns.push_back(*column);
+    }
+    for (int required = 0; required < list.required; ++required)
+        if (std::ranges::find(layout.columns, required) == layout.columns.end())
+            bad.push_back({row.line, texts::columnMissing(headings[required])});
+    return layout;
+}
+
+Layout layoutWithoutHeader(const ListColumns &list)
+{
+    Layout layout;
+    for (int column = 0; column < list.withoutHeader; ++column)
+        layout.columns.push_back(column);
+    return layout;
+}
+
+Cells cellsOf(const ListColumns &list, const Layout &layout, const CsvRow &row)
+{
+    const qsizetype needed = layout.fromHeader ? qsizetype(layout.columns.size()) : list.withoutHeader;
+    const QStringList values = withoutEmptyTail(row.fields, needed);
+    const int fields = int(values.size());
+    if (layout.fromHeader && fields != int(layout.columns.size()))
+        return {.wrongWidth = texts::widthUnlikeHeader(fields, int(layout.columns.size()))};
+    if (!layout.fromHeader && (fields < list.required || fields > list.withoutHeader))
+        return {.wrongWidth = texts::widthWithoutHeader(fields, list.required, list.withoutHeader,
+                                                        list.headings(list.withoutHeader))};
+    Cells cells;
+    cells.cells.resize(qsizetype(list.columns.size()));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        cells.cells[layout.columns[std::size_t(i)]] = values[i];
+    return cells;
+}
+
+} // namespace veluna::sitelist

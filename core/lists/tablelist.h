@@ -1,0 +1,57 @@
+#pragma once
+// A site's table callers from a CSV file: which pagers each table's caller
+// calls, one caller a row, every row checked by the binding's own rules
+// before anything is sent. A file with any bad row gives its bad rows and
+// no callers. A table may have several rows (a long table, two callers).
+#include "callercode.h"
+#include "listcolumns.h"
+
+#include "core/commands/tablecallerrequest.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace veluna::sitelist {
+
+// The columns, in the order a file without a header gives them (the
+// caller code only under a header), under their headings.
+enum class TableColumn { Table, Pager1, Pager2, Pager3, CallerCode };
+inline constexpr int kTableColumnCount = 5;
+const ListColumns &tableColumns();
+
+// The most callers a list may bind: what the host's memory holds.
+inline constexpr int kMostTableCallers = memmap::host::kTableCapacity;
+
+// One caller of the file, as the bind group's fields would hold it.
+struct ListedTable {
+    int line = 0;  // its row in the file
+    int table = 0; // 1..65535, as the binding sends it
+    tablecaller::BindFields fields; // an empty pager cell, or "无", is an empty slot
+    QByteArray payload;             // what its binding sends
+    // The caller code the row gives ("1E 02 03" or "1E0203"), kept for the
+    // record; the binding does not use it (the host tells the code).
+    std::optional<CallerCode> callerCode;
+};
+
+// A table with more than one row, and its rows.
+struct RepeatedTable {
+    int table = 0;
+    std::vector<int> lines;
+};
+
+struct TableList {
+    QString fileProblem; // not empty: the file cannot be taken at all, and why
+    std::vector<ListedTable> callers; // in file order
+    std::vector<BadRow> badRows;      // in file order
+    std::vector<RepeatedTable> repeated; // by the first row of each table
+    bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
+};
+
+TableList tableListOfText(const QString &text);
+TableList tableListOfBytes(QByteArrayView bytes);
+TableList readTableList(const QString &path);
+
+} // namespace veluna::sitelist
