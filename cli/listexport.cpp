@@ -12,8 +12,9 @@ ListExport exportedList(const std::vector<int> &items, const MemoryImages &image
         return {.problem = sitelist::texts::notExportable()};
     if (!images.mainread)
         return {.problem = QStringLiteral("还没有读取主机内容，操作无效！")};
-    const sitelist::Exported exported = chosen->write(images.mainram);
-    return {.bytes = exported.bytes, .notes = exported.unnamed.isEmpty() ? QString() : sitelist::texts::unnamed(exported)};
+    sitelist::Exported exported = chosen->write(images.mainram);
+    QString notes = exported.unnamed.isEmpty() ? QString() : sitelist::texts::unnamed(exported);
+    return {.exported = std::move(exported), .notes = std::move(notes)};
 }
 
 } // namespace veluna::cli

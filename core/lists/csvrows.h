@@ -12,8 +12,17 @@ struct CsvRow {
     QStringList fields;
 };
 
+// A row left out for a value no list takes (a workbook's date, say),
+// and the words for it.
+struct RefusedRow {
+    int line = 0;
+    QString text;
+};
+
+// Also what a workbook's rows are given as (xlsxrows.h).
 struct CsvRows {
     std::vector<CsvRow> rows; // blank rows left out
+    std::vector<RefusedRow> refused; // in row order
     QChar separator;
     // Not 0: the row where quoting goes wrong (a quote inside an unquoted
     // field, text after a closing quote, or a quote never closed); the
