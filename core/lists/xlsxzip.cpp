@@ -139,6 +139,12 @@ PartProblem WorkbookZip::read(const QString &part, const Parse &parse)
     PartProblem problem;
     if (toRoot(reader, dtd))
         problem = parse(reader);
+    // The rest of a part read through, so that its CRC is checked.
+    if (!problem && !dtd && !reader.hasError()) {
+        char rest[4096];
+        while (stream.read(rest, sizeof rest) > 0) {
+        }
+    }
     unpackedLeft_ -= stream.unpacked();
     // The stream's own faults first: bad XML is what a cut read looks like.
     if (stream.overBound())

@@ -16,9 +16,10 @@ namespace veluna::test {
 struct Part {
     QString name;
     QByteArray bytes;
+    bool stored = false; // kept as it is, not deflated
 };
 
-// A ZIP of these parts, deflated, in this order.
+// A ZIP of these parts, in this order.
 inline QByteArray zipOf(const std::vector<Part> &parts)
 {
     QTemporaryDir folder;
@@ -32,7 +33,7 @@ inline QByteArray zipOf(const std::vector<Part> &parts)
         zip_source_t *source = zip_source_buffer(zip, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
         const zip_int64_t index = zip_file_add(zip, part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         EXPECT_GE(index, 0) << part.name.toStdString();
-        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+        zip_set_file_compression(zip, zip_uint64_t(index), part.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
     }
     EXPECT_EQ(zip_close(zip), 0) << zip_strerror(zip);
     QFile made(QFile::decodeName(path));
@@ -63,13 +64,14 @@ inline void declareUnpackedSize(QByteArray &zip, const QString &name, quint32 de
     EXPECT_EQ(patched, 2) << name.toStdString();
 }
 
-// The parts of a workbook with one sheet of these rows' XML and the
-// shared strings given; parts replaced or left out by `changes` (a part
-// with no bytes is left out).
+// The parts of a workbook with one sheet named Sheet1 of this sheetData,
+// the shared strings given (none: no such part) and the styles given (none:
+// no such part).
 inline const char kWorkbookNs[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 inline const char kRelationshipNs[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
-inline std::vector<Part> workbookParts(const QByteArray &sheetData, const QByteArray &sharedStrings = {})
+inline std::vector<Part> workbookParts(const QByteArray &sheetData, const QByteArray &sharedStrings = {},
+                                       const QByteArray &styles = {})
 {
     const QByteArray rel = QByteArray(kRelationshipNs);
     std::vector<Part> parts = {
@@ -86,12 +88,15 @@ inline std::vector<Part> workbookParts(const QByteArray &sheetData, const QByteA
          "<Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>" +
              (sharedStrings.isNull() ? QByteArray()
                                      : "<Relationship Id=\"rId2\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>") +
+             (styles.isNull() ? QByteArray() : "<Relationship Id=\"rId3\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/>") +
              "</Relationships>"},
         {"xl/worksheets/sheet1.xml", "<worksheet xmlns=\"" + QByteArray(kWorkbookNs) + "\"><sheetData>" + sheetData +
                                          "</sheetData></worksheet>"},
     };
     if (!sharedStrings.isNull())
         parts.push_back({"xl/sharedStrings.xml", "<sst xmlns=\"" + QByteArray(kWorkbookNs) + "\">" + sharedStrings + "</sst>"});
+    if (!styles.isNull())
+        parts.push_back({"xl/styles.xml", "<styleSheet xmlns=\"" + QByteArray(kWorkbookNs) + "\">" + styles + "</styleSheet>"});
     return parts;
 }
 
