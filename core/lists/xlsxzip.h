@@ -13,8 +13,8 @@
 
 namespace veluna::sitelist {
 
-inline constexpr qint64 kLargestPart = 4 * 1024 * 1024;     // unpacked, any one part
-inline constexpr qint64 kLargestUnpacked = 8 * 1024 * 1024; // unpacked, every part read together
+inline constexpr qint64 kLargestPart = 1024 * 1024;         // unpacked, any one part
+inline constexpr qint64 kLargestUnpacked = 2 * 1024 * 1024; // unpacked, every part read together
 
 // True when the bytes start as a ZIP file does; `looksLikeOle` as an OLE
 // compound file (.xls, or a workbook under a password) does.

@@ -47,7 +47,7 @@ inline std::vector<HostileWorkbook> hostileWorkbooks(const QByteArray &goodWorkb
 {
     const QByteArray twoCells = cellsRow(2);
     const QByteArray stringCell = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>1234567</v></c></row>";
-    const QByteArray blanks3MB(3 * 1024 * 1024, ' ');
+    const QByteArray blanks900KB(900 * 1024, ' ');
     const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml");
     const QByteArray sheetStart = "<worksheet xmlns=\"" + QByteArray(kWorkbookNs) + "\"><sheetData>";
     // A sheet whose bytes are kept as they are, a digit of it changed after
@@ -60,10 +60,10 @@ inline std::vector<HostileWorkbook> hostileWorkbooks(const QByteArray &goodWorkb
 
     return {
         {"a ZIP bomb: 64 MB in one part that declares 1000 bytes", zipBomb(qsizetype(64) << 20),
-         QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分解压后超过 4 MB，没有读取")},
-        {"parts of 3 MB each, past 8 MB together",
-         zipOf(workbookParts(twoCells + blanks3MB, "<si><t>1</t></si>" + blanks3MB, blanks3MB)),
-         QStringLiteral("工作簿解压后超过 8 MB，没有读取（到“xl/worksheets/sheet1.xml”部分为止）")},
+         QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分解压后超过 1 MB，没有读取")},
+        {"three parts of 900 KB, past 2 MB together",
+         zipOf(workbookParts(twoCells + blanks900KB, "<si><t>1</t></si>" + blanks900KB, blanks900KB)),
+         QStringLiteral("工作簿解压后超过 2 MB，没有读取（到“xl/worksheets/sheet1.xml”部分为止）")},
         {"a ZIP cut in half", goodWorkbook.left(goodWorkbook.size() / 2),
          QStringLiteral("文件是损坏的表格文件（ZIP 压缩包不完整或有误）")},
         {"a ZIP without its last byte", goodWorkbook.chopped(1), QStringLiteral("文件是损坏的表格文件（ZIP 压缩包不完整或有误）")},
@@ -82,7 +82,7 @@ inline std::vector<HostileWorkbook> hostileWorkbooks(const QByteArray &goodWorkb
          QStringLiteral("工作表“Sheet1”第 3 行的值超过 256 列")},
         {"10,001 rows", zipOf(workbookParts(repeated("<row><c><v>1</v></c></row>", 10001))),
          QStringLiteral("工作表“Sheet1”有值的行超过 10000 行（到第 10001 行为止）")},
-        {"1,000 rows of 200 columns", zipOf(workbookParts(repeated(cellsRow(200, 0).replace(" r=\"0\"", ""), 1000))),
+        {"400 rows of values in A and IV", zipOf(workbookParts(repeated("<row><c><v>1</v></c><c r=\"IV1\"><v>1</v></c></row>", 400))),
          QStringLiteral("“Sheet1”的单元格或字符串超过 100000 个")},
         {"the shared strings missing", zipOf(without(workbookParts(stringCell, "<si><t>1</t></si>"), QStringLiteral("xl/sharedStrings.xml"))),
          QStringLiteral("工作簿缺少“xl/sharedStrings.xml”部分")},
