@@ -296,9 +296,10 @@ private:
             return std::nullopt;
         if (++rowsWithValues_ > kMostRows)
             return bound(WorkbookFault::TooManyRows, line);
+        // Every row is made as wide as the widest: that is what it holds.
         const int width = values.rbegin()->first + 1;
-        cells_ += width;
-        if (cells_ > kMostCells)
+        widest_ = std::max(widest_, width);
+        if (qint64(rowsWithValues_) * widest_ > kMostCells)
             return bound(WorkbookFault::TooManyCells, line);
         if (refused) {
             rows.refused.push_back({line, texts::refusedCell(columnLetters(refused->column), refused->refusal, refused->value)});
@@ -344,7 +345,7 @@ private:
     bool haveStrings_;
     int lastLine_ = 0;
     int rowsWithValues_ = 0;
-    qint64 cells_ = 0;
+    int widest_ = 0;
 };
 
 bool sameName(const QString &name, const SheetNames &wanted)

@@ -17,7 +17,7 @@ namespace veluna::sitelist {
 
 inline constexpr int kMostRows = 10000;    // rows that hold a value
 inline constexpr int kMostColumns = 256;   // A to IV
-inline constexpr int kMostCells = 100000;  // cells of those rows, empty ones between values too
+inline constexpr int kMostCells = 100000;  // cells of those rows, each as wide as the widest
 
 // The names a list's sheet goes by, in the workbook and in a written one.
 struct SheetNames {

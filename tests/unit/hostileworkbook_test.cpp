@@ -36,13 +36,19 @@ TEST(HostileWorkbooks, EachIsRefusedWholeWithItsReason)
 // The bounds hold what a site's list needs with room to spare.
 TEST(HostileWorkbooks, AListAtTheBoundsIsRead)
 {
-    const QByteArray widest = "<row><c r=\"IV1\" t=\"inlineStr\"><is><t>note</t></is></c></row>";
-    const QByteArray rows = repeated("<row><c><v>1</v></c></row>", sitelist::kMostRows - 1);
-    const sitelist::WorkbookRows read = sitelist::workbookRows(zipOf(workbookParts(widest + rows)), sitelist::kPagerSheet);
-    ASSERT_FALSE(read.problem) << int(read.problem->fault);
-    ASSERT_EQ(read.rows.rows.size(), std::size_t(sitelist::kMostRows));
-    EXPECT_EQ(read.rows.rows.front().fields.size(), sitelist::kMostColumns);
-    EXPECT_EQ(read.rows.rows.back().line, sitelist::kMostRows);
+    const QByteArray tallest = repeated("<row><c><v>1</v></c></row>", sitelist::kMostRows);
+    const sitelist::WorkbookRows tall = sitelist::workbookRows(zipOf(workbookParts(tallest)), sitelist::kPagerSheet);
+    ASSERT_FALSE(tall.problem) << int(tall.problem->fault);
+    ASSERT_EQ(tall.rows.rows.size(), std::size_t(sitelist::kMostRows));
+    EXPECT_EQ(tall.rows.rows.back().line, sitelist::kMostRows);
+
+    const int rowsOfWidest = sitelist::kMostCells / sitelist::kMostColumns;
+    const QByteArray widest = "<row><c r=\"IV1\" t=\"inlineStr\"><is><t>note</t></is></c></row>" +
+                              repeated("<row><c><v>1</v></c></row>", rowsOfWidest - 1);
+    const sitelist::WorkbookRows wide = sitelist::workbookRows(zipOf(workbookParts(widest)), sitelist::kPagerSheet);
+    ASSERT_FALSE(wide.problem) << int(wide.problem->fault);
+    ASSERT_EQ(wide.rows.rows.size(), std::size_t(rowsOfWidest));
+    EXPECT_EQ(wide.rows.rows.back().fields.size(), sitelist::kMostColumns);
 
     const QByteArray justUnder = zipBomb(sitelist::kLargestPart - 1024);
     EXPECT_FALSE(sitelist::workbookRows(justUnder, sitelist::kPagerSheet).problem);
