@@ -12,6 +12,7 @@
 #include "core/images/memoryimages.h"
 #include "core/images/typeddisplay.h"
 #include "core/lists/exportedlists.h"
+#include "core/lists/sitelisttexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,7 @@ struct ShowArguments {
     std::string file;
     std::vector<std::string> items;
     bool csv = false;
+    std::string xlsx; // the workbook to write
     bool json = false;
 };
 
@@ -130,16 +132,24 @@ int show(const ShowArguments &given, const Terminal &terminal)
         terminal.message(QStringLiteral("veluna-cli: the items are: ") + itemNameList());
         return kBadInput;
     }
-    if (given.csv) {
-        const ListExport exported = exportedList(*items, *images);
-        if (!exported.problem.isEmpty()) {
-            terminal.message(exported.problem);
+    if (given.csv || !given.xlsx.empty()) {
+        const ListExport list = exportedList(*items, *images);
+        if (!list.problem.isEmpty()) {
+            terminal.message(list.problem);
             return kBadInput;
         }
-        if (!exported.notes.isEmpty())
-            terminal.message(unixLines(exported.notes));
-        terminal.out.write(exported.bytes.constData(), exported.bytes.size());
-        terminal.out.flush();
+        if (!list.notes.isEmpty())
+            terminal.message(unixLines(list.notes));
+        if (given.csv) {
+            terminal.out.write(list.exported.bytes.constData(), list.exported.bytes.size());
+            terminal.out.flush();
+            return kConfirmed;
+        }
+        const QString path = QString::fromStdString(given.xlsx);
+        if (const auto reason = sitelist::writeExported(path, list.exported, sitelist::ListFormat::Workbook)) {
+            terminal.message(sitelist::texts::exportFailed(path, *reason));
+            return kBadInput;
+        }
         return kConfirmed;
     }
     if (given.json) {
@@ -183,7 +193,10 @@ void addImageCommands(CLI::App &app, std::function<void(std::function<int(const 
     show->add_option("FILE", showing->file, "a host (2048 bytes) or receiver (256 bytes) image file")->required();
     show->add_option("ITEM", showing->items, "items of the read window's list (" + itemList + "); all by default");
     auto *csv = show->add_flag("--csv", showing->csv, "the pager list (传呼号, pagers) or the table-caller list (餐桌号, tables) as CSV, as the read window exports it");
-    show->add_flag("--json", showing->json, "every item's values as JSON")->excludes(csv);
+    auto *xlsx = show->add_option("--xlsx", showing->xlsx, "the same list written to the workbook OUT (.xlsx), as the read window exports it")
+                     ->option_text("OUT")
+                     ->excludes(csv);
+    show->add_flag("--json", showing->json, "every item's values as JSON")->excludes(csv)->excludes(xlsx);
     show->callback([showing, chosen] {
         chosen([showing](const Terminal &terminal) { return cli::show(*showing, terminal); });
     });

@@ -58,8 +58,8 @@ void addImportCommand(CLI::App &pagerGroup, std::function<void(PortAction)> chos
 {
     auto given = std::make_shared<ImportArguments>();
     CLI::App *import = pagerGroup.add_subcommand(
-        "import", "write the pagers of a CSV file (传呼号,地址码,机型,极性,速率,音调), as the read window's 导入… does; asks first");
-    import->add_option("FILE", given->file, "the site's pager list: UTF-8 or GB18030, comma or tab, at most 1 MB")->required();
+        "import", "write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window's 导入… does; asks first");
+    import->add_option("FILE", given->file, "the site's pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx")->required();
     import->add_flag("-y,--yes", given->yes, "write without asking");
     import->callback([given, chosen] {
         chosen([given](Environment &environment, const PortChoice &port) { return importList(environment, port, *given); });

@@ -13,8 +13,9 @@ ListExport exportedList(const std::vector<int> &items, const MemoryImages &image
         return {.problem = sitelist::texts::notExportable()};
     if (!images.mainread)
         return {.problem = QString::fromUtf8(imagetexts::kNoHostImage)};
-    const sitelist::Exported exported = chosen->write(images.mainram);
-    return {.bytes = exported.bytes, .notes = exported.unnamed.isEmpty() ? QString() : sitelist::texts::unnamed(exported)};
+    sitelist::Exported exported = chosen->write(images.mainram);
+    QString notes = exported.unnamed.isEmpty() ? QString() : sitelist::texts::unnamed(exported);
+    return {.exported = std::move(exported), .notes = std::move(notes)};
 }
 
 } // namespace veluna::cli

@@ -1,7 +1,8 @@
 #pragma once
-// `show FILE pagers --csv` and `... tables --csv`: the pager or table-caller
-// list of a host image as the read window's 导出… writes it.
+// `show FILE pagers --csv` and `... tables --xlsx OUT`: the pager or
+// table-caller list of a host image as the read window's 导出… writes it.
 #include "core/images/memoryimages.h"
+#include "core/lists/sitelistexport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +11,7 @@
 namespace veluna::cli {
 
 struct ListExport {
-    QByteArray bytes; // the whole file
+    sitelist::Exported exported; // the list, as CSV and as a workbook's cells
     QString problem;  // not empty: nothing to write, and why
     QString notes;    // records no list names, written by their code
 };

@@ -42,10 +42,27 @@ seed_sitelist_fuzz() {
   cp tests/data/sitelists/*.csv "$1/"
 }
 
+# The workbook target: the workbook fixtures as files (mode 0), and a few
+# sheets with their shared strings and styles as parts (mode 1, split at FF).
+seed_workbook_fuzz() {
+  local seeds=$1 fixture
+  for fixture in tests/data/workbooks/*.xlsx; do
+    { printf '\x00'; cat "$fixture"; } >"$seeds/$(basename "$fixture")"
+  done
+  printf '\x01%s\xff%s\xff%s' \
+    '<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row><row r="2"><c r="A2"><v>3</v></c><c r="B2" s="1"><v>12345</v></c><c r="C2" s="2"><v>45356</v></c><c r="D2" t="b"><v>1</v></c></row><row r="4"><c r="A4"><f>1+1</f><v>2</v></c><c r="B4" t="inlineStr"><is><r><t>76</t></r><r><t>54321</t></r></is></c><c r="C4"><f>A1</f></c></row></sheetData></worksheet>' \
+    '<sst><si><t>传呼号</t></si><si><r><t>地址</t></r><r><t>码</t></r><rPh><t>x</t></rPh></si></sst>' \
+    '<styleSheet><numFmts><numFmt numFmtId="164" formatCode="0000000"/><numFmt numFmtId="165" formatCode="[$-804]yyyy&quot;年&quot;m&quot;月&quot;"/></numFmts><cellXfs><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="165"/></cellXfs></styleSheet>' \
+    >"$seeds/parts-1"
+  printf '\x01%s' '<worksheet><sheetData><row><c t="inlineStr"><is><t>1</t></is></c><c><v>1234567</v></c></row></sheetData></worksheet>' \
+    >"$seeds/parts-2"
+}
+
 # Options of one target beyond the common ones.
 options_of() {
   case $1 in
     memorydecode_fuzz) echo "-max_len=$((1 + 3 * image_positions))" ;;
+    workbook_fuzz) echo "-max_len=65536" ;;
   esac
 }
 

@@ -9,13 +9,15 @@ packages=(
   libgtest-dev libgmock-dev
   libcli11-dev                        # veluna-cli's command line
   libcsv-dev                          # site lists (CSV)
+  libzip-dev libxlsxwriter-dev        # site lists (workbooks, .xlsx): read and written
   desktop-file-utils appstream man-db # checks of the installed tree
   file                                # the package's dependency search
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
   # the screen tests: an X server, window managers, X tools
   xvfb openbox twm x11-utils
   ser2net                             # the serial device server of the network-port tests
-  libreoffice-calc-nogui              # a spreadsheet that opens and saves an exported list
+  libreoffice-calc-nogui              # workbooks saved again by Calc (tests), and their fixtures
+  python3-openpyxl                    # the workbook fixtures of another producer
 )
 # Extra packages some runs ask for, e.g. "clang" for the fuzzer.
 packages+=("$@")

@@ -14,6 +14,13 @@ struct CsvRow {
     QStringList fields;
 };
 
+// A row left out for a value no list takes (a workbook's date, say),
+// and the words for it.
+struct RefusedRow {
+    int line = 0;
+    QString text;
+};
+
 // What a text's rows end with, besides the rows.
 struct CsvEnd {
     QChar separator;
@@ -24,8 +31,10 @@ struct CsvEnd {
     bool unclosedQuote = false;
 };
 
+// Also what a workbook's rows are given as (xlsxrows.h).
 struct CsvRows : CsvEnd {
-    std::vector<CsvRow> rows; // blank rows left out
+    std::vector<CsvRow> rows;        // blank rows left out
+    std::vector<RefusedRow> refused; // in row order
 };
 
 // The separator is a tab when the first row has no comma between fields

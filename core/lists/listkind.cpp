@@ -14,9 +14,20 @@ constexpr ListKind kKinds[2][2] = {
     {ListKind::Pagers, ListKind::Mixed},  // names a pager column
 };
 
-ListKind kindOfText(const FileText &text)
+ListKind kindOfRows(const ListRows &rows)
 {
-    return text.reason.isEmpty() ? listKindOfText(text.text) : ListKind::None;
+    return rows.reason.isEmpty() && !rows.rows.rows.empty() ? listKindOfHeader(rows.rows.rows.front()) : ListKind::None;
+}
+
+// A workbook's sheet named for the table list tells it when the first
+// sheet does not tell a pager list.
+template <typename Read> ListKind kindOf(Read read)
+{
+    const ListKind kind = kindOfRows(read(kPagerSheet));
+    if (kind == ListKind::Pagers)
+        return kind;
+    const ListKind tables = kindOfRows(read(kTableSheet));
+    return tables == ListKind::Tables ? tables : kind;
 }
 
 } // namespace
@@ -34,12 +45,12 @@ ListKind listKindOfText(const QString &text)
 
 ListKind listKindOfBytes(QByteArrayView bytes)
 {
-    return kindOfText(decodeText(bytes));
+    return kindOf([bytes](const SheetNames &sheet) { return listRowsOfBytes(bytes, sheet); });
 }
 
 ListKind readListKind(const QString &path)
 {
-    return kindOfText(readText(path));
+    return kindOf([&path](const SheetNames &sheet) { return readListRows(path, sheet); });
 }
 
 } // namespace veluna::sitelist

@@ -135,9 +135,8 @@ const ListColumns &pagerColumns()
     return kColumns;
 }
 
-PagerList pagerListOfText(const QString &text)
+PagerList pagerListOfRows(const CsvRows &csv)
 {
-    const CsvRows csv = csvRows(text);
     PagerList list;
     std::vector<BadRow> &bad = list.badRows;
     auto rows = std::span(csv.rows);
@@ -160,6 +159,8 @@ PagerList pagerListOfText(const QString &text)
                 bad.push_back({row.line, checked.refusal});
         }
         findRepeats(pagers, bad);
+        for (const RefusedRow &row : csv.refused)
+            bad.push_back({row.line, row.text});
         std::ranges::stable_sort(bad, {}, &BadRow::line);
         list.pagers = std::move(pagers);
     }
@@ -172,20 +173,25 @@ PagerList pagerListOfText(const QString &text)
     return list;
 }
 
+PagerList pagerListOfText(const QString &text)
+{
+    return pagerListOfRows(csvRows(text));
+}
+
 PagerList pagerListOfBytes(QByteArrayView bytes)
 {
-    const FileText text = decodeText(bytes);
-    if (!text.reason.isEmpty())
-        return {.fileProblem = text.reason};
-    return pagerListOfText(text.text);
+    const ListRows rows = listRowsOfBytes(bytes, kPagerSheet);
+    if (!rows.reason.isEmpty())
+        return {.fileProblem = rows.reason};
+    return pagerListOfRows(rows.rows);
 }
 
 PagerList readPagerList(const QString &path)
 {
-    const FileText text = readText(path);
-    if (!text.reason.isEmpty())
-        return {.fileProblem = text.reason};
-    return pagerListOfText(text.text);
+    const ListRows rows = readListRows(path, kPagerSheet);
+    if (!rows.reason.isEmpty())
+        return {.fileProblem = rows.reason};
+    return pagerListOfRows(rows.rows);
 }
 
 } // namespace veluna::sitelist

@@ -1,7 +1,8 @@
 #pragma once
-// A site's pagers from a CSV file: every row checked by the pager write
-// group's own rules before anything is sent. A file with any bad row
-// gives its bad rows and no pagers.
+// A site's pagers from a CSV file or a workbook: every row checked by the
+// pager write group's own rules before anything is sent. A file with any
+// bad row gives its bad rows and no pagers.
+#include "csvrows.h"
 #include "listcolumns.h"
 
 #include "core/commands/pagerrequest.h"
@@ -38,6 +39,9 @@ struct PagerList {
     bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
 };
 
+// The list of rows however read, of a CSV text, of a file's bytes (a
+// workbook or a text, told by their content), of the file at `path`.
+PagerList pagerListOfRows(const CsvRows &rows);
 PagerList pagerListOfText(const QString &text);
 PagerList pagerListOfBytes(QByteArrayView bytes);
 PagerList readPagerList(const QString &path);

@@ -4,6 +4,7 @@
 #include "pagerlist.h"
 #include "sitelistfile.h"
 #include "sitelisttexts.h"
+#include "xlsxwrite.h"
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
@@ -96,13 +97,19 @@ Row tableRow(const Image &host, int index)
     return row;
 }
 
+// The list as CSV text and as a workbook's cells, row by row.
 struct Sheet {
     QString text;
     Exported exported;
-    void add(const QStringList &cells) { text += cells.join(kSeparator) + kLineEnd; }
+    Sheet(const SheetNames &names, const QStringList &headings, std::vector<bool> numeric)
+    {
+        exported.sheet = {QString::fromUtf8(names.chinese), headings, {}, std::move(numeric)};
+        text += headings.join(kSeparator) + kLineEnd;
+    }
     void add(const Row &row)
     {
-        add(row.cells);
+        text += row.cells.join(kSeparator) + kLineEnd;
+        exported.sheet.rows.push_back(row.cells);
         ++exported.records;
         exported.unnamed += row.unnamed;
     }
@@ -117,11 +124,11 @@ struct Sheet {
 
 Exported exportPagers(const Image &host)
 {
-    Sheet sheet;
     QStringList headings;
     for (int i = 0; i < kColumnCount; ++i)
         headings.append(heading(Column(i)));
-    sheet.add(headings);
+    // The pager number is a number; the address keeps its zeros as text.
+    Sheet sheet(kPagerSheet, headings, {true, false, false, false, false, false});
     for (int number = 1; number <= host::kPagerCount; ++number)
         if (!pagerrec::isEmpty(host[host::pagerRecord(number) + pagerrec::kKind]))
             sheet.add(pagerRow(host, number));
@@ -130,17 +137,34 @@ Exported exportPagers(const Image &host)
 
 Exported exportTableCallers(const Image &host)
 {
-    Sheet sheet;
-    sheet.add(display::kTableHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    // The table and pager numbers are numbers, the caller code text.
+    Sheet sheet(kTableSheet, display::kTableHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts), {true, false, true, true, true});
     const int count = host::tableRecordsInUse(host[host::kTableCount]);
     for (int index = 0; index < count; ++index)
         sheet.add(tableRow(host, index));
     return sheet.done();
 }
 
+ListFormat formatOfPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? ListFormat::Workbook : ListFormat::Csv;
+}
+
 std::optional<QString> writeExported(const QString &path, const Exported &exported)
 {
-    return imagefile::write(path, exported.bytes);
+    return writeExported(path, exported, formatOfPath(path));
+}
+
+std::optional<QString> writeExported(const QString &path, const Exported &exported, ListFormat format)
+{
+    if (format == ListFormat::Csv)
+        return imagefile::write(path, exported.bytes);
+    if (const auto problem = imagefile::writeProblem(path))
+        return problem;
+    const WrittenWorkbook book = workbookOf(exported.sheet);
+    if (!book.reason.isEmpty())
+        return book.reason;
+    return imagefile::write(path, book.bytes);
 }
 
 } // namespace veluna::sitelist

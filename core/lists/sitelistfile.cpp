@@ -1,5 +1,8 @@
 #include "sitelistfile.h"
 
+#include "sitelisttexts.h"
+#include "xlsxzip.h"
+
 #include "common/regularfile.h"
 
 #include <QStringDecoder>
@@ -31,7 +34,39 @@ std::optional<QString> strictlyGb18030(QByteArrayView bytes)
     return text;
 }
 
+QString tooLarge(qint64 size, qsizetype limit)
+{
+    return QStringLiteral("文件大小为 %1 字节，超过 %2 MB（%3 字节）").arg(size).arg(limit / (1024 * 1024)).arg(limit);
+}
+
 } // namespace
+
+ListRows listRowsOfBytes(QByteArrayView bytes, const SheetNames &sheet)
+{
+    if (looksLikeOle(bytes))
+        return {.reason = texts::workbookProblem({WorkbookFault::OldWorkbook, QString()})};
+    if (looksLikeZip(bytes)) {
+        WorkbookRows book = workbookRows(bytes, sheet);
+        if (book.problem)
+            return {.reason = texts::workbookProblem(*book.problem)};
+        return {.rows = std::move(book.rows)};
+    }
+    const FileText text = decodeText(bytes);
+    if (!text.reason.isEmpty())
+        return {.reason = text.reason};
+    return {.rows = csvRows(text.text)};
+}
+
+ListRows readListRows(const QString &path, const SheetNames &sheet)
+{
+    const posixfile::RegularRead read = posixfile::readRegular(path, kLargestWorkbook);
+    if (!read.reason.isEmpty())
+        return {.reason = read.reason};
+    const qsizetype limit = looksLikeZip(read.bytes) ? kLargestWorkbook : kLargestFile;
+    if (read.tooLong(limit))
+        return {.reason = tooLarge(read.size, limit)};
+    return listRowsOfBytes(read.bytes, sheet);
+}
 
 FileText decodeText(QByteArrayView bytes)
 {
@@ -52,7 +87,7 @@ FileText readText(const QString &path)
     if (!read.reason.isEmpty())
         return {.reason = read.reason};
     if (read.tooLong(kLargestFile))
-        return {.reason = QStringLiteral("文件大小为 %1 字节，超过 1 MB（%2 字节）").arg(read.size).arg(kLargestFile)};
+        return {.reason = tooLarge(read.size, kLargestFile)};
     return decodeText(read.bytes);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
-// A site list's file as text: a regular file of at most 1 MB, in UTF-8
-// (with or without a byte-order mark) or GB18030.
+// A site list's file: a workbook (.xlsx), told by its content, of at most
+// 4 MB, or a text of at most 1 MB in UTF-8 (with or without a byte-order
+// mark) or GB18030.
+#include "csvrows.h"
+#include "xlsxrows.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -8,6 +12,18 @@
 namespace veluna::sitelist {
 
 inline constexpr qsizetype kLargestFile = 1024 * 1024;
+inline constexpr qsizetype kLargestWorkbook = 4 * 1024 * 1024;
+
+// A list's rows, whichever kind of file gave them.
+struct ListRows {
+    CsvRows rows;
+    QString reason; // not empty: the file cannot be taken, and why
+};
+
+// The rows of a workbook's sheet for the list `sheet` names, or of a text.
+ListRows listRowsOfBytes(QByteArrayView bytes, const SheetNames &sheet);
+// The same of the file at `path`.
+ListRows readListRows(const QString &path, const SheetNames &sheet);
 
 struct FileText {
     QString text;

@@ -5,6 +5,8 @@
 #include "pagerlist.h"
 #include "sitelistexport.h"
 #include "tablelist.h"
+#include "workbookproblem.h"
+#include "xlsxcells.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,11 @@ QString exportFailed(const QString &path, const QString &reason);
 QString unnamed(const Exported &exported);
 // For an item that is neither list.
 QString notExportable();
+
+// Why a workbook cannot be taken: "工作簿缺少“xl/sharedStrings.xml”部分".
+QString workbookProblem(const WorkbookProblem &problem);
+// A cell no list takes, by its column's letters: "C 列是日期或时间，应为文字或数字！".
+QString refusedCell(const QString &column, CellRefusal refusal, const QString &value);
 
 // The two lists that export, as the read window's item list names them.
 inline constexpr char kPagersList[] = "传呼号";

@@ -109,7 +109,10 @@ const ListColumns &tableColumns()
     return kColumns;
 }
 
-TableList tableListOfText(const QString &text)
+// Hands each row to `take` and says how the rows ended.
+using RowSource = std::function<CsvEnd(const std::function<void(const CsvRow &)> &take)>;
+
+TableList checkTableRows(const RowSource &rows, const std::vector<RefusedRow> &refused)
 {
     TableList list;
     std::vector<BadRow> &bad = list.badRows;
@@ -118,7 +121,7 @@ TableList tableListOfText(const QString &text)
     bool headerFaults = false;
     bool pagerList = false;
     int callers = 0;
-    const CsvEnd end = readCsvRows(text, [&](const CsvRow &row) {
+    const CsvEnd end = rows([&](const CsvRow &row) {
         if (pagerList || headerFaults)
             return;
         if (!layout) {
@@ -143,6 +146,9 @@ TableList tableListOfText(const QString &text)
     });
     if (pagerList)
         return {.fileProblem = texts::notATableList()};
+    for (const RefusedRow &row : refused)
+        bad.push_back({row.line, row.text});
+    std::ranges::stable_sort(bad, {}, &BadRow::line);
     if (end.badQuote != 0)
         bad.push_back({end.badQuote, texts::badQuote(end.unclosedQuote)});
     if (!bad.empty() || callers == 0 || callers > kMostTableCallers) {
@@ -155,20 +161,37 @@ TableList tableListOfText(const QString &text)
     return list;
 }
 
+TableList tableListOfRows(const CsvRows &rows)
+{
+    return checkTableRows(
+        [&rows](const std::function<void(const CsvRow &)> &take) {
+            for (const CsvRow &row : rows.rows)
+                take(row);
+            return CsvEnd(rows);
+        },
+        rows.refused);
+}
+
+TableList tableListOfText(const QString &text)
+{
+    return checkTableRows([&text](const std::function<void(const CsvRow &)> &take) { return readCsvRows(text, take); },
+                          {});
+}
+
 TableList tableListOfBytes(QByteArrayView bytes)
 {
-    const FileText text = decodeText(bytes);
-    if (!text.reason.isEmpty())
-        return {.fileProblem = text.reason};
-    return tableListOfText(text.text);
+    const ListRows rows = listRowsOfBytes(bytes, kTableSheet);
+    if (!rows.reason.isEmpty())
+        return {.fileProblem = rows.reason};
+    return tableListOfRows(rows.rows);
 }
 
 TableList readTableList(const QString &path)
 {
-    const FileText text = readText(path);
-    if (!text.reason.isEmpty())
-        return {.fileProblem = text.reason};
-    return tableListOfText(text.text);
+    const ListRows rows = readListRows(path, kTableSheet);
+    if (!rows.reason.isEmpty())
+        return {.fileProblem = rows.reason};
+    return tableListOfRows(rows.rows);
 }
 
 } // namespace veluna::sitelist

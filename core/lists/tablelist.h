@@ -50,6 +50,10 @@ struct TableList {
     bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
 };
 
+// The list of rows however read (a workbook's), of a CSV text, of a
+// file's bytes (a workbook or a text, told by their content), of the file
+// at `path`.
+TableList tableListOfRows(const CsvRows &rows);
 TableList tableListOfText(const QString &text);
 TableList tableListOfBytes(QByteArrayView bytes);
 TableList readTableList(const QString &path);

@@ -3,6 +3,7 @@
 // and exit status; a file that cannot be taken sends nothing.
 #include "clirun.h"
 
+#include "support/hostileworkbooks.h"
 #include "support/testfiles.h"
 
 #include "line/frame.h"
@@ -49,6 +50,43 @@ TEST_F(CliImport, AGoodFilesPagersGoOnTheWireAsThePagerWriteSendsThem)
     EXPECT_EQ(cli.port.requests[1], frame::request(1, QByteArray::fromHex(kPager40Payload)));
     EXPECT_EQ(run.out, "导入传呼机已结束。\n已写入：2 条\n");
     EXPECT_NE(run.err.find(kTwoPagersQuestion), std::string::npos) << run.err;
+}
+
+// A workbook is told by its content, whatever its name: the export's
+// workbook of a full host writes its 40 pagers.
+TEST_F(CliImport, AWorkbooksPagersGoOnTheWireAsTheCsvFilesDo)
+{
+    const QByteArray book = fileContents(QStringLiteral(VELUNA_TEST_DATA "/workbooks/export-full-host-pagers.xlsx"));
+    const QByteArray csv = fileContents(QStringLiteral(VELUNA_TEST_DATA "/sitelists/full-host-pagers.csv"));
+    std::vector<QByteArray> sent;
+    for (const auto &[name, bytes] : {std::pair{"site.csv", csv}, std::pair{"site.xlsx", book}, std::pair{"site.txt", book}}) {
+        SCOPED_TRACE(name);
+        CliOnScriptedLine line;
+        line.replyWith({});
+        const CliRun run = line.run({"pager", "import", file(name, bytes), "--yes"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(line.port.requests.size(), 40);
+        sent.push_back(line.port.written);
+    }
+    EXPECT_EQ(sent[1], sent[0]);
+    EXPECT_EQ(sent[2], sent[0]);
+}
+
+// A hostile workbook: its reason, status 2, the port never opened.
+TEST_F(CliImport, AHostileWorkbookSendsNothing)
+{
+    const QByteArray good = fileContents(QStringLiteral(VELUNA_TEST_DATA "/workbooks/export-full-host-pagers.xlsx"));
+    for (const HostileWorkbook &book : hostileWorkbooks(good)) {
+        SCOPED_TRACE(book.what);
+        CliOnScriptedLine line;
+        line.replyWith({});
+        const CliRun run = line.run({"pager", "import", file("list.xlsx", book.bytes), "--yes"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("打开文件失败！\n"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(book.reason.toStdString()), std::string::npos) << run.err;
+        EXPECT_TRUE(line.port.written.isEmpty());
+        EXPECT_EQ(line.port.openings, 0);
+    }
 }
 
 TEST_F(CliImport, ProgressIsDrawnOnATerminalOnly)

@@ -11,6 +11,9 @@
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/listcombo.h"
 #include "core/images/typeddisplay.h"
+#include "core/lists/sitelistfile.h"
+#include "support/testfiles.h"
+#include "windows/read/filedialogs.h"
 #include "windows/read/form3.h"
 
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -141,6 +145,37 @@ TEST(CliShow, CsvOfThePagerAndTableListsIsTheReadWindowsExport)
     const CliRun other = cli.run({"show", QDir(memoryFixtureDir()).filePath("full-host.bin").toStdString(), "发射机频率", "--csv"});
     EXPECT_EQ(other.status, 2);
     EXPECT_NE(other.err.find("两项可以导出"), std::string::npos) << other.err;
+}
+
+// --xlsx OUT writes the same list as a workbook, whatever OUT's name, and
+// nothing on standard output; a file it cannot write is its export's failure.
+TEST(CliShow, XlsxWritesTheListAsAWorkbook)
+{
+    QTemporaryDir dir;
+    const std::string image = QDir(memoryFixtureDir()).filePath(kFullHost + ".bin").toStdString();
+    const std::pair<const char *, sitelist::SheetNames> lists[] = {{"pagers", sitelist::kPagerSheet}, {"餐桌号", sitelist::kTableSheet}};
+    for (const auto &[item, sheet] : lists) {
+        SCOPED_TRACE(item);
+        CliOnScriptedLine cli;
+        const QString out = dir.filePath(QString::fromUtf8(item) + QStringLiteral(".list"));
+        const CliRun written = cli.run({"show", image, item, "--xlsx", out.toStdString()});
+        EXPECT_EQ(written.status, 0) << written.err;
+        EXPECT_EQ(written.out, "");
+        const sitelist::WorkbookRows read = sitelist::workbookRows(fileContents(out), sheet);
+        ASSERT_FALSE(read.problem);
+        const CliRun csv = cli.run({"show", image, item, "--csv"});
+        const sitelist::CsvRows csvRows = sitelist::csvRows(sitelist::decodeText(QByteArray::fromStdString(csv.out)).text);
+        ASSERT_EQ(read.rows.rows.size(), csvRows.rows.size());
+        for (std::size_t i = 0; i < csvRows.rows.size(); ++i)
+            EXPECT_EQ(read.rows.rows[i].fields, csvRows.rows[i].fields);
+    }
+    CliOnScriptedLine cli;
+    const CliRun failed = cli.run({"show", image, "pagers", "--xlsx", dir.filePath(QStringLiteral("no/such.xlsx")).toStdString()});
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_EQ(failed.err.rfind("导出失败！\n", 0), 0u) << failed.err;
+    EXPECT_EQ(cli.run({"show", image, "pagers", "--xlsx", "a.xlsx", "--csv"}).status, 2);
+    EXPECT_EQ(cli.run({"show", image, "发射机频率", "--xlsx", dir.filePath(QStringLiteral("x.xlsx")).toStdString()}).status, 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.xlsx"))));
 }
 
 // The lists' English names name their items for the text and --json too.

@@ -40,7 +40,8 @@ check_fields() {
   # What the link needs, found by shlibdeps, and the icon engine Qt loads at run time.
   local depends needed
   depends="$(field Depends)"
-  for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6svg6; do
+  for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6svg6 \
+      libcsv3 libzip4 libxlsxwriter4; do
     tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" || fail "Depends lacks $needed: $depends"
   done
 

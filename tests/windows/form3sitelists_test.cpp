@@ -1,6 +1,6 @@
-// The read window's site lists: a site's pagers imported from a CSV file
-// and written to a host modelled at the other end of a scripted line, and
-// the host image's pager and table-caller lists exported.
+// The read window's site lists: a site's pagers imported from a CSV file or
+// a workbook and written to a host modelled at the other end of a scripted
+// line, and the host image's pager and table-caller lists exported to either.
 #include "readwindowtool.h"
 
 #include "support/qtprinters.h"
@@ -9,6 +9,8 @@
 
 #include "windows/widgets/listcombo.h"
 #include "core/lists/sitelistexport.h"
+#include "core/lists/sitelistfile.h"
+#include "core/lists/xlsxrows.h"
 
 #include <QLabel>
 #include <QProgressDialog>
@@ -99,6 +101,18 @@ TEST_F(ImportingPagers, AGoodFileIsConfirmedThenWrittenPagerByPager)
     for (int n = 1; n <= 39; ++n)
         EXPECT_FALSE(pagerrec::isEmpty(device.at(host::pagerRecord(n)))) << n;
     EXPECT_EQ(window->findChild<QProgressDialog *>("restoreProgress"), nullptr) << "the dialog is gone";
+}
+
+// A workbook is told by its content: the export's workbook of a full host
+// writes its 40 pagers as they were.
+TEST_F(ImportingPagers, AWorkbooksPagersAreWrittenAsACsvFilesAre)
+{
+    putFile(path("site.xlsx"), fileContents(VELUNA_TEST_DATA "/workbooks/export-full-host-pagers.xlsx"));
+    import(path("site.xlsx"));
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown[1], ShownBox({BoxKind::Plain, "导入传呼机", "导入传呼机已结束。\n已写入：40 条"}));
+    const QByteArray full = readMemoryFixture(kFullHost);
+    EXPECT_EQ(device.host.left(host::kTableRecords), full.left(host::kTableRecords));
 }
 
 TEST_F(ImportingPagers, ABadRowSendsNothingAndIsListed)
@@ -223,6 +237,29 @@ TEST_F(ExportingLists, TheChosenListOfTheLatestHostImage)
     openFile(path("pagers-1.bin"));
     exportItem(0, path("again.csv"));
     EXPECT_EQ(fileContents(path("again.csv")), fileContents(VELUNA_TEST_DATA "/sitelists/pagers-1-pagers.csv"));
+}
+
+// A name ending in .xlsx is written as a workbook of the same rows.
+TEST_F(ExportingLists, AnXlsxNameIsWrittenAsAWorkbook)
+{
+    click(window->Command1);
+    const std::pair<int, const char *> lists[] = {{0, "full-host-pagers"}, {display::tableCallerItem(), "full-host-tables"}};
+    for (const auto &[item, golden] : lists) {
+        SCOPED_TRACE(golden);
+        boxes.clear();
+        const QString file = path(QString::fromUtf8(golden) + ".xlsx");
+        exportItem(item, file);
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_TRUE(boxes.shown[0].text.endsWith("已导出到文件：\n" + shownPath(file))) << boxes.shown[0].text.toStdString();
+        const auto sheet = item == 0 ? sitelist::kPagerSheet : sitelist::kTableSheet;
+        const sitelist::WorkbookRows read = sitelist::workbookRows(fileContents(file), sheet);
+        ASSERT_FALSE(read.problem);
+        const QByteArray csv = fileContents(VELUNA_TEST_DATA "/sitelists/" + QString::fromUtf8(golden) + ".csv");
+        const sitelist::CsvRows expected = sitelist::csvRows(sitelist::decodeText(csv).text);
+        ASSERT_EQ(read.rows.rows.size(), expected.rows.size());
+        for (std::size_t i = 0; i < expected.rows.size(); ++i)
+            EXPECT_EQ(read.rows.rows[i].fields, expected.rows[i].fields) << i;
+    }
 }
 
 TEST_F(ExportingLists, OtherItemsAndNoHostImageAreRefusedWithoutADialog)

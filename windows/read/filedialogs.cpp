@@ -3,6 +3,8 @@
 #include "core/lists/sitelisttexts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <array>
 
 namespace veluna {
 
@@ -13,12 +15,49 @@ QString filters()
     return QStringLiteral("内存内容 (*.bin);;所有文件 (*)");
 }
 
-QString siteListFilters()
+// The site lists' kinds of file, the workbook first; the first suffix of
+// each is the one a name without its own is given.
+struct SiteListFilter {
+    const char *filter;
+    const char *suffix;
+};
+constexpr std::array<SiteListFilter, 2> kSiteListFilters = {{
+    {"表格文件 (*.xlsx)", "xlsx"},
+    {"CSV 文件 (*.csv *.txt)", "csv"},
+}};
+
+QStringList siteListFilters()
 {
-    return QStringLiteral("CSV 文件 (*.csv *.txt);;所有文件 (*)");
+    QStringList all;
+    for (const SiteListFilter &filter : kSiteListFilters)
+        all.append(QString::fromUtf8(filter.filter));
+    all.append(QStringLiteral("所有文件 (*)"));
+    return all;
 }
 
 } // namespace
+
+QString siteListSuffix(const QString &filter)
+{
+    for (const SiteListFilter &known : kSiteListFilters)
+        if (filter == QString::fromUtf8(known.filter))
+            return QString::fromLatin1(known.suffix);
+    return {};
+}
+
+QString withSiteListSuffix(const QString &path, const QString &filter)
+{
+    const QString suffix = siteListSuffix(filter);
+    if (suffix.isEmpty())
+        return path;
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+QtFileDialogs::QtFileDialogs()
+    : siteListFilter_(QString::fromUtf8(kSiteListFilters.front().filter))
+{
+}
 
 QString QtFileDialogs::saveFile(QWidget *over, const QString &proposed)
 {
@@ -30,14 +69,35 @@ QString QtFileDialogs::openFile(QWidget *over, const QString &folder)
     return QFileDialog::getOpenFileName(over, QStringLiteral("打开内容文件"), folder, filters());
 }
 
+// The kind last chosen is offered again, and names the proposed file; a
+// name typed without a suffix takes the chosen kind's, so that the export
+// writes what the dialog showed.
 QString QtFileDialogs::saveSiteList(QWidget *over, const QString &proposed)
 {
-    return QFileDialog::getSaveFileName(over, QStringLiteral("导出列表"), proposed, siteListFilters());
+    QFileDialog dialog(over, QStringLiteral("导出列表"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(siteListFilters());
+    dialog.selectNameFilter(siteListFilter_);
+    dialog.setDefaultSuffix(siteListSuffix(siteListFilter_));
+    const QString named = withSiteListSuffix(proposed, siteListFilter_);
+    dialog.setDirectory(QFileInfo(named).absolutePath());
+    dialog.selectFile(QFileInfo(named).fileName());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(siteListSuffix(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    siteListFilter_ = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
 }
 
 QString QtFileDialogs::openSiteList(QWidget *over, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(over, QString::fromUtf8(sitelist::texts::kImportTitle), folder, siteListFilters());
+    QString chosen = siteListFilter_;
+    const QString path = QFileDialog::getOpenFileName(over, QString::fromUtf8(sitelist::texts::kImportTitle), folder,
+                                                      siteListFilters().join(QStringLiteral(";;")), &chosen);
+    if (!path.isEmpty())
+        siteListFilter_ = chosen;
+    return path;
 }
 
 } // namespace veluna

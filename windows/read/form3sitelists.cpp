@@ -1,5 +1,6 @@
-// The read window's site lists: a site's pagers imported from a CSV file
-// and written to the host, and the chosen list of the host image exported.
+// The read window's site lists: a site's pagers imported from a CSV file or
+// a workbook and written to the host, and the chosen list of the host image
+// exported to either.
 #include "form3.h"
 
 #include "filedialogs.h"
