@@ -1,13 +1,14 @@
 #pragma once
 // How a device command judges what came back: its waits, and its table of
 // replies (payload length and first payload byte -> box, title, text, focus).
+#include <QtGlobal>
 #include <cstdint>
 #include <span>
 
 namespace veluna {
 
 // Texts and titles that several commands share.
-inline constexpr char kErrorTitle[] = "错误";
+inline constexpr char kErrorTitle[] = QT_TRANSLATE_NOOP("veluna", "错误");
 inline constexpr char kOkTitle[] = "OK";
 inline constexpr char kNoteTitle[] = "注意";
 inline constexpr char kTimeoutText[] = "超时没有返回数据!!";

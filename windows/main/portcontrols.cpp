@@ -13,9 +13,6 @@
 
 namespace veluna {
 
-namespace {
-const QString kCannotOpen = QStringLiteral("没发现此端口或端口已被其它程序占用!");
-}
 
 bool Form1::openChosenPort()
 {
@@ -31,20 +28,20 @@ bool Form1::openChosenPort()
     // whole, the list its start and, on hovering, all of it.
     Combo5->setToolTip(parsed.name->text);
     Combo5->lineEdit()->setCursorPosition(0);
-    Command15->setText(QStringLiteral("关闭"));
+    Command15->setText(tr("关闭"));
     return true;
 }
 
 void Form1::showPortClosed()
 {
     Label11->setText(QStringLiteral("串口已关闭"));
-    Command15->setText(QStringLiteral("打开"));
+    Command15->setText(tr("打开"));
 }
 
 void Form1::showPortLost()
 {
     Label11->setText(QStringLiteral("串口关闭"));
-    Command15->setText(QStringLiteral("打开"));
+    Command15->setText(tr("打开"));
 }
 
 void Form1::openport()
@@ -52,7 +49,12 @@ void Form1::openport()
     if (link_.portopen)
         return;
     if (!openChosenPort())
-        boxes_.error(kCannotOpen);
+        showCannotOpen();
+}
+
+void Form1::showCannotOpen()
+{
+    boxes_.error(tr("没发现此端口或端口已被其它程序占用!"));
 }
 
 void Form1::Command15_Click()
@@ -64,7 +66,7 @@ void Form1::Command15_Click()
         return;
     }
     if (!openChosenPort())
-        boxes_.error(kCannotOpen);
+        showCannotOpen();
 }
 
 void Form1::Label9_DblClick()

@@ -1,5 +1,8 @@
 #pragma once
 // Every outcome the operator sees is one of three modal boxes.
+#include "core/commands/commandrules.h"
+#include "core/texts/language.h"
+
 #include <QString>
 
 class QWidget;
@@ -10,7 +13,7 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Stop icon, one OK button.
-    virtual void error(const QString &text, const QString &title = QStringLiteral("错误")) = 0;
+    virtual void error(const QString &text, const QString &title = translated(kErrorTitle)) = 0;
     // No icon, one OK button.
     virtual void plain(const QString &text, const QString &title) = 0;
     // Stop icon, OK and Cancel; true only for OK.

@@ -1,6 +1,7 @@
 #include "qtmessageboxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -51,9 +52,9 @@ int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const Q
     CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
-        ok->setText(QStringLiteral("确定"));
+        ok->setText(QCoreApplication::translate("veluna", "确定"));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QStringLiteral("取消"));
+        cancel->setText(QCoreApplication::translate("veluna", "取消"));
     return box.exec();
 }
 
