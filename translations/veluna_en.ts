@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>   请按呼叫器的服务键!     ……4秒钟后自动返回……</source>
-        <translation>   Press the caller's service key!     ...back by itself in 4 seconds...</translation>
+        <translation>   Press Service key!     ...back in 4 s...</translation>
     </message>
     <message>
         <source> 请按催菜器的任意键加#键     ……4秒钟后自动返回……</source>
-        <translation> Press any key and then # on the urge-dish device     ...back by itself in 4 seconds...</translation>
+        <translation> Press any key + #     ...back in 4 s...</translation>
     </message>
     <message>
         <source>端口可以是COM1至COM9、设备路径、tcp://主机:端口或rfc2217://主机:端口</source>

@@ -78,9 +78,9 @@ TEST_F(EnglishWindow, APortThatCannotBeOpenedShowsTheEnglishBoxAndTheOpenButtonT
 TEST_F(EnglishWindow, TheServiceKeyNoticeIsEnglishInItsTwoLines)
 {
     EXPECT_EQ(noticeLines(window->Form2->text()),
-              QStringList({"Press the caller's service key!", "...back by itself in 4 seconds..."}));
+              QStringList({"Press Service key!", "...back in 4 s..."}));
     EXPECT_EQ(noticeLines(window->Form4->text()),
-              QStringList({"Press any key and then # on the urge-dish device", "...back by itself in 4 seconds..."}));
+              QStringList({"Press any key + #", "...back in 4 s..."}));
 }
 
 } // namespace
