@@ -33,7 +33,7 @@ StartRequest startRequest(std::span<const std::string_view> arguments)
 
 std::string helpText()
 {
-    return "Usage: veluna [--help | --version]\n"
+    return "Usage: veluna [--lang zh|en] [--help | --version]\n"
            "Configures the host unit of a wireless restaurant call system over one\n"
            "RS-232 line (9600 baud, 8N1). Opens its window in the desktop session;\n"
            "the port is chosen there.\n"
@@ -41,6 +41,9 @@ std::string helpText()
            "Options:\n"
            "  -h, --help     Show this help and exit.\n"
            "  --version      Show the version and exit.\n"
+           "  --lang zh|en   The interface's language: zh (Chinese) or en (English).\n"
+           "                 Without it, English for an English locale, otherwise\n"
+           "                 Chinese.\n"
            "\n"
            "Environment:\n"
            "  VELUNA_COM<n>  The device that COM<n> opens (a serial device or a\n"

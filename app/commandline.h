@@ -1,6 +1,7 @@
 #pragma once
-// What the command line asks before any window exists. The program takes no
-// arguments of its own besides these two; Qt's own options pass on to it.
+// What the command line asks before any window exists. The program's own
+// arguments are these two and --lang (core/texts/language.h); Qt's own
+// options pass on to it.
 #include <span>
 #include <string>
 #include <string_view>

@@ -5,7 +5,11 @@
 #include "startup.h"
 #include "tool.h"
 
+#include "core/texts/language.h"
+
 #include <QApplication>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +18,7 @@ int main(int argc, char *argv[])
     veluna::beginWindowSystemStart();
     QApplication app(argc, argv);
     veluna::endWindowSystemStart();
+    veluna::installLanguage(veluna::startLanguage(std::vector<std::string_view>(argv, argv + argc)));
     QApplication::setApplicationName(QStringLiteral("Veluna"));
     QApplication::setApplicationVersion(QStringLiteral(VELUNA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("veluna"));

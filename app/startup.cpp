@@ -3,6 +3,8 @@
 #include "commandline.h"
 #include "desktopsession.h"
 
+#include "core/texts/language.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +22,10 @@ std::optional<int> endBeforeWindow(int argc, char **argv)
         return 0;
     case StartRequest::OpenWindow:
         break;
+    }
+    if (const auto asked = askedLanguage(arguments); asked && !languageNamed(*asked)) {
+        std::fprintf(stderr, "veluna: --lang takes zh or en, not \"%.*s\"\n", int(asked->size()), asked->data());
+        return 2;
     }
     if (!hasDesktopSession(sessionEnvironment(), arguments)) {
         std::fputs(kNoDesktopSession, stderr);

@@ -1,6 +1,6 @@
 #pragma once
-// The steps before the window: --help and --version, and a program without
-// a desktop session that says so.
+// The steps before the window: --help and --version, a --lang it does not
+// know, and a program without a desktop session that says so.
 #include <optional>
 
 namespace veluna {

@@ -1,6 +1,9 @@
 // Start-up of the tool: from process start to the main window painted
-// (offscreen), and the peak resident memory. Prints figures only.
+// (offscreen), and the peak resident memory; without catalogues (the
+// sources as they are) and in each language as the program installs it.
+// Prints figures only.
 #include "app/tool.h"
+#include "core/texts/language.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,7 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <spawn.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,9 +45,25 @@ public:
     bool seen = false;
 };
 
+// The languages measured: none installed, then each as --lang names it.
+struct Mode {
+    const char *name;
+    std::optional<veluna::Language> language;
+    const char *what;
+};
+constexpr Mode kModes[] = {
+    {"none", std::nullopt, "no catalogue"},
+    {"zh", veluna::Language::Chinese, "Chinese (Qt's catalogues)"},
+    {"en", veluna::Language::English, "English (ours)"},
+};
+
 int runTool(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const std::string_view mode = argc > 2 ? argv[2] : "none";
+    for (const Mode &known : kModes)
+        if (mode == known.name && known.language)
+            veluna::installLanguage(*known.language);
     veluna::Tool tool;
     FirstPaint paint;
     tool.window.installEventFilter(&paint);
@@ -68,7 +89,7 @@ struct Run {
     long peakKb;
 };
 
-Run measureOnce(const char *self)
+Run measureOnce(const char *self, const char *mode)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -77,7 +98,7 @@ Run measureOnce(const char *self)
     posix_spawn_file_actions_adddup2(actions.get(), out[1], 1);
     posix_spawn_file_actions_addclose(actions.get(), out[0]);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char *childArgs[] = {const_cast<char *>(self), const_cast<char *>("--tool"), nullptr};
+    char *childArgs[] = {const_cast<char *>(self), const_cast<char *>("--tool"), const_cast<char *>(mode), nullptr};
     const long long start = steadyNowNs();
     pid_t child = 0;
     if (posix_spawn(&child, self, actions.get(), nullptr, childArgs, environ) != 0)
@@ -99,15 +120,21 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "--tool")
         return runTool(argc, argv);
-    std::vector<Run> runs;
-    for (int i = 0; i < 7; ++i)
-        runs.push_back(measureOnce("/proc/self/exe"));
-    std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.millis < b.millis; });
-    long peak = 0;
-    for (const auto &run : runs)
-        peak = std::max(peak, run.peakKb);
-    std::printf("start-up to main window painted (offscreen): median %.1f ms, worst %.1f ms over %zu runs\n",
-                runs[runs.size() / 2].millis, runs.back().millis, runs.size());
-    std::printf("peak resident memory: %.1f MB\n", peak / 1024.0);
+    // The modes take turns, so that a busy moment of the machine falls on each alike.
+    constexpr int kRounds = 9;
+    std::vector<std::vector<Run>> runs(std::size(kModes));
+    for (int round = 0; round < kRounds; ++round)
+        for (std::size_t m = 0; m < std::size(kModes); ++m)
+            runs[m].push_back(measureOnce("/proc/self/exe", kModes[m].name));
+    std::printf("start-up to main window painted (offscreen), over %d runs each:\n", kRounds);
+    for (std::size_t m = 0; m < std::size(kModes); ++m) {
+        auto &mine = runs[m];
+        std::sort(mine.begin(), mine.end(), [](const Run &a, const Run &b) { return a.millis < b.millis; });
+        long peak = 0;
+        for (const auto &run : mine)
+            peak = std::max(peak, run.peakKb);
+        std::printf("  %-26s median %.1f ms, worst %.1f ms; peak resident memory %.1f MB\n", kModes[m].what,
+                    mine[mine.size() / 2].millis, mine.back().millis, peak / 1024.0);
+    }
     return 0;
 }

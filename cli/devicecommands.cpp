@@ -5,6 +5,7 @@
 #include "devicecommands.h"
 
 #include "common/codetables.h"
+#include "core/texts/language.h"
 #include "core/texts/noticetexts.h"
 #include "core/commands/pagerrequest.h"
 #include "core/commands/receiverrequest.h"
@@ -161,7 +162,7 @@ const Row kRows[] = {
              fields.pagers[slot] = text(a.pagers[slot]);
          return DeviceCommand{.rules = &tablecaller::kBind,
                               .build = [fields] { return tablecaller::bindRequest(fields); },
-                              .notice = notices::kServiceKeyText};
+                              .notice = translated(notices::kServiceKeyText)};
      }},
     {{"table", "delete"}, "delete every binding of table TABLE (command 7)",
      [](CLI::App &c, Arguments &a) { c.add_option("TABLE", a.table, "table number, 1 to 65535")->required(); },
@@ -238,14 +239,14 @@ const Row kRows[] = {
      [](const Arguments &) {
          return DeviceCommand{.rules = &repeater::kWrite,
                               .build = [] { return repeater::writeRequest(); },
-                              .notice = notices::kServiceKeyText};
+                              .notice = translated(notices::kServiceKeyText)};
      }},
     {{"repeater", "delete"}, "remove the caller whose service key is pressed from the repeater (command 7)",
      [](CLI::App &, Arguments &) {},
      [](const Arguments &) {
          return DeviceCommand{.rules = &repeater::kDelete,
                               .build = [] { return repeater::deleteRequest(); },
-                              .notice = notices::kServiceKeyText,
+                              .notice = translated(notices::kServiceKeyText),
                               .noticeBeforeSend = true};
      }},
     {{"urgedish", "set"}, "register the urge-dish device whose key and # are pressed as number N (command 17)",
@@ -253,7 +254,7 @@ const Row kRows[] = {
      [](const Arguments &a) {
          return DeviceCommand{.rules = &urgedish::kSet,
                               .build = [n = text(a.number)] { return urgedish::setRequest(n); },
-                              .notice = notices::kUrgeDishText};
+                              .notice = translated(notices::kUrgeDishText)};
      }},
     {{"urgedish", "delete"}, "remove urge-dish device N (command 18)",
      [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, "device number, 1 to 9")->required(); },

@@ -5,6 +5,7 @@
 
 #include "line/portnames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace veluna::cli {
@@ -22,9 +23,11 @@ QString portLine(int number)
                              ? QStringLiteral(" (") + QString::fromLatin1(variable) + QLatin1Char(')')
                              : QString();
     if (device.isEmpty())
-        return name + QStringLiteral("  -  no such port");
+        return name + QStringLiteral("  -  ") + QCoreApplication::translate("veluna", "没有此端口");
     const bool there = QFileInfo::exists(device);
-    return QStringLiteral("%1  %2%3  %4").arg(name, device, from, there ? QStringLiteral("present") : QStringLiteral("missing"));
+    return QStringLiteral("%1  %2%3  %4")
+        .arg(name, device, from,
+             there ? QCoreApplication::translate("veluna", "存在") : QCoreApplication::translate("veluna", "不存在"));
 }
 
 int listPorts(const Terminal &terminal)

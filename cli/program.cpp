@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "cliwords.h"
 #include "devicecommands.h"
 #include "devicerun.h"
 #include "diffcommand.h"
@@ -12,6 +13,7 @@
 #include "portscommand.h"
 
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -28,29 +30,16 @@ constexpr char kSummary[] =
     "Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or "
     "the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.";
 
-// --help-all shows the commands under a command (pager set, prompts voice)
-// with their options too; CLI11 shows only their names at that depth.
-class WholeHelp : public CLI::Formatter {
-public:
-    std::string make_expanded(const CLI::App *sub) const override
-    {
-        std::string text = sub->get_display_name(true) + "\n" + make_description(sub) + make_positionals(sub)
-                           + make_groups(sub, CLI::AppFormatMode::Sub) + make_subcommands(sub, CLI::AppFormatMode::All);
-        text = CLI::detail::find_and_replace(text, "\n\n", "\n");
-        text.pop_back(); // the last line's end; indented below, then put back
-        return CLI::detail::find_and_replace(text, "\n", "\n  ") + "\n";
-    }
-};
-
 } // namespace
 
 int run(const std::vector<std::string> &arguments, Environment &environment)
 {
     const Terminal &terminal = environment.terminal;
+    installAskedLanguage(arguments);
     CLI::App app(kSummary, "veluna-cli");
-    app.formatter(std::make_shared<WholeHelp>()); // before the commands, which take it on
+    app.formatter(helpFormatter()); // before the commands, which take it on
     app.set_version_flag("--version", "veluna-cli " VELUNA_VERSION);
-    app.set_help_all_flag("--help-all", "Print the help of every command and exit");
+    app.set_help_all_flag("--help-all"); // its words, as the other flags': wordHelp
     app.require_subcommand(1);
     app.fallthrough();
     std::string portText = "COM1";
@@ -58,6 +47,10 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
         ->capture_default_str();
     bool verbose = false;
     app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each command of a restore or an import)");
+    std::string language; // read before the parse: installAskedLanguage
+    app.add_option("--lang", language,
+                   QCoreApplication::translate("veluna", "界面的语言：zh（中文）或en（英文）；不给时随区域设置").toStdString())
+        ->check(CLI::IsMember({"zh", "en"}));
 
     PortAction action;
     const auto offline = [&action](std::function<int(const Terminal &)> command) {
@@ -73,6 +66,7 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
         };
     });
     addImportCommand(*app.get_subcommand("pager"), [&action](PortAction command) { action = std::move(command); });
+    wordHelp(app);
 
     std::vector<const char *> argv;
     for (const std::string &argument : arguments)
@@ -80,16 +74,17 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     try {
         app.parse(int(argv.size()), argv.data());
     } catch (const CLI::CallForHelp &) {
-        terminal.err << app.help() << std::flush;
+        terminal.out << app.help() << std::flush;
         return kConfirmed;
     } catch (const CLI::CallForAllHelp &) {
-        terminal.err << app.help("", CLI::AppFormatMode::All) << std::flush;
+        terminal.out << app.help("", CLI::AppFormatMode::All) << std::flush;
         return kConfirmed;
     } catch (const CLI::CallForVersion &) {
         terminal.out << app.version() << '\n' << std::flush;
         return kConfirmed;
     } catch (const CLI::ParseError &error) {
-        terminal.err << "veluna-cli: " << error.what() << "\nRun with --help for more information.\n" << std::flush;
+        terminal.err << "veluna-cli: " << reworded(error) << '\n'
+                     << QCoreApplication::translate("veluna", "加--help可看用法。").toStdString() << '\n' << std::flush;
         return kBadInput;
     }
     setVerboseLog(verbose);
@@ -103,7 +98,8 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     // A result that did not reach standard output (a full disk, a closed
     // pipe) is no success: a script would take what it holds for all.
     if (!(terminal.out << std::flush)) {
-        terminal.message(QStringLiteral("veluna-cli: standard output could not be written; the result is incomplete"));
+        terminal.message(QStringLiteral("veluna-cli: ")
+                         + QCoreApplication::translate("veluna", "无法写入标准输出，结果不完整"));
         return status == kConfirmed ? kNotConfirmed : status;
     }
     return status;

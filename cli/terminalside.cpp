@@ -5,6 +5,7 @@
 #include "core/texts/boxtexts.h"
 #include "core/texts/noticetexts.h"
 
+#include <QCoreApplication>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -35,7 +36,8 @@ bool askOnTerminal(const Terminal &terminal, const Question &question, bool yes)
         return true;
     }
     if (!terminal.inputIsTerminal) {
-        terminal.message(QStringLiteral("veluna-cli: no terminal to answer on; nothing sent (--yes answers it)"));
+        terminal.message(QStringLiteral("veluna-cli: ")
+                         + QCoreApplication::translate("veluna", "没有可回答的终端，什么也没有发送（--yes可代答）"));
         return false;
     }
     terminal.err << (confirming ? "确定(y) / 取消(n)? " : "按回车键继续…") << std::flush;

@@ -3,6 +3,7 @@
 #include "lineport.h"
 #include "portnames.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -21,12 +22,14 @@ constexpr std::array kSchemes = {
     Scheme{QLatin1StringView("rfc2217://"), PortName::Kind::Rfc2217},
 };
 
-const QString kWhatPortsAre =
-    QStringLiteral("a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT");
+QString whatPortsAre()
+{
+    return QCoreApplication::translate("veluna", "端口可以是COM1至COM9、设备路径、tcp://主机:端口或rfc2217://主机:端口");
+}
 
 ParsedPortName refused(const QString &text, const QString &problem)
 {
-    return {std::nullopt, QStringLiteral("port \"%1\": %2").arg(text, problem)};
+    return {std::nullopt, QCoreApplication::translate("veluna", "端口“%1”：%2").arg(text, problem)};
 }
 
 const Scheme *schemeOf(const QString &text)
@@ -41,11 +44,11 @@ const Scheme *schemeOf(const QString &text)
 std::optional<QString> portNumberProblem(const QString &digits, std::uint16_t &port)
 {
     if (digits.isEmpty())
-        return QStringLiteral("missing port number after the host");
+        return QCoreApplication::translate("veluna", "主机后面缺少端口号");
     static const QRegularExpression allDigits(QStringLiteral("^[0-9]{1,5}$"));
     const int value = allDigits.match(digits).hasMatch() ? digits.toInt() : 0;
     if (value < 1 || value > 65535)
-        return QStringLiteral("bad port number \"%1\" (1 to 65535)").arg(digits);
+        return QCoreApplication::translate("veluna", "端口号“%1”无效（1至65535）").arg(digits);
     port = std::uint16_t(value);
     return std::nullopt;
 }
@@ -57,31 +60,31 @@ std::optional<QString> parseHostAndPort(const QString &rest, PortName &name)
     if (rest.startsWith(QLatin1Char('['))) {
         const qsizetype close = rest.indexOf(QLatin1Char(']'));
         if (close < 0)
-            return QStringLiteral("'[' without ']' around the IPv6 address");
+            return QCoreApplication::translate("veluna", "IPv6地址前有“[”，后面缺少“]”");
         name.host = rest.mid(1, close - 1);
         if (QHostAddress(name.host).protocol() != QAbstractSocket::IPv6Protocol)
-            return QStringLiteral("\"%1\" in brackets is no IPv6 address").arg(name.host);
+            return QCoreApplication::translate("veluna", "方括号中的“%1”不是IPv6地址").arg(name.host);
         const QString after = rest.mid(close + 1);
         if (!after.isEmpty() && !after.startsWith(QLatin1Char(':')))
-            return QStringLiteral("\"%1\" after ']' where ':PORT' belongs").arg(after);
+            return QCoreApplication::translate("veluna", "“]”后面应是“:端口”，而不是“%1”").arg(after);
         digits = after.mid(1);
     } else {
         if (rest.count(QLatin1Char(':')) > 1)
-            return QStringLiteral("an IPv6 address goes in brackets, e.g. tcp://[::1]:4001");
+            return QCoreApplication::translate("veluna", "IPv6地址要写在方括号中，例如tcp://[::1]:4001");
         const qsizetype colon = rest.indexOf(QLatin1Char(':'));
         name.host = colon < 0 ? rest : rest.left(colon);
         digits = colon < 0 ? QString() : rest.mid(colon + 1);
         if (name.host.isEmpty())
-            return QStringLiteral("empty host");
+            return QCoreApplication::translate("veluna", "缺少主机");
         static const QRegularExpression hostName(QStringLiteral("^[A-Za-z0-9._-]+$"));
         if (!hostName.match(name.host).hasMatch())
-            return QStringLiteral("bad host \"%1\"").arg(name.host);
+            return QCoreApplication::translate("veluna", "主机“%1”无效").arg(name.host);
         // The system reads short, octal and hex forms as addresses too
         // ("192.168.1" is 192.168.0.1, "010.0.0.1" is 8.0.0.1): an address
         // is taken only as four decimal numbers.
         const QHostAddress address(name.host);
         if (address.protocol() == QAbstractSocket::IPv4Protocol && address.toString() != name.host)
-            return QStringLiteral("\"%1\" would reach %2; write an IPv4 address as four numbers, e.g. 192.0.2.7")
+            return QCoreApplication::translate("veluna", "“%1”会连到%2；IPv4地址请写成四个数，例如192.0.2.7")
                 .arg(name.host, address.toString());
     }
     return portNumberProblem(digits, name.tcpPort);
@@ -109,7 +112,7 @@ ParsedPortName parsePortName(const QString &typed)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return refused(text, QStringLiteral("no port named; ") + kWhatPortsAre);
+        return refused(text, QCoreApplication::translate("veluna", "没有指定端口；%1").arg(whatPortsAre()));
     if (const Scheme *scheme = schemeOf(text)) {
         PortName name{.kind = scheme->kind, .text = text};
         if (const auto problem = parseHostAndPort(text.mid(scheme->prefix.size()), name))
@@ -121,10 +124,10 @@ ParsedPortName parsePortName(const QString &typed)
     static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
     const auto match = com.match(text);
     if (!match.hasMatch())
-        return refused(text, kWhatPortsAre);
+        return refused(text, whatPortsAre());
     const int number = match.captured(1).toInt();
     if (number < 1 || number > 9 || match.captured(1).size() > 1)
-        return refused(text, QStringLiteral("COM ports are COM1 to COM9"));
+        return refused(text, QCoreApplication::translate("veluna", "COM端口是COM1至COM9"));
     PortName name = PortName::com(number);
     name.text = text;
     return {name, {}};
@@ -140,7 +143,7 @@ ResolvedPort resolvePort(const PortName &name)
     if (configured.isEmpty()) {
         const QString device = deviceForPort(name.comNumber);
         if (device.isEmpty())
-            fail(com + QStringLiteral(": no such serial port on this machine"));
+            fail(QCoreApplication::translate("veluna", "%1：本机没有这个串口").arg(com));
         return {{.kind = PortName::Kind::Device, .device = device, .text = device},
                 QStringLiteral("%1 (%2)").arg(com, device)};
     }

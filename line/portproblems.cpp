@@ -1,9 +1,11 @@
 #include "portproblems.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <unistd.h>
 
 namespace veluna {
@@ -19,6 +21,27 @@ template <std::size_t N>
 bool isOneOf(int error, const std::array<int, N> &errors)
 {
     return std::find(errors.begin(), errors.end(), error) != errors.end();
+}
+
+// The operations a line failure names, in words.
+struct Operation {
+    std::string_view name;
+    struct {
+        const char *source;
+        const char *comment;
+    } text;
+};
+constexpr Operation kOperations[] = {
+    {"read", QT_TRANSLATE_NOOP3("veluna", "读取", "what failed on the line")},
+    {"write", QT_TRANSLATE_NOOP3("veluna", "写入", "what failed on the line")},
+};
+
+QString operationText(const char *operation)
+{
+    for (const Operation &known : kOperations)
+        if (known.name == operation)
+            return QCoreApplication::translate("veluna", known.text.source, known.text.comment);
+    return QLatin1String(operation);
 }
 
 QString systemText(int error)
@@ -37,7 +60,7 @@ int probeDevice(const QString &device)
 QString openFailureText(const QString &label, const QString &portReason, int probeError)
 {
     if (isOneOf(probeError, kRefusedErrors))
-        return QStringLiteral("%1: %2 (the user must be in the dialout group)").arg(label, systemText(probeError));
+        return QCoreApplication::translate("veluna", "%1: %2（用户须加入dialout组）").arg(label, systemText(probeError));
     // The path itself is wrong (missing, too long, ...): the system's word
     // for it says more than the port's, which may blame a lock file.
     if (probeError != 0)
@@ -48,10 +71,11 @@ QString openFailureText(const QString &label, const QString &portReason, int pro
 QString lineFailureText(const QString &label, const LineFailure &failure)
 {
     if (!failure.portOpen)
-        return QStringLiteral("%1 failed: the port is not open").arg(QLatin1String(failure.operation));
+        return QCoreApplication::translate("veluna", "%1失败：端口没有打开").arg(operationText(failure.operation));
     if (failure.resourceLost || isOneOf(failure.probeError, kGoneErrors))
-        return QStringLiteral("%1: the device went away").arg(label);
-    return QStringLiteral("%1: %2 failed: %3").arg(label, QLatin1String(failure.operation), failure.portReason);
+        return QCoreApplication::translate("veluna", "%1: 设备已断开").arg(label);
+    return QCoreApplication::translate("veluna", "%1: %2失败：%3")
+        .arg(label, operationText(failure.operation), failure.portReason);
 }
 
 } // namespace veluna

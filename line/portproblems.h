@@ -26,7 +26,7 @@ struct LineFailure {
     int probeError;         // probeDevice() after the failure
 };
 // A port gone (removed, or the far end of a network port closed) reads
-// "<label>: the device went away".
+// "<label>: 设备已断开" (the device went away).
 QString lineFailureText(const QString &label, const LineFailure &failure);
 
 } // namespace veluna

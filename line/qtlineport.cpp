@@ -3,6 +3,7 @@
 #include "portname.h"
 #include "portproblems.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace veluna {
@@ -62,7 +63,7 @@ void QtLinePort::open(const PortName &name)
         close();
     const ResolvedPort resolved = resolvePort(name);
     if (resolved.target.kind != PortName::Kind::Device) {
-        const QString reason = resolved.label + QStringLiteral(": not a serial device");
+        const QString reason = QCoreApplication::translate("veluna", "%1: 不是串口设备").arg(resolved.label);
         qWarning().noquote() << reason;
         throw PortError(reason);
     }
@@ -81,7 +82,7 @@ void QtLinePort::open(const PortName &name)
         qWarning().noquote() << reason;
         throw PortError(reason);
     }
-    qInfo().noquote() << QStringLiteral("%1 opened").arg(label_);
+    qInfo().noquote() << QCoreApplication::translate("veluna", "%1已打开").arg(label_);
     applyRts();
 }
 

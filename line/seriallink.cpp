@@ -3,6 +3,7 @@
 #include "frame.h"
 #include "replyscanner.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 
@@ -19,7 +20,7 @@ QString reasonOf(const std::exception_ptr &fault)
     } catch (const std::exception &failure) {
         return QString::fromStdString(failure.what());
     } catch (...) {
-        return QStringLiteral("an unknown fault");
+        return QCoreApplication::translate("veluna", "未知的故障");
     }
 }
 } // namespace

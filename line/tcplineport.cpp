@@ -25,7 +25,7 @@ int msecondsUntil(Deadline deadline)
 
 QString settingsText(const TelnetComPort::LineSettings &line)
 {
-    return QStringLiteral("%1 baud, data size %2, parity %3, stop size %4")
+    return QCoreApplication::translate("veluna", "%1波特，数据位%2，校验%3，停止位%4")
         .arg(line.baudRate)
         .arg(line.dataSize)
         .arg(line.parity)
@@ -72,7 +72,7 @@ void TcpLinePort::open(const PortName &name)
     const ResolvedPort resolved = resolvePort(name);
     label_ = resolved.label;
     if (!resolved.target.isNetwork())
-        failOpening(QStringLiteral("not a network port"));
+        failOpening(QCoreApplication::translate("veluna", "不是网络端口"));
     const Deadline deadline = std::chrono::steady_clock::now() + kConnectBound;
     connectBounded(resolved.target, deadline);
     // Each byte of a request leaves at once, not after the previous one's
@@ -82,7 +82,7 @@ void TcpLinePort::open(const PortName &name)
     if (resolved.target.kind == PortName::Kind::Rfc2217)
         setFarLine(deadline);
     open_ = true;
-    qInfo().noquote() << QStringLiteral("%1 opened").arg(label_);
+    qInfo().noquote() << QCoreApplication::translate("veluna", "%1已打开").arg(label_);
 }
 
 bool TcpLinePort::waitUntil(Deadline deadline, const std::function<bool()> &done)
@@ -126,7 +126,7 @@ void TcpLinePort::connectBounded(const PortName &target, Deadline deadline)
         return;
     const bool gaveUp = socket_.state() != QAbstractSocket::UnconnectedState
                         || socket_.error() == QAbstractSocket::SocketTimeoutError;
-    const QString why = gaveUp ? QStringLiteral("no connection within %1 s").arg(kConnectBound.count() / 1000.0)
+    const QString why = gaveUp ? QCoreApplication::translate("veluna", "%1秒内没有连上").arg(kConnectBound.count() / 1000.0)
                                : socket_.errorString();
     socket_.abort();
     failOpening(why);
@@ -144,9 +144,10 @@ void TcpLinePort::setFarLine(Deadline deadline)
     });
     QString why;
     if (!telnet_->lineSet())
-        why = QStringLiteral("the server confirmed no line settings (RFC 2217) within %1 s").arg(kConnectBound.count() / 1000.0);
+        why = QCoreApplication::translate("veluna", "服务器%1秒内没有确认线路设置（RFC 2217）")
+                  .arg(kConnectBound.count() / 1000.0);
     else if (!(telnet_->confirmed() == TelnetComPort::kLine))
-        why = QStringLiteral("the server set the line to %1, not %2")
+        why = QCoreApplication::translate("veluna", "服务器把线路设为%1，而不是%2")
                   .arg(settingsText(telnet_->confirmed()), settingsText(TelnetComPort::kLine));
     if (why.isEmpty())
         return;

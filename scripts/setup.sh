@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
   libcli11-dev                        # veluna-cli's command line
+  qt6-l10n-tools                      # lrelease and lupdate: the English catalogue
+  qt6-translations-l10n               # Qt's own texts in Chinese (dialogs, menus, reasons)
   libcsv-dev                          # site lists (CSV)
   libzip-dev libxlsxwriter-dev        # site lists (workbooks, .xlsx): read and written
   desktop-file-utils appstream man-db # checks of the installed tree

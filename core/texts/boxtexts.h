@@ -1,8 +1,10 @@
 #pragma once
 // Titles and texts of the boxes that many commands and operations show.
+#include <QtGlobal>
+
 namespace veluna {
 
-inline constexpr char kErrorTitle[] = "错误";
+inline constexpr char kErrorTitle[] = QT_TRANSLATE_NOOP("veluna", "错误");
 inline constexpr char kOkTitle[] = "OK";
 inline constexpr char kNoteTitle[] = "注意";
 inline constexpr char kTimeoutText[] = "超时没有返回数据!!";
@@ -14,7 +16,7 @@ inline constexpr char kBadChecksumText[] = "CRC校验错误";
 inline constexpr char kTimeoutFullWidthText[] = "超时没有返回数据！";
 inline constexpr char kWrongLengthFullWidthText[] = "返回数据长度错误！";
 // The buttons of the boxes and of a series' progress.
-inline constexpr char kOkButton[] = "确定";
-inline constexpr char kCancelButton[] = "取消";
+inline constexpr char kOkButton[] = QT_TRANSLATE_NOOP("veluna", "确定");
+inline constexpr char kCancelButton[] = QT_TRANSLATE_NOOP("veluna", "取消");
 
 } // namespace veluna

@@ -168,31 +168,44 @@ TEST(CliCommands, BadInputGetsTheFieldsOwnMessageStatusTwoAndNothingSent)
 }
 
 // A --port text that names no port: one line naming the text and what is
-// wrong with it, status 2, no port opened.
+// wrong with it, status 2, no port opened; in either language.
 TEST(CliCommands, ABadPortTextIsOneLineNamingItWithStatusTwoAndNothingOpened)
 {
-    const std::pair<const char *, const char *> rows[] = {
-        {"tcp://host", "missing port number after the host"},
-        {"tcp://host:0", "bad port number \"0\" (1 to 65535)"},
-        {"tcp://host:99999", "bad port number \"99999\" (1 to 65535)"},
-        {"tcp://[::1", "'[' without ']' around the IPv6 address"},
-        {"rfc2217://127.0.0.1", "missing port number after the host"},
-        {"COM0", "COM ports are COM1 to COM9"},
-        {"COM10", "COM ports are COM1 to COM9"},
-        {"COMX", "a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
-        {"dev/ttyUSB0", "a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
+    struct Row {
+        std::vector<std::string> language; // the interface asked for, if any
+        const char *text;
+        const char *line;
     };
-    for (const auto &[text, problem] : rows) {
-        SCOPED_TRACE(text);
+    const std::vector<std::string> english{"--lang", "en"};
+    const Row rows[] = {
+        {{}, "tcp://host", "端口“tcp://host”：主机后面缺少端口号"},
+        {{}, "tcp://host:0", "端口“tcp://host:0”：端口号“0”无效（1至65535）"},
+        {{}, "tcp://host:99999", "端口“tcp://host:99999”：端口号“99999”无效（1至65535）"},
+        {{}, "tcp://[::1", "端口“tcp://[::1”：IPv6地址前有“[”，后面缺少“]”"},
+        {{}, "rfc2217://127.0.0.1", "端口“rfc2217://127.0.0.1”：主机后面缺少端口号"},
+        {{}, "COM0", "端口“COM0”：COM端口是COM1至COM9"},
+        {{}, "COM10", "端口“COM10”：COM端口是COM1至COM9"},
+        {{}, "COMX", "端口“COMX”：端口可以是COM1至COM9、设备路径、tcp://主机:端口或rfc2217://主机:端口"},
+        {{}, "dev/ttyUSB0", "端口“dev/ttyUSB0”：端口可以是COM1至COM9、设备路径、tcp://主机:端口或rfc2217://主机:端口"},
+        {english, "tcp://host", "port \"tcp://host\": missing port number after the host"},
+        {english, "tcp://host:0", "port \"tcp://host:0\": bad port number \"0\" (1 to 65535)"},
+        {english, "tcp://[::1", "port \"tcp://[::1\": '[' without ']' around the IPv6 address"},
+        {english, "COM10", "port \"COM10\": COM ports are COM1 to COM9"},
+        {{"--lang=en"}, "dev/ttyUSB0",
+         "port \"dev/ttyUSB0\": a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.line);
         for (const std::vector<std::string> &command :
              {std::vector<std::string>{"pager", "set", "3", "1234567"}, {"read", "host", "-o", "/tmp/never-written.bin"}}) {
             CliOnScriptedLine cli;
             cli.replyWith({});
-            std::vector<std::string> arguments{"--port", text};
+            std::vector<std::string> arguments = row.language;
+            arguments.insert(arguments.end(), {"--port", row.text});
             arguments.insert(arguments.end(), command.begin(), command.end());
             const CliRun run = cli.run(arguments);
             EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, std::string("veluna-cli: --port: port \"") + text + "\": " + problem + "\n");
+            EXPECT_EQ(run.err, std::string("veluna-cli: --port: ") + row.line + "\n");
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(cli.port.openings, 0);
             EXPECT_TRUE(cli.port.written.isEmpty());
@@ -295,9 +308,10 @@ TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
     QDir().mkdir(folder);
     const QString fifo = dir.filePath(QStringLiteral("image.fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // Qt's own reasons, in Chinese through Qt's catalogue.
     const std::pair<QString, const char *> rows[] = {
-        {folder, "directory"},
-        {dir.filePath(QStringLiteral("missing/host.bin")), "No such file"},
+        {folder, "文件名指向一个目录"},
+        {dir.filePath(QStringLiteral("missing/host.bin")), "此文件或目录不存在"},
         {fifo, "不是普通文件"},
     };
     for (const auto &[target, reason] : rows) {
@@ -366,7 +380,7 @@ TEST(CliCommands, AResultThatCannotBeWrittenOutIsNoSuccess)
         cli.replyWith({});
         const CliRun run = cli.run(arguments, {.outputFails = true});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("standard output could not be written"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("无法写入标准输出"), std::string::npos) << run.err;
     }
 }
 
@@ -385,13 +399,26 @@ TEST(CliCommands, APortThatCannotBeOpenedGivesStatusThreeAndSendsNothing)
     }
 }
 
-TEST(CliCommands, HelpGoesToStandardErrorAndTheVersionToStandardOutput)
+// Help asked for goes to standard output with status 0, as GNU programs
+// print it, so that it pages and greps; the usage after a mistake stays on
+// standard error with status 2.
+TEST(CliCommands, HelpAskedForGoesToStandardOutputAndTheUsageAfterAMistakeToStandardError)
 {
     CliOnScriptedLine cli;
+    for (const std::vector<std::string> &asked : {std::vector<std::string>{"--help"}, {"-h"}, {"--help-all"},
+                                                  {"pager", "set", "--help"}, {"prompts", "voice", "-h"}}) {
+        SCOPED_TRACE(joined(asked));
+        const CliRun help = cli.run(asked);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_NE(help.out.find("用法：veluna-cli"), std::string::npos) << help.out;
+    }
     const CliRun help = cli.run({"pager", "set", "--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out, "");
-    EXPECT_NE(help.err.find("--polarity"), std::string::npos) << help.err;
+    EXPECT_NE(help.out.find("--polarity"), std::string::npos) << help.out;
+    const CliRun mistake = cli.run({"pager", "set", "3"});
+    EXPECT_EQ(mistake.status, 2);
+    EXPECT_EQ(mistake.out, "");
+    EXPECT_EQ(mistake.err, "veluna-cli: 缺少ADDRESS\n加--help可看用法。\n");
     const CliRun version = cli.run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "veluna-cli " VELUNA_VERSION "\n");
@@ -406,9 +433,62 @@ TEST(CliCommands, HelpAllShowsTheOptionsOfCommandsUnderCommands)
     const CliRun help = cli.run({"--help-all"});
     EXPECT_EQ(help.status, 0);
     for (const char *option : {"--model", "--polarity", "--rate", "--tone", "--receiver", "--language", "--initiator",
-                               "--key1", "--no-key3", "--interval", "--output", "--csv"})
-        EXPECT_NE(help.err.find(option), std::string::npos) << option;
-    EXPECT_NE(help.err.find("pager number, 1 to 40"), std::string::npos) << help.err;
+                               "--key1", "--no-key3", "--interval", "--output", "--csv", "--lang"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(help.out.find("pager number, 1 to 40"), std::string::npos) << help.out;
+}
+
+// CLI11's own words are the interface's: its headings and labels, and its
+// errors reworded by kind, each with status 2 and nothing sent.
+TEST(CliCommands, TheCommandLinesOwnWordsAreInTheInterfacesLanguage)
+{
+    CliOnScriptedLine cli;
+    const CliRun chinese = cli.run({"pager", "set", "--help"});
+    for (const char *words : {"用法：veluna-cli pager set [选项] N ADDRESS\n", "\n参数：\n", "\n选项：\n",
+                              "  N 文本 必填                 pager number", "  -h,--help                   显示此帮助并退出\n",
+                              "  --model 文本:{数字标准,"})
+        EXPECT_NE(chinese.out.find(words), std::string::npos) << words << "\n" << chinese.out;
+    const CliRun english = cli.run({"--lang", "en", "pager", "set", "--help"});
+    for (const char *words : {"Usage: veluna-cli pager set [OPTIONS] N ADDRESS\n", "\nPositionals:\n", "\nOptions:\n",
+                              "  N TEXT REQUIRED             pager number", "  -h,--help                   Print this help message and exit\n"})
+        EXPECT_NE(english.out.find(words), std::string::npos) << words << "\n" << english.out;
+    EXPECT_NE(cli.run({"--help"}).out.find("\n子命令：\n  ports "), std::string::npos);
+    EXPECT_NE(cli.run({"--help", "--lang", "en"}).out.find("\nSubcommands:\n  ports "), std::string::npos);
+
+    struct Row {
+        std::vector<std::string> arguments;
+        const char *chinese;
+        const char *english; // null: the row is the default interface's only
+    };
+    const Row rows[] = {
+        {{}, "需要一个子命令", "A subcommand is required"},
+        {{"pager"}, "需要一个子命令", "A subcommand is required"},
+        {{"show"}, "缺少FILE", "FILE is required"},
+        {{"pager", "set", "3", "1", "--model", "X"}, "--model：X不在{数字标准,数字新型,中文字符,英文}之中",
+         "--model: X not in {数字标准,数字新型,中文字符,英文}"},
+        {{"--port"}, "--port：缺少1个值（文本）", "--port: 1 required TEXT missing"},
+        {{"table", "bind", "1", "2", "3", "4", "5"}, "PAGER：最多3个，却给了4个", "PAGER: At Most 3 required but received 4"},
+        {{"pager", "delete", "1", "2"}, "多余的参数：2", "The following argument was not expected: 2"},
+        {{"ports", "a", "b"}, "多余的参数：b a", "The following arguments were not expected: b a"},
+        {{"show", "f", "--csv", "--json"}, "--csv不能与--json同用", "--csv excludes --json"},
+        // --lang fr asks for no language the program knows: the locale's.
+        {{"--lang", "fr", "ports"}, "--lang：fr不在{zh,en}之中", nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(joined(row.arguments));
+        const CliRun inChinese = cli.run(row.arguments);
+        EXPECT_EQ(inChinese.status, 2);
+        EXPECT_EQ(inChinese.err, std::string("veluna-cli: ") + row.chinese + "\n加--help可看用法。\n");
+        if (!row.english)
+            continue;
+        std::vector<std::string> arguments = row.arguments;
+        arguments.insert(arguments.begin(), {"--lang", "en"});
+        const CliRun inEnglish = cli.run(arguments);
+        EXPECT_EQ(inEnglish.status, 2);
+        EXPECT_EQ(inEnglish.err, std::string("veluna-cli: ") + row.english + "\nRun with --help for more information.\n");
+        EXPECT_EQ(inEnglish.out, "");
+    }
+    EXPECT_TRUE(cli.port.written.isEmpty());
 }
 
 } // namespace

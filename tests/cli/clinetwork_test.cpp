@@ -93,7 +93,7 @@ TEST_F(CliThroughSer2Net, VelunaCom1MayNameTheServer)
     EXPECT_TRUE(holdsPagerThree(host.hostMemory()));
     const Ran verbose = program.run({"-v", "pager", "delete", "3"});
     EXPECT_EQ(verbose.status, 0) << verbose.err.toStdString();
-    EXPECT_TRUE(verbose.err.contains(QStringLiteral("veluna-cli: COM1 (%1) opened").arg(bridge.portText()))) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("veluna-cli: COM1 (%1)已打开").arg(bridge.portText()))) << verbose.err.toStdString();
     EXPECT_FALSE(holdsPagerThree(host.hostMemory()));
 }
 
@@ -110,7 +110,7 @@ TEST_F(CliThroughSer2Net, TheServerEndingMidReadFailsTheReadAndTheNextOneSucceed
     ending.join();
     EXPECT_EQ(cut.status, 1) << cut.err.toStdString();
     EXPECT_EQ(cut.out, "通讯失败！请检查连线！\n");
-    EXPECT_TRUE(cut.err.contains(bridge.portText() + QStringLiteral(": the device went away"))) << cut.err.toStdString();
+    EXPECT_TRUE(cut.err.contains(bridge.portText() + QStringLiteral(": 设备已断开"))) << cut.err.toStdString();
     EXPECT_LT(cut.elapsedMs, 10000) << "nothing hangs";
     EXPECT_FALSE(QFile::exists(program.file("cut.bin")));
 
@@ -153,7 +153,7 @@ TEST(CliNetworkOpening, ARefusedOrUnansweredPortGivesStatusThreeWithinTheBound)
         const Ran ran = program.run({"--port", c.text, "read", "host", "-o", program.file("never.bin")});
         EXPECT_EQ(ran.status, 3);
         EXPECT_EQ(ran.out, "");
-        EXPECT_EQ(ran.err, QStringLiteral("veluna-cli: %1: %2\n").arg(c.text, QLatin1String(c.reason)));
+        EXPECT_EQ(ran.err, QStringLiteral("veluna-cli: %1: %2\n").arg(c.text, QString::fromUtf8(c.programReason)));
         EXPECT_GE(ran.elapsedMs, c.atLeastMs);
         EXPECT_LE(ran.elapsedMs, c.programAtMostMs);
         EXPECT_FALSE(QFile::exists(program.file("never.bin")));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 namespace veluna::test {
 
@@ -25,6 +27,9 @@ struct Ran {
 class CliProcess {
 public:
     QString com1; // what VELUNA_COM1 names
+    QString program = QStringLiteral(VELUNA_CLI_PROGRAM);
+    // Set over the test's environment for each run; an empty value unsets.
+    std::vector<std::pair<QString, QString>> variables;
 
     QString file(const char *name) const { return dir_.filePath(QString::fromUtf8(name)); }
 
@@ -37,11 +42,17 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"), dir_.filePath(QStringLiteral("no-plugins")));
         environment.insert(QStringLiteral("VELUNA_COM1"), com1);
         environment.insert(QStringLiteral("VELUNA_SECOND_MS"), QString::number(kCliSecondMs));
+        for (const auto &[name, value] : variables) {
+            if (value.isEmpty())
+                environment.remove(name);
+            else
+                environment.insert(name, value);
+        }
         QProcess process;
         process.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
-        process.start(QStringLiteral(VELUNA_CLI_PROGRAM), arguments);
+        process.start(program, arguments);
         process.closeWriteChannel();
         Ran ran;
         if (!process.waitForFinished(kCliGuardMs) || process.exitStatus() != QProcess::NormalExit)

@@ -74,7 +74,7 @@ TEST_F(ThroughSer2Net, TheServerEndingMidReadIsThePortGoneAndItOpensAgainOnceBac
     const QStringList shown = press(*this, read);
     ending.join();
     EXPECT_EQ(shown, QStringList{QString::fromUtf8(read.timeout)}) << "as for a device gone";
-    EXPECT_TRUE(warnings.lines().contains(bridge.portText() + QStringLiteral(": the device went away (The remote host closed the connection)")))
+    EXPECT_TRUE(warnings.lines().contains(bridge.portText() + QStringLiteral(": 设备已断开 (The remote host closed the connection)")))
         << warnings.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_LT(timer.elapsed(), 10000) << "nothing hangs";
     read.verify(*this, true, false);
@@ -147,7 +147,7 @@ TEST(NetworkPortOpening, ATelnetPortThatSetsNoLineDoesNotOpen)
     EXPECT_GE(opening.elapsedMs, 2900);
     EXPECT_LE(opening.elapsedMs, 3500);
     EXPECT_GE(opening.ticks, 25) << "the event loop ran while the line was being set";
-    EXPECT_TRUE(warnings.lines().contains(text + QStringLiteral(": the server confirmed no line settings (RFC 2217) within 3 s")))
+    EXPECT_TRUE(warnings.lines().contains(text + QStringLiteral(": 服务器3秒内没有确认线路设置（RFC 2217）")))
         << warnings.lines().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -167,7 +167,7 @@ TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
         EXPECT_EQ(tool.window->Label11->text(), "串口关闭") << c.what;
         ASSERT_EQ(warnings.lines().size(), 1) << c.what;
         EXPECT_TRUE(warnings.lines()[0].startsWith(c.text + QStringLiteral(": "))) << warnings.lines()[0].toStdString();
-        EXPECT_TRUE(warnings.lines()[0].contains(QLatin1String(c.reason), Qt::CaseInsensitive))
+        EXPECT_TRUE(warnings.lines()[0].contains(QString::fromUtf8(c.windowReason), Qt::CaseInsensitive))
             << warnings.lines()[0].toStdString();
         if (c.atLeastMs > 1000) {
             EXPECT_GE(opening.ticks, c.atLeastMs / 50 / 2) << "the event loop ran while connecting";

@@ -33,7 +33,8 @@ inline ::testing::AssertionResult setTo9600n81(const QString &device)
 struct FailingOpening {
     const char *what;
     QString text;
-    const char *reason;
+    const char *windowReason;  // in the log of the windows' tests (no catalogue installed)
+    const char *programReason; // as veluna-cli, in Chinese, prints it
     int atLeastMs;
     int windowAtMostMs;
     int programAtMostMs;
@@ -46,9 +47,9 @@ public:
     std::vector<FailingOpening> cases() const
     {
         return {
-            {"refused", QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort()), "Connection refused", 0, 1000,
-             1500},
-            {"never answers", unanswered_.portText(), "no connection within 3 s", 2900, 3500, 3800},
+            {"refused", QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort()), "Connection refused",
+             "连接被拒绝", 0, 1000, 1500},
+            {"never answers", unanswered_.portText(), "3秒内没有连上", "3秒内没有连上", 2900, 3500, 3800},
         };
     }
 

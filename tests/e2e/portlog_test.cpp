@@ -37,7 +37,7 @@ TEST_F(PortLog, ADeviceThatGoesAwayMidExchangeIsLoggedOnceAsGone)
     ASSERT_TRUE(host->waitForRequests(1, std::chrono::seconds(5)));
     host.reset(); // the simulator ends before its reply is taken
 
-    const std::string gone = QStringLiteral("COM1 (%1): the device went away").arg(device).toStdString();
+    const std::string gone = QStringLiteral("COM1 (%1): 设备已断开").arg(device).toStdString();
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             line.takeReceived(4096);

@@ -133,7 +133,7 @@ TEST(TcpLinePort, TheFarEndClosingOrResettingIsThePortGone)
         ASSERT_TRUE(port.isOpen()) << c.what;
         QTest::qWait(100);
         EXPECT_FALSE(port.isOpen()) << c.what;
-        const std::string gone = server.name().text.toStdString() + ": the device went away";
+        const std::string gone = server.name().text.toStdString() + ": 设备已断开";
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 port.takeReceived(kTakeAll);

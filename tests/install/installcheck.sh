@@ -5,7 +5,7 @@
 #   installcheck.sh tree <prefix>              exactly the expected files; icons, binaries
 #   installcheck.sh desktop <prefix>           the menu entry
 #   installcheck.sh metainfo <prefix>          the AppStream metainfo
-#   installcheck.sh manpages <prefix> <version>
+#   installcheck.sh manpages <prefix> <version>   each page in each of its languages
 #   installcheck.sh programs <prefix> <version>
 set -euo pipefail
 
@@ -71,36 +71,52 @@ check_metainfo() {
   appstreamcli validate-tree --no-net "$prefix"
 }
 
-# The help of every option a program has: veluna-cli's commands each have
-# their own, all of them shown by --help-all on standard error.
+# The help of every option a program has, in one language: veluna-cli's
+# commands each have their own, all of them shown by --help-all.
 full_help() {
   case "$(basename "$1")" in
-    veluna-cli) "$1" --help-all 2>&1 ;;
+    veluna-cli) "$1" --lang "$2" --help-all ;;
     *) "$1" --help ;;
   esac
 }
 
 # Every long option that a program's help shows is in its manual page.
 check_options_documented() {
-  local page=$1 program=$2 option
-  for option in $(full_help "$program" | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
-    grep -qF -- "$option" <<<"$page" || fail "$(basename "$program") --help shows $option, its manual page does not"
+  local page=$1 program=$2 language=$3 option
+  for option in $(full_help "$program" "$language" | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
+    grep -qF -- "$option" <<<"$page" \
+      || fail "$(basename "$program") --lang $language shows $option, its manual page ($language) does not"
   done
 }
 
+# The pages: English in man1 (the default), Chinese in zh_CN/man1; each
+# with its headings, the version, every option, and a NAME line for whatis.
 check_manpages() {
-  local prefix=$1 version=$2 page rendered warnings
-  for page in veluna veluna-cli veluna-hostsim; do
-    local file="$prefix/share/man/man1/$page.1.gz"
+  local prefix=$1 version=$2 entry
+  for entry in "veluna en" "veluna-cli en" "veluna-hostsim en" "veluna zh" "veluna-cli zh"; do
+    local page=${entry% *} language=${entry#* } folder=man1 headings=(NAME SYNOPSIS DESCRIPTION OPTIONS "SEE ALSO")
+    if [ "$language" = zh ]; then
+      folder=zh_CN/man1
+      headings=(名称 概述 描述 选项 参见)
+    fi
+    local file="$prefix/share/man/$folder/$page.1.gz" rendered warnings
+    [ -f "$file" ] || fail "no $folder/$page.1.gz"
     warnings="$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)"
-    [ -z "$warnings" ] || fail "$page(1) renders with warnings: $warnings"
+    [ -z "$warnings" ] || fail "$page(1) ($language) renders with warnings: $warnings"
     rendered="$(MANWIDTH=80 man -l "$file" 2>/dev/null)"
-    for heading in NAME SYNOPSIS DESCRIPTION OPTIONS "SEE ALSO"; do
-      grep -qx "$heading" <<<"$rendered" || fail "$page(1) has no $heading"
+    for heading in "${headings[@]}"; do
+      grep -qx "$heading" <<<"$rendered" || fail "$page(1) ($language) has no $heading"
     done
-    grep -q "^Veluna $version " <<<"$rendered" || fail "$page(1) does not name version $version"
-    check_options_documented "$rendered" "$prefix/bin/$page"
+    grep -q "^Veluna $version " <<<"$rendered" || fail "$page(1) ($language) does not name version $version"
+    lexgrog "$file" | grep -qF "\"$page - " || fail "$page(1) ($language) has no whatis line: $(lexgrog "$file")"
+    check_options_documented "$rendered" "$prefix/bin/$page" "$language"
   done
+  # man finds each language where Debian's man-db looks for it.
+  local english chinese
+  english="$(MANPATH="$prefix/share/man" MANWIDTH=80 LC_ALL=C.UTF-8 man -L en veluna-cli 2>/dev/null)"
+  chinese="$(MANPATH="$prefix/share/man" MANWIDTH=80 LC_ALL=C.UTF-8 man -L zh_CN veluna-cli 2>/dev/null)"
+  grep -qx DESCRIPTION <<<"$english" || fail "man -L en veluna-cli shows no English page"
+  grep -qx 描述 <<<"$chinese" || fail "man -L zh_CN veluna-cli shows no Chinese page"
 }
 
 check_programs() {

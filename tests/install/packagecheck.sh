@@ -37,11 +37,12 @@ check_fields() {
   [ "$(field Section)" = comm ] || fail "Section: $(field Section)"
   grep -qE '^[^<>]+ <[^@ ]+@[^> ]+>$' <<<"$(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
   [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] || fail "no long description"
-  # What the link needs, found by shlibdeps, and the icon engine Qt loads at run time.
+  # What the link needs, found by shlibdeps, and what Qt loads at run time:
+  # the icon engine, its own catalogues.
   local depends needed
   depends="$(field Depends)"
   for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6svg6 \
-      libcsv3 libzip4 libxlsxwriter4; do
+      libcsv3 libzip4 libxlsxwriter4 qt6-translations-l10n; do
     tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" || fail "Depends lacks $needed: $depends"
   done
 

@@ -75,6 +75,11 @@ TEST(Programs, AnswerTheirCommandLineWithOrWithoutADesktop)
          "veluna: needs a desktop session"},
         {"a display that no server serves", VELUNA_PROGRAM, {}, Session::Unreachable, 1, "",
          "veluna: needs a desktop session; the window system cannot be reached"},
+        {"help in a language", VELUNA_PROGRAM, {"--lang", "en", "--help"}, Session::None, 0, "Usage: veluna", ""},
+        {"a language it does not know", VELUNA_PROGRAM, {"--lang", "fr"}, Session::Offscreen, 2, "",
+         "veluna: --lang takes zh or en, not \"fr\""},
+        {"a language without its name", VELUNA_PROGRAM, {"--lang"}, Session::Offscreen, 2, "",
+         "veluna: --lang takes zh or en, not \"\""},
         {"simulator version", VELUNA_HOSTSIM_PROGRAM, {"--version"}, Session::None, 0, kHostsimVersion, ""},
         {"simulator help", VELUNA_HOSTSIM_PROGRAM, {"--help"}, Session::None, 0, "Usage: ", ""},
     };
@@ -94,16 +99,21 @@ TEST(Programs, AnswerTheirCommandLineWithOrWithoutADesktop)
 }
 
 // With a platform that needs no display the window comes up and stays up:
-// the session check lets it through.
+// the session check lets it through; in either language, without a word.
 TEST(Programs, VelunaStartsItsWindowOffscreen)
 {
-    QProcess process;
-    process.setProcessEnvironment(environmentOf(Session::Offscreen));
-    process.start(QStringLiteral(VELUNA_PROGRAM), {});
-    ASSERT_TRUE(process.waitForStarted(kGuardMs));
-    EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
-    process.kill();
-    process.waitForFinished(kGuardMs);
+    for (const QStringList &arguments : {QStringList(), QStringList({"--lang", "en"}), QStringList({"--lang=zh"})}) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environmentOf(Session::Offscreen));
+        process.start(QStringLiteral(VELUNA_PROGRAM), arguments);
+        ASSERT_TRUE(process.waitForStarted(kGuardMs));
+        EXPECT_FALSE(process.waitForFinished(1500));
+        process.kill();
+        process.waitForFinished(kGuardMs);
+        const QString logged = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_FALSE(logged.contains(QStringLiteral("翻译文件"))) << logged.toStdString();
+    }
 }
 
 } // namespace

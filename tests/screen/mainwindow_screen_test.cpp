@@ -1,11 +1,13 @@
 // The main window on a real X server: every control inside its group and
-// the window, apart from its neighbours, and every caption whole.
+// the window, apart from its neighbours, and every caption whole, in either
+// language.
 #include "mainwindowshown.h"
 
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
+#include "core/texts/language.h"
 #include "windows/widgets/listcombo.h"
 #include "windows/main/form1.h"
 #include "core/images/memoryimages.h"
@@ -13,12 +15,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 namespace veluna::test {
@@ -32,9 +36,23 @@ protected:
     }
 };
 
-TEST_F(MainWindowOnScreen, EveryControlStandsInsideItsParentApartFromItsNeighbours)
+// The window built once the language is installed, as the program does.
+class MainWindowInLanguage : public MainWindowOnScreen, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        installLanguage(GetParam());
+        MainWindowOnScreen::SetUp();
+    }
+    void TearDown() override { installLanguage(Language::Chinese); }
+    static QString language() { return GetParam() == Language::English ? QStringLiteral("en") : QStringLiteral("zh"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MainWindowInLanguage, ::testing::Values(Language::Chinese, Language::English));
+
+TEST_P(MainWindowInLanguage, EveryControlStandsInsideItsParentApartFromItsNeighbours)
 {
-    keepShot(grabScreen(main->frameGeometry()), QStringLiteral("main-window"));
+    keepShot(grabScreen(main->frameGeometry()), QStringLiteral("main-window-") + language());
     EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry())) << "the window on the screen";
     QList<QWidget *> parents{main.get()};
     for (QWidget *parent : main->findChildren<QWidget *>())
@@ -53,7 +71,7 @@ TEST_F(MainWindowOnScreen, EveryControlStandsInsideItsParentApartFromItsNeighbou
     }
 }
 
-TEST_F(MainWindowOnScreen, EveryCaptionIsWhole)
+TEST_P(MainWindowInLanguage, EveryCaptionIsWhole)
 {
     for (const QLabel *label : main->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty())
@@ -70,6 +88,18 @@ TEST_F(MainWindowOnScreen, EveryCaptionIsWhole)
         const QRect caption = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
         EXPECT_LE(needed, caption.width()) << nameOf(button) << " \"" << button->text().toStdString() << '"';
+    }
+    // A group's caption ends inside its frame.
+    for (const QGroupBox *group : main->findChildren<QGroupBox *>()) {
+        if (!group->isVisible() || group->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        EXPECT_LE(caption.left() + group->fontMetrics().horizontalAdvance(group->title()), group->width())
+            << nameOf(group) << " \"" << group->title().toStdString() << '"';
     }
 }
 

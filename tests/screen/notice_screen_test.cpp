@@ -6,6 +6,7 @@
 #include "support/scriptedport.h"
 #include "support/virtualclock.h"
 
+#include "core/texts/language.h"
 #include "windows/widgets/noticewindow.h"
 #include "windows/widgets/twips.h"
 #include "windows/main/form1.h"
@@ -78,15 +79,23 @@ protected:
         SCOPED_TRACE(what);
         EXPECT_TRUE(seen.visible);
         EXPECT_GT(seen.greyShare, 0.6) << "the notice's grey is on the screen";
-        ASSERT_EQ(seen.ink.bands.size(), 2u) << "two lines of writing, apart";
+        // A glyph's own pale row (the top of a "#") parts no lines.
+        std::vector<std::pair<int, int>> lines;
+        for (const auto &band : seen.ink.bands) {
+            if (!lines.empty() && band.first - lines.back().second <= devicePixels(1))
+                lines.back().second = band.second;
+            else
+                lines.push_back(band);
+        }
+        ASSERT_EQ(lines.size(), 2u) << "two lines of writing, apart";
         const int width = seen.grab.width();
-        for (const auto &[first, last] : seen.ink.bands) {
+        for (const auto &[first, last] : lines) {
             const QRect line = inkOfRows(seen.grab, first, last);
             EXPECT_GE(line.left(), devicePixels(4)) << "room on the left";
             EXPECT_GE(width - 1 - line.right(), devicePixels(4)) << "room on the right";
             EXPECT_LE(std::abs(line.left() - (width - 1 - line.right())), devicePixels(3)) << "centred";
         }
-        EXPECT_GE(seen.ink.bands[1].first - seen.ink.bands[0].second, devicePixels(3)) << "lines apart";
+        EXPECT_GE(lines[1].first - lines[0].second, devicePixels(3)) << "lines apart";
         const QPoint offset(twipsToPixels(offsetTwips.x()), twipsToPixels(offsetTwips.y()));
         EXPECT_EQ(seen.place.topLeft() - main->frameGeometry().topLeft(), offset);
     }
@@ -138,8 +147,22 @@ TEST_F(NoticeOnScreen, ServiceKeyNoticeIsOnTheScreenBeforeEveryWait)
     EXPECT_EQ(boxes.shown.size(), kWaits) << "every bind ends with its box";
 }
 
-TEST_F(NoticeOnScreen, BothNoticesStandUnframedOverTheMainWindow)
+// The notices built once the language is installed, as the program does.
+class NoticeInLanguage : public NoticeOnScreen, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        installLanguage(GetParam());
+        NoticeOnScreen::SetUp();
+    }
+    void TearDown() override { installLanguage(Language::Chinese); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, NoticeInLanguage, ::testing::Values(Language::Chinese, Language::English));
+
+TEST_P(NoticeInLanguage, BothNoticesStandUnframedOverTheMainWindow)
 {
+    const QString language = GetParam() == Language::English ? QStringLiteral("en") : QStringLiteral("zh");
     struct Case {
         NoticeWindow *notice;
         QPoint offsetTwips;
@@ -154,7 +177,7 @@ TEST_F(NoticeOnScreen, BothNoticesStandUnframedOverTheMainWindow)
                 seen = look(c.notice);
                 if (showing == 0) {
                     keepShot(grabScreen(main->frameGeometry().united(c.notice->frameGeometry())),
-                             QStringLiteral("notice-over-main-%1").arg(c.name));
+                             QStringLiteral("notice-over-main-%1-%2").arg(c.name, language));
                     const XParent parent = xParentOf(c.notice);
                     EXPECT_EQ(parent.parent, parent.root) << c.name << ": no window manager's frame";
                     EXPECT_EQ(c.notice->frameGeometry(), c.notice->geometry()) << c.name;

@@ -56,48 +56,48 @@ TEST(PortNames, ABadTextSaysWhatIsWrongWithIt)
         const char *problem;
     };
     const Case cases[] = {
-        {"", "no port named"},
-        {"COM0", "COM1 to COM9"},
-        {"COM10", "COM1 to COM9"},
-        {"COM01", "COM1 to COM9"},
-        {"COMx", "a port is COM1 to COM9"},
-        {"x3", "a port is COM1 to COM9"},
-        {"ttyUSB0", "a port is COM1 to COM9"},
-        {"udp://127.0.0.1:4001", "a port is COM1 to COM9"},
-        {"tcp://127.0.0.1", "missing port number"},
-        {"tcp://127.0.0.1:", "missing port number"},
-        {"tcp://127.0.0.1:0", "bad port number \"0\""},
-        {"tcp://127.0.0.1:65536", "bad port number \"65536\""},
-        {"tcp://127.0.0.1:40x1", "bad port number \"40x1\""},
-        {"tcp://127.0.0.1:-1", "bad port number \"-1\""},
-        {"tcp://127.0.0.1:4001/", "bad port number \"4001/\""},
-        {"tcp://:4001", "empty host"},
-        {"tcp://", "empty host"},
-        {"tcp://a b:4001", "bad host \"a b\""},
-        {"tcp://::1:4001", "IPv6 address goes in brackets"},
-        {"tcp://[::1:4001", "'[' without ']'"},
-        {"tcp://[::1]4001", "\"4001\" after ']'"},
-        {"tcp://[::1]", "missing port number"},
-        {"tcp://[example.com]:4001", "\"example.com\" in brackets is no IPv6 address"},
-        {"tcp://[]:4001", "\"\" in brackets is no IPv6 address"},
-        {"tcp://host]:4001", "bad host \"host]\""},
-        {"rfc2217://:2217", "empty host"},
-        {"tcp://user@192.0.2.7:4001", "bad host \"user@192.0.2.7\""},
-        {"tcp://192.0.2.7:4001/path", "bad port number \"4001/path\""},
+        {"", "没有指定端口"},
+        {"COM0", "COM1至COM9"},
+        {"COM10", "COM1至COM9"},
+        {"COM01", "COM1至COM9"},
+        {"COMx", "端口可以是COM1至COM9"},
+        {"x3", "端口可以是COM1至COM9"},
+        {"ttyUSB0", "端口可以是COM1至COM9"},
+        {"udp://127.0.0.1:4001", "端口可以是COM1至COM9"},
+        {"tcp://127.0.0.1", "缺少端口号"},
+        {"tcp://127.0.0.1:", "缺少端口号"},
+        {"tcp://127.0.0.1:0", "端口号“0”无效"},
+        {"tcp://127.0.0.1:65536", "端口号“65536”无效"},
+        {"tcp://127.0.0.1:40x1", "端口号“40x1”无效"},
+        {"tcp://127.0.0.1:-1", "端口号“-1”无效"},
+        {"tcp://127.0.0.1:4001/", "端口号“4001/”无效"},
+        {"tcp://:4001", "缺少主机"},
+        {"tcp://", "缺少主机"},
+        {"tcp://a b:4001", "主机“a b”无效"},
+        {"tcp://::1:4001", "IPv6地址要写在方括号中"},
+        {"tcp://[::1:4001", "后面缺少“]”"},
+        {"tcp://[::1]4001", "而不是“4001”"},
+        {"tcp://[::1]", "缺少端口号"},
+        {"tcp://[example.com]:4001", "方括号中的“example.com”不是IPv6地址"},
+        {"tcp://[]:4001", "方括号中的“”不是IPv6地址"},
+        {"tcp://host]:4001", "主机“host]”无效"},
+        {"rfc2217://:2217", "缺少主机"},
+        {"tcp://user@192.0.2.7:4001", "主机“user@192.0.2.7”无效"},
+        {"tcp://192.0.2.7:4001/path", "端口号“4001/path”无效"},
         // Forms the system would read as another address than it seems.
-        {"tcp://192.168.1:4001", "\"192.168.1\" would reach 192.168.0.1"},
-        {"tcp://010.0.0.1:4001", "\"010.0.0.1\" would reach 8.0.0.1"},
-        {"tcp://0:4001", "\"0\" would reach 0.0.0.0"},
-        {"tcp://2130706433:4001", "\"2130706433\" would reach 127.0.0.1"},
-        {"tcp://0x7f000001:4001", "\"0x7f000001\" would reach 127.0.0.1"},
+        {"tcp://192.168.1:4001", "“192.168.1”会连到192.168.0.1"},
+        {"tcp://010.0.0.1:4001", "“010.0.0.1”会连到8.0.0.1"},
+        {"tcp://0:4001", "“0”会连到0.0.0.0"},
+        {"tcp://2130706433:4001", "“2130706433”会连到127.0.0.1"},
+        {"tcp://0x7f000001:4001", "“0x7f000001”会连到127.0.0.1"},
     };
     for (const auto &c : cases) {
         const auto parsed = parsePortName(QString::fromLatin1(c.text));
         EXPECT_FALSE(parsed.name) << c.text;
         // One line for the log, naming the text.
-        EXPECT_TRUE(parsed.problem.startsWith(QStringLiteral("port \"%1\": ").arg(QString::fromLatin1(c.text).trimmed())))
+        EXPECT_TRUE(parsed.problem.startsWith(QStringLiteral("端口“%1”：").arg(QString::fromLatin1(c.text).trimmed())))
             << parsed.problem.toStdString();
-        EXPECT_TRUE(parsed.problem.contains(QString::fromLatin1(c.problem))) << c.text << ": " << parsed.problem.toStdString();
+        EXPECT_TRUE(parsed.problem.contains(QString::fromUtf8(c.problem))) << c.text << ": " << parsed.problem.toStdString();
         EXPECT_FALSE(parsed.problem.contains(QLatin1Char('\n'))) << c.text;
     }
 }

@@ -24,7 +24,7 @@ TEST(PortProblems, OnlyARefusedDeviceGetsTheDialoutHint)
         int probeError;
         QString expected;
     };
-    const QString hint = QStringLiteral(" (the user must be in the dialout group)");
+    const QString hint = QStringLiteral("（用户须加入dialout组）");
     const Case cases[] = {
         {"refused by the system", kLockRefused, EACCES, "COM1 (/dev/ttyUSB0): " + systemText(EACCES) + hint},
         {"not permitted", QStringLiteral("Permission denied"), EPERM, "COM1 (/dev/ttyUSB0): " + systemText(EPERM) + hint},
@@ -47,15 +47,15 @@ TEST(PortProblems, ADeviceThatWentAwayIsNamedSo)
         LineFailure failure;
         QString expected;
     };
-    const QString gone = QStringLiteral("COM2 (/dev/ttyUSB0): the device went away");
+    const QString gone = QStringLiteral("COM2 (/dev/ttyUSB0): 设备已断开");
     const QString badIoctl = QStringLiteral("Inappropriate ioctl for device");
     const Case cases[] = {
         {"removed (the port says so)", {"read", true, true, QStringLiteral("Resource error"), 0}, gone},
         {"node gone", {"read", true, false, badIoctl, ENOENT}, gone},
         {"node gone, writing", {"write", true, false, QStringLiteral("No such file or directory"), ENOENT}, gone},
         {"no device behind the node", {"write", true, false, badIoctl, ENXIO}, gone},
-        {"still there", {"read", true, false, badIoctl, 0}, "COM2 (/dev/ttyUSB0): read failed: " + badIoctl},
-        {"closed", {"write", false, false, badIoctl, ENOENT}, QStringLiteral("write failed: the port is not open")},
+        {"still there", {"read", true, false, badIoctl, 0}, "COM2 (/dev/ttyUSB0): 读取失败：" + badIoctl},
+        {"closed", {"write", false, false, badIoctl, ENOENT}, QStringLiteral("写入失败：端口没有打开")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(lineFailureText(QStringLiteral("COM2 (/dev/ttyUSB0)"), c.failure), c.expected) << c.what;

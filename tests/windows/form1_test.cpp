@@ -91,11 +91,11 @@ TEST_F(Form1Window, ATypedPortTextOpensWhatItNames)
         {"tcp://[::1]:4001", nullptr, PortName::Kind::Tcp},
         {"/dev/ttyUSB1", nullptr, PortName::Kind::Device},
         {"COM9", nullptr, PortName::Kind::Com},
-        {"tcp://192.0.2.7", "missing port number", {}},
-        {"tcp://192.0.2.7:70000", "bad port number", {}},
-        {"tcp://:4001", "empty host", {}},
-        {"tcp://[::1:4001", "'[' without ']'", {}},
-        {"COM12", "COM1 to COM9", {}},
+        {"tcp://192.0.2.7", "缺少端口号", {}},
+        {"tcp://192.0.2.7:70000", "端口号“70000”无效", {}},
+        {"tcp://:4001", "缺少主机", {}},
+        {"tcp://[::1:4001", "后面缺少“]”", {}},
+        {"COM12", "COM1至COM9", {}},
     };
     for (const auto &c : cases) {
         const int openings = port.openings;
@@ -115,7 +115,7 @@ TEST_F(Form1Window, ATypedPortTextOpensWhatItNames)
         EXPECT_EQ(port.openings, openings) << c.typed;
         EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"}})) << c.typed;
         ASSERT_EQ(logged.size(), 1) << c.typed;
-        EXPECT_TRUE(logged[0].contains(QLatin1String(c.typed)) && logged[0].contains(QLatin1String(c.problem)))
+        EXPECT_TRUE(logged[0].contains(QLatin1String(c.typed)) && logged[0].contains(QString::fromUtf8(c.problem)))
             << logged[0].toStdString();
         EXPECT_FALSE(link.portopen());
     }

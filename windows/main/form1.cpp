@@ -128,9 +128,9 @@ QLayout *Form1::buildPortRow()
                       {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
                        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8")},
                       this, Label9);
-    Command15 = makeButton(QStringLiteral("Command15"), QString::fromUtf8(porttexts::kOpenCaption), this, kShortButtonTwips);
+    Command15 = makeButton(QStringLiteral("Command15"), tr(porttexts::kOpenCaption), this, kShortButtonTwips);
     Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("端口状态："), this);
-    Label11 = makeLabel(QStringLiteral("Label11"), QString::fromUtf8(porttexts::kClosed), this);
+    Label11 = makeLabel(QStringLiteral("Label11"), tr(porttexts::kClosed), this);
     for (QLabel *label : {Label9, Label10, Label11})
         label->setFont(kaitiFont(12));
     Label9->installEventFilter(this);
@@ -151,24 +151,24 @@ QLayout *Form1::buildSettingRows()
 {
     Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("接收器频率   （MHZ）"), this);
     Combo2 = makeList(QStringLiteral("Combo2"), textsOf(codes::kRxFreqTexts), this, Label8);
-    Command13 = makeButton(QStringLiteral("Command13"), QStringLiteral("写入"), this, kShortButtonTwips);
+    Command13 = makeButton(QStringLiteral("Command13"), tr("写入"), this, kShortButtonTwips);
     Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("发射机频率  （MHZ）"), this);
     Label12->setStyleSheet(QStringLiteral("color: #0000FF;"));
     Text7 = makeField(QStringLiteral("Text7"), this, Label12);
-    Command14 = makeButton(QStringLiteral("Command14"), QStringLiteral("写入"), this, kShortButtonTwips);
+    Command14 = makeButton(QStringLiteral("Command14"), tr("写入"), this, kShortButtonTwips);
 
-    Frame10 = makeGroup(QStringLiteral("Frame10"), QStringLiteral("增强器内容"), kWritingCaption, this);
-    Command16 = makeButton(QStringLiteral("Command16"), QStringLiteral("写入"), Frame10, kShortButtonTwips);
-    Command17 = makeButton(QStringLiteral("Command17"), QStringLiteral("删除"), Frame10, kShortButtonTwips);
+    Frame10 = makeGroup(QStringLiteral("Frame10"), tr("增强器内容"), kWritingCaption, this);
+    Command16 = makeButton(QStringLiteral("Command16"), tr("写入"), Frame10, kShortButtonTwips);
+    Command17 = makeButton(QStringLiteral("Command17"), tr("删除"), Frame10, kShortButtonTwips);
     auto *repeater = new QHBoxLayout(Frame10);
     repeater->addWidget(Command16);
     repeater->addWidget(Command17);
 
-    Frame9 = makeGroup(QStringLiteral("Frame9"), QStringLiteral("信息机类型"), kWritingCaption, this);
+    Frame9 = makeGroup(QStringLiteral("Frame9"), tr("信息机类型"), kWritingCaption, this);
     Combo3 = makeList(QStringLiteral("Combo3"), textsOf(codes::kUnitTypes), Frame9, nullptr);
     Combo3->setAccessibleName(QStringLiteral("信息机类型"));
     Combo3->setToolTip(QStringLiteral("按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示"));
-    Command20 = makeButton(QStringLiteral("Command20"), QStringLiteral("写入"), Frame9, kShortButtonTwips);
+    Command20 = makeButton(QStringLiteral("Command20"), tr("写入"), Frame9, kShortButtonTwips);
     // The display setting's interval; Enter here or in Combo3 sends it.
     displayIntervalLabel = makeLabel(QStringLiteral("displayIntervalLabel"), QStringLiteral("显示间隔(秒)"), Frame9);
     displayInterval = makeField(QStringLiteral("displayInterval"), Frame9, displayIntervalLabel);
@@ -204,7 +204,7 @@ QLayout *Form1::buildSettingRows()
 
 QGroupBox *Form1::buildPagerGroup()
 {
-    Frame1 = makeGroup(QStringLiteral("Frame1"), QStringLiteral("设置传呼机"), kWritingCaption, this);
+    Frame1 = makeGroup(QStringLiteral("Frame1"), tr("设置传呼机"), kWritingCaption, this);
     const QStringList captions = {QStringLiteral("传呼号"), QStringLiteral("地址码"), QStringLiteral("机型"),
                                   QStringLiteral("极性"),   QStringLiteral("速率"),   QStringLiteral("音调")};
     const std::array<QStringList, 4> lists = {textsOf(codes::kPagerModels), textsOf(codes::kPolarities),
@@ -222,7 +222,7 @@ QGroupBox *Form1::buildPagerGroup()
         Combo1[i] = makeList(indexed("Combo1", i), lists[i], Frame1, Label1[2 + i]);
         grid->addWidget(Combo1[i], 1, 2 + i);
     }
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("写入"), Frame1, kShortButtonTwips);
+    Command1 = makeButton(QStringLiteral("Command1"), tr("写入"), Frame1, kShortButtonTwips);
     grid->addWidget(Command1, 1, 6);
     return Frame1;
 }
@@ -230,14 +230,14 @@ QGroupBox *Form1::buildPagerGroup()
 QGroupBox *Form1::buildPagerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame4", "删除传呼机", kDeletingCaption, "Label4", "传呼号", "Text4", "Command4", "删除"}, this, kShortButtonTwips);
+        {"Frame4", tr("删除传呼机"), kDeletingCaption, "Label4", "传呼号", "Text4", "Command4", tr("删除")}, this, kShortButtonTwips);
     std::tie(Frame4, Label4, Text4, Command4) = std::tie(made.group, made.label, made.field, made.button);
     return Frame4;
 }
 
 QGroupBox *Form1::buildTableCallerGroup()
 {
-    Frame3 = makeGroup(QStringLiteral("Frame3"), QStringLiteral("设置餐桌呼叫器"), kWritingCaption, this);
+    Frame3 = makeGroup(QStringLiteral("Frame3"), tr("设置餐桌呼叫器"), kWritingCaption, this);
     const QStringList captions = {QStringLiteral("餐桌号"), QStringLiteral("接收器号码"), QStringLiteral("传呼号1"),
                                   QStringLiteral("传呼号2"), QStringLiteral("传呼号3")};
     auto *grid = new QGridLayout(Frame3);
@@ -254,7 +254,7 @@ QGroupBox *Form1::buildTableCallerGroup()
         grid->addWidget(Text3[i], 1, column);
         ++column;
     }
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("写入"), Frame3, kShortButtonTwips);
+    Command3 = makeButton(QStringLiteral("Command3"), tr("写入"), Frame3, kShortButtonTwips);
     grid->addWidget(Command3, 1, column);
     return Frame3;
 }
@@ -262,16 +262,16 @@ QGroupBox *Form1::buildTableCallerGroup()
 QGroupBox *Form1::buildTableCallerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame6", "删除餐桌呼叫器", kDeletingCaption, "Label6", "餐桌号", "Text6", "Command5", "删除"}, this, kShortButtonTwips);
+        {"Frame6", tr("删除餐桌呼叫器"), kDeletingCaption, "Label6", "餐桌号", "Text6", "Command5", tr("删除")}, this, kShortButtonTwips);
     std::tie(Frame6, Label6, Text6, Command5) = std::tie(made.group, made.label, made.field, made.button);
     return Frame6;
 }
 
 QGroupBox *Form1::buildPromptGroup()
 {
-    Frame8 = makeGroup(QStringLiteral("Frame8"), QStringLiteral("语音提示类型设置"), kWritingCaption, this);
-    Command21 = makeButton(QStringLiteral("Command21"), QStringLiteral("Pellora呼叫器"), Frame8, kShortButtonTwips);
-    Command22 = makeButton(QStringLiteral("Command22"), QStringLiteral("手持呼叫器"), Frame8, kShortButtonTwips);
+    Frame8 = makeGroup(QStringLiteral("Frame8"), tr("语音提示类型设置"), kWritingCaption, this);
+    Command21 = makeButton(QStringLiteral("Command21"), tr("Pellora呼叫器"), Frame8, kShortButtonTwips);
+    Command22 = makeButton(QStringLiteral("Command22"), tr("手持呼叫器"), Frame8, kShortButtonTwips);
     auto *row = new QHBoxLayout(Frame8);
     row->addWidget(Command21);
     row->addWidget(Command22);
@@ -280,11 +280,11 @@ QGroupBox *Form1::buildPromptGroup()
 
 QLayout *Form1::buildButtonRow()
 {
-    Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("初始化接收器"), this, kShortButtonTwips);
+    Command6 = makeButton(QStringLiteral("Command6"), tr("初始化接收器"), this, kShortButtonTwips);
     paintFace(Command6, kReceiverButtonFace);
-    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("初始化主机"), this, kShortButtonTwips);
-    Command12 = makeButton(QStringLiteral("Command12"), QStringLiteral("读取内容"), this, kShortButtonTwips);
-    Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("退出(&x)"), this, kShortButtonTwips);
+    Command7 = makeButton(QStringLiteral("Command7"), tr("初始化主机"), this, kShortButtonTwips);
+    Command12 = makeButton(QStringLiteral("Command12"), tr("读取内容"), this, kShortButtonTwips);
+    Command9 = makeButton(QStringLiteral("Command9"), tr("退出(&x)"), this, kShortButtonTwips);
     Command9->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X)); // also where mnemonics are off
     auto *row = new QHBoxLayout;
     for (QPushButton *button : {Command6, Command7, Command12, Command9})
@@ -296,14 +296,14 @@ void Form1::buildHiddenGroups()
 {
     // Groups of the window that nothing ever shows; they take no input.
     const auto receiver = makeFieldGroup(
-        {"Frame2", "设置接收器号码", kWritingCaption, "Label2", "接收器号码", "Text2", "Command2", "写入"}, this, kShortButtonTwips);
+        {"Frame2", tr("设置接收器号码"), kWritingCaption, "Label2", "接收器号码", "Text2", "Command2", tr("写入")}, this, kShortButtonTwips);
     std::tie(Frame2, Label2, Text2, Command2) = std::tie(receiver.group, receiver.label, receiver.field, receiver.button);
     const auto urgeDelete = makeFieldGroup(
-        {"Frame5", "删除催菜器", kDeletingCaption, "Label5", "催菜器号码", "Text5", "Command10", "删除"}, this, kShortButtonTwips);
+        {"Frame5", tr("删除催菜器"), kDeletingCaption, "Label5", "催菜器号码", "Text5", "Command10", tr("删除")}, this, kShortButtonTwips);
     std::tie(Frame5, Label5, Text5, Command10) =
         std::tie(urgeDelete.group, urgeDelete.label, urgeDelete.field, urgeDelete.button);
     const auto urgeSet = makeFieldGroup(
-        {"Frame7", "设置催菜器", kWritingCaption, "Label13", "催菜器号码", "Text11", "Command19", "写入"}, this, kShortButtonTwips);
+        {"Frame7", tr("设置催菜器"), kWritingCaption, "Label13", "催菜器号码", "Text11", "Command19", tr("写入")}, this, kShortButtonTwips);
     std::tie(Frame7, Label13, Text11, Command19) = std::tie(urgeSet.group, urgeSet.label, urgeSet.field, urgeSet.button);
     for (QGroupBox *group : {Frame2, Frame5, Frame7})
         group->hide();

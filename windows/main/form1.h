@@ -178,6 +178,8 @@ private:
     void wireFieldRules();
     // Opens the port named in Combo5 and shows it open; false on failure.
     bool openChosenPort();
+    // The box of a port that could not be opened.
+    void showCannotOpen();
     void showPortClosed();
     // The port went away and the link closed it.
     void showPortLost();

@@ -23,25 +23,25 @@ bool Form1::openChosenPort()
     }
     if (!link_.openPort(*parsed.name))
         return false;
-    Label11->setText(parsed.name->text + QString::fromUtf8(porttexts::kOpened));
+    Label11->setText(parsed.name->text + tr(porttexts::kOpened));
     // A network port's text is longer than the list: the status shows it
     // whole, the list its start and, on hovering, all of it.
     Combo5->setToolTip(parsed.name->text);
     Combo5->lineEdit()->setCursorPosition(0);
-    Command15->setText(QString::fromUtf8(porttexts::kCloseCaption));
+    Command15->setText(tr(porttexts::kCloseCaption));
     return true;
 }
 
 void Form1::showPortClosed()
 {
-    Label11->setText(QString::fromUtf8(porttexts::kClosedByOperator));
-    Command15->setText(QString::fromUtf8(porttexts::kOpenCaption));
+    Label11->setText(tr(porttexts::kClosedByOperator));
+    Command15->setText(tr(porttexts::kOpenCaption));
 }
 
 void Form1::showPortLost()
 {
-    Label11->setText(QString::fromUtf8(porttexts::kClosed));
-    Command15->setText(QString::fromUtf8(porttexts::kOpenCaption));
+    Label11->setText(tr(porttexts::kClosed));
+    Command15->setText(tr(porttexts::kOpenCaption));
 }
 
 void Form1::openport()
@@ -49,7 +49,12 @@ void Form1::openport()
     if (link_.portopen())
         return;
     if (!openChosenPort())
-        boxes_.error(QString::fromUtf8(porttexts::kCannotOpen));
+        showCannotOpen();
+}
+
+void Form1::showCannotOpen()
+{
+    boxes_.error(tr(porttexts::kCannotOpen));
 }
 
 void Form1::Command15_Click()
@@ -61,7 +66,7 @@ void Form1::Command15_Click()
         return;
     }
     if (!openChosenPort())
-        boxes_.error(QString::fromUtf8(porttexts::kCannotOpen));
+        showCannotOpen();
 }
 
 void Form1::Label9_DblClick()

@@ -1,12 +1,17 @@
 #pragma once
-// What the main window's port row says.
+// What the main window's port row says (shown with Form1's tr()).
+#include <QtGlobal>
+
 namespace veluna::porttexts {
 
-inline constexpr char kOpenCaption[] = "打开";   // the toggle while the port is closed
-inline constexpr char kCloseCaption[] = "关闭";  // the toggle while it is open
-inline constexpr char kClosed[] = "串口关闭";    // the status at start and after the port went away
-inline constexpr char kClosedByOperator[] = "串口已关闭";
-inline constexpr char kOpened[] = "已打开";      // after the port's text
-inline constexpr char kCannotOpen[] = "没发现此端口或端口已被其它程序占用!";
+// The toggle while the port is closed, and while it is open.
+inline constexpr char kOpenCaption[] = QT_TRANSLATE_NOOP("veluna::Form1", "打开");
+inline constexpr char kCloseCaption[] = QT_TRANSLATE_NOOP("veluna::Form1", "关闭");
+// The status at start and after the port went away; after the operator's 关闭.
+inline constexpr char kClosed[] = QT_TRANSLATE_NOOP("veluna::Form1", "串口关闭");
+inline constexpr char kClosedByOperator[] = QT_TRANSLATE_NOOP("veluna::Form1", "串口已关闭");
+// After the port's text.
+inline constexpr char kOpened[] = QT_TRANSLATE_NOOP("veluna::Form1", "已打开");
+inline constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("veluna::Form1", "没发现此端口或端口已被其它程序占用!");
 
 } // namespace veluna::porttexts

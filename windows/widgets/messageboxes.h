@@ -1,6 +1,7 @@
 #pragma once
 // Every outcome the operator sees is one of three modal boxes.
 #include "core/texts/boxtexts.h"
+#include "core/texts/language.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Stop icon, one OK button.
-    virtual void error(const QString &text, const QString &title = QString::fromUtf8(kErrorTitle)) = 0;
+    virtual void error(const QString &text, const QString &title = translated(kErrorTitle)) = 0;
     // No icon, one OK button.
     virtual void plain(const QString &text, const QString &title) = 0;
     // Stop icon, OK and Cancel; true only for OK.

@@ -4,6 +4,7 @@
 #include "screenpaint.h"
 #include "windowplacement.h"
 
+#include "core/texts/language.h"
 #include "core/texts/noticetexts.h"
 #include "windows/widgets/twips.h"
 
@@ -112,14 +113,14 @@ ShownNotice::~ShownNotice()
 NoticeWindow *makeServiceKeyNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form2"),
-                            notices::kServiceKeyText, QPoint(5295, 3480),
+                            translated(notices::kServiceKeyText), QPoint(5295, 3480),
                             QSize(3030, 930), owner);
 }
 
 NoticeWindow *makeUrgeDishNotice(QWidget *owner)
 {
     return new NoticeWindow(QStringLiteral("Form4"),
-                            notices::kUrgeDishText, QPoint(4140, 3090),
+                            translated(notices::kUrgeDishText), QPoint(4140, 3090),
                             QSize(3255, 930), owner);
 }
 

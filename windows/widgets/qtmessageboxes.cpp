@@ -3,6 +3,7 @@
 #include "core/texts/boxtexts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -53,9 +54,9 @@ int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const Q
     CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
-        ok->setText(QString::fromUtf8(kOkButton));
+        ok->setText(translated(kOkButton));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QString::fromUtf8(kCancelButton));
+        cancel->setText(translated(kCancelButton));
     return box.exec();
 }
 

@@ -4,10 +4,11 @@
 namespace veluna {
 
 // The boxes an operator sees: centred over the window whose command shows
-// them (else the active window), with Chinese button captions on any locale.
+// them (else the active window), with the interface's button captions
+// whether Qt's own catalogue is there or not.
 class QtMessageBoxes : public MessageBoxes {
 public:
-    void error(const QString &text, const QString &title = QString::fromUtf8(kErrorTitle)) override;
+    void error(const QString &text, const QString &title = translated(kErrorTitle)) override;
     void plain(const QString &text, const QString &title) override;
     bool confirm(const QString &text, const QString &title) override;
 };

@@ -65,11 +65,10 @@ QGroupBox *makeGroup(const QString &name, const QString &caption, const QColor &
 FieldGroup makeFieldGroup(const FieldGroupNames &names, QWidget *parent, int buttonTwips)
 {
     FieldGroup made;
-    made.group = makeGroup(QLatin1String(names.group), QString::fromUtf8(names.caption), names.captionColour, parent);
-    made.label = makeLabel(QLatin1String(names.label), QString::fromUtf8(names.labelText), made.group);
+    made.group = makeGroup(QLatin1String(names.group), names.caption, names.captionColour, parent);
+    made.label = makeLabel(QLatin1String(names.label), names.labelText, made.group);
     made.field = makeField(QLatin1String(names.field), made.group, made.label);
-    made.button = makeButton(QLatin1String(names.button), QString::fromUtf8(names.buttonCaption), made.group,
-                             buttonTwips);
+    made.button = makeButton(QLatin1String(names.button), names.buttonCaption, made.group, buttonTwips);
     auto *row = new QHBoxLayout(made.group);
     row->addWidget(made.label);
     row->addWidget(made.field);

@@ -46,15 +46,16 @@ struct FieldGroup {
     QPushButton *button;
 };
 
+// Objects' names, and the texts as shown (translated by the window).
 struct FieldGroupNames {
     const char *group;
-    const char *caption;
+    QString caption;
     const QColor &captionColour;
     const char *label;
-    const char *labelText;
+    QString labelText;
     const char *field;
     const char *button;
-    const char *buttonCaption;
+    QString buttonCaption;
 };
 
 FieldGroup makeFieldGroup(const FieldGroupNames &names, QWidget *parent, int buttonTwips = 0);
