@@ -2,6 +2,7 @@
 
 #include "descriptor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <cerrno>
@@ -11,7 +12,7 @@ namespace veluna::posixfile {
 
 QString notARegularFile()
 {
-    return QStringLiteral("不是普通文件");
+    return QCoreApplication::translate("veluna", "不是普通文件");
 }
 
 RegularRead readRegular(const QString &path, qsizetype limit)

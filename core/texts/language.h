@@ -50,4 +50,13 @@ void installLanguage(Language language);
 // A text of a core text table in the interface's language.
 QString translated(const char *source);
 
+// A source text that has two English texts, with the comment that tells
+// this one apart: `inline constexpr CommentedText kX = QT_TRANSLATE_NOOP3(
+// "veluna", "：", "after the name of an entry");`
+struct CommentedText {
+    const char *source;
+    const char *comment;
+};
+QString translated(const CommentedText &text);
+
 } // namespace veluna
