@@ -6,7 +6,9 @@
 #include "sitelisttexts.h"
 
 #include "common/codetables.h"
+#include "core/texts/language.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -53,7 +55,7 @@ QString listRefusal(const ListTextColumn &list)
     for (const char *text : list.texts)
         texts.append(utf8(text));
     const QString last = texts.takeLast();
-    return QStringLiteral("%1应为%2或%3！").arg(heading(list.column), texts.join(QStringLiteral("、")), last);
+    return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(QCoreApplication::translate("veluna", "、")), last);
 }
 
 // A row as the write group would take it: its pager, or the refusal of
@@ -90,7 +92,7 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
     if (request.refusal && request.refusal->field == pager::kNumberField && !pager::numberAccepted(fields.number))
         return {.refusal = request.refusal->text};
     if (request.refusal || request.failed)
-        return {.refusal = utf8(pager::kAddressRefusal)};
+        return {.refusal = translated(pager::kAddressRefusal)};
     if (listRefused)
         return {.refusal = *listRefused};
     constexpr int kNumberByte = 1; // behind the hundreds flag
@@ -115,10 +117,10 @@ void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &ba
         for (qsizetype i = 0; i < same.size() && others.size() < kNamedRows; ++i)
             if (same[i] != pager.line)
                 others.append(QString::number(same[i]));
-        const QString named = others.join(QStringLiteral("、"));
+        const QString named = others.join(QCoreApplication::translate("veluna", "、"));
         const QString text = otherCount > kNamedRows
-                                 ? QStringLiteral("传呼号%1与第 %2 等 %3 行重复！").arg(pager.number).arg(named).arg(otherCount)
-                                 : QStringLiteral("传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);
+                                 ? QCoreApplication::translate("veluna", "传呼号%1与第 %2 等 %3 行重复！").arg(pager.number).arg(named).arg(otherCount)
+                                 : QCoreApplication::translate("veluna", "传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);
         bad.push_back({pager.line, text});
     }
 }
@@ -169,7 +171,7 @@ PagerList pagerListOfRows(const CsvRows &csv)
     if (!bad.empty())
         list.pagers.clear();
     else if (list.pagers.empty())
-        list.fileProblem = QStringLiteral("文件中没有传呼机");
+        list.fileProblem = QCoreApplication::translate("veluna", "文件中没有传呼机");
     return list;
 }
 
