@@ -3,7 +3,7 @@
 // terminal alike. The values themselves are the typed display's words.
 #include "imagecompare.h"
 
-#include "core/texts/language.h"
+#include "core/texts/punctuation.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ inline constexpr char kSame[] = QT_TRANSLATE_NOOP("veluna", "没有差异");
 // One entry a line: "传呼号 3：地址码 1234567 → 7654321，音调 音调1 → 音调2".
 inline constexpr char kPagerEntry[] = QT_TRANSLATE_NOOP("veluna", "传呼号 %1");
 inline constexpr char kBindingEntry[] = QT_TRANSLATE_NOOP("veluna", "餐桌号 %1（特征码 %2）");
-inline constexpr CommentedText kEntryEnd = QT_TRANSLATE_NOOP3("veluna", "：", "after the name of an entry");
+inline constexpr const CommentedText &kEntryEnd = kAfterName;
 inline constexpr char kAdded[] = QT_TRANSLATE_NOOP("veluna", "新增（%1）");
 inline constexpr char kRemoved[] = QT_TRANSLATE_NOOP("veluna", "删除（%1）");
 inline constexpr char kBetweenFields[] = QT_TRANSLATE_NOOP("veluna", "，");
