@@ -15,6 +15,7 @@
 #include "core/series/restoretexts.h"
 #include "core/texts/boxtexts.h"
 #include "core/texts/filetexts.h"
+#include "core/texts/language.h"
 #include "core/images/typeddisplay.h"
 
 #include "windows/widgets/commandroad.h"
@@ -54,12 +55,12 @@ struct RowButton {
     void (form3::*click)();
 };
 const RowButton kRow[] = {
-    {"Command6", "保存…", "保存读取的内容到文件", 795, &form3::Command6, &form3::Command6_Click},
-    {"Command7", "打开…", "从文件打开读取的内容", 795, &form3::Command7, &form3::Command7_Click},
-    {"Command11", "对比…", "把文件与读取的内容对比", 795, &form3::Command11, &form3::Command11_Click},
-    {"Command9", "导入…", "从CSV文件导入传呼机并写入主机", 795, &form3::Command9, &form3::Command9_Click},
-    {"Command10", "导出…", "把传呼号或餐桌号列表导出到CSV文件", 795, &form3::Command10, &form3::Command10_Click},
-    {"Command8", "恢复到主机", "把主机内容写回主机", 1230, &form3::Command8, &form3::Command8_Click},
+    {"Command6", QT_TRANSLATE_NOOP("veluna", "保存…"), QT_TRANSLATE_NOOP("veluna", "保存读取的内容到文件"), 795, &form3::Command6, &form3::Command6_Click},
+    {"Command7", QT_TRANSLATE_NOOP("veluna", "打开…"), QT_TRANSLATE_NOOP("veluna", "从文件打开读取的内容"), 795, &form3::Command7, &form3::Command7_Click},
+    {"Command11", QT_TRANSLATE_NOOP("veluna", "对比…"), QT_TRANSLATE_NOOP("veluna", "把文件与读取的内容对比"), 795, &form3::Command11, &form3::Command11_Click},
+    {"Command9", QT_TRANSLATE_NOOP("veluna", "导入…"), QT_TRANSLATE_NOOP("veluna", "从CSV文件导入传呼机并写入主机"), 795, &form3::Command9, &form3::Command9_Click},
+    {"Command10", QT_TRANSLATE_NOOP("veluna", "导出…"), QT_TRANSLATE_NOOP("veluna", "把传呼号或餐桌号列表导出到CSV文件"), 795, &form3::Command10, &form3::Command10_Click},
+    {"Command8", QT_TRANSLATE_NOOP("veluna", "恢复到主机"), QT_TRANSLATE_NOOP("veluna", "把主机内容写回主机"), 1230, &form3::Command8, &form3::Command8_Click},
 };
 
 const char *kindWord(ImageKind kind)
@@ -85,8 +86,8 @@ void form3::buildFileRow()
     const double dpi = logicalDpiOf(this);
     int widths = 0;
     for (const RowButton &row : kRow) {
-        QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this, row.width);
-        button->setAccessibleDescription(QString::fromUtf8(row.description));
+        QPushButton *button = makeButton(QLatin1String(row.name), translated(row.caption), this, row.width);
+        button->setAccessibleDescription(translated(row.description));
         widths += button->minimumWidth(); // as wide as designed or as the caption needs
         this->*row.button = button;
         connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
@@ -112,7 +113,7 @@ void form3::Command6_Click()
 {
     BoxesOver over(boxes_, this);
     if (!images_.latestCompleted)
-        return showBox(kNothingRead);
+        return showBox(nothingRead());
     const ImageKind kind = *images_.latestCompleted;
     const QString proposed = QDir(fileFolder()).filePath(imagefile::proposedName(kind, QDateTime::currentDateTime()));
     const QString path = dialogs_->saveFile(this, proposed);
@@ -124,7 +125,7 @@ void form3::Command6_Click()
         return boxes_.error(imagetexts::saveFailed(kind, path, *reason));
     }
     qInfo().noquote() << "saved the" << kindWord(kind) << "image to" << path;
-    boxes_.plain(imagetexts::saved(kind, path), QString::fromUtf8(kOkTitle));
+    boxes_.plain(imagetexts::saved(kind, path), translated(kOkTitle));
 }
 
 void form3::Command7_Click()
@@ -145,7 +146,7 @@ void form3::Command7_Click()
     // What the box showed was of the image before.
     Text1->clear();
     showHeading(display::Heading::None);
-    boxes_.plain(imagetexts::openedFromFile(*opened.kind), QString::fromUtf8(kOkTitle));
+    boxes_.plain(imagetexts::openedFromFile(*opened.kind), translated(kOkTitle));
     showStatus();
 }
 
@@ -154,7 +155,7 @@ void form3::Command11_Click()
     BoxesOver over(boxes_, this);
     const bool host = holds(images_, ImageKind::Host), receiver = holds(images_, ImageKind::Receiver);
     if (!host && !receiver)
-        return showBox(kNothingRead);
+        return showBox(nothingRead());
     const QString path = dialogs_->openFile(this, fileFolder());
     if (path.isEmpty())
         return;
@@ -187,7 +188,7 @@ void form3::Command8_Click()
 
 void form3::showRestored(const RestoreReport &report)
 {
-    const QString title = QString::fromUtf8(restoretexts::kTitle);
+    const QString title = translated(restoretexts::kTitle);
     switch (report.stage) {
     case WritesStage::Refused:
         return boxes_.error(restoretexts::refusal(report));
@@ -203,11 +204,11 @@ void form3::showRestored(const RestoreReport &report)
         const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images_);
         takeSize(true);
         showHeading(tables.heading);
-        setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
+        setText1(translated(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
     }
     QString summary = restoretexts::summary(plan, report.tally, title);
     if (!plan.keyPressNeeded.empty())
-        summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(plan) + QStringLiteral("，见窗口中的列表。");
+        summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(plan) + tr("，见窗口中的列表。");
     showSummary(summary, report.tally, title);
 }
 
