@@ -1,11 +1,13 @@
 #include "importcommand.h"
 
+#include "cliwords.h"
 #include "exitstatus.h"
 #include "seriesrun.h"
 
 #include "core/lists/sitelisttexts.h"
 #include "core/series/listimport.h"
 #include "core/series/restoretexts.h"
+#include "core/texts/language.h"
 
 #include <QDebug>
 #include <memory>
@@ -45,7 +47,7 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
         case WritesStage::Ran:
             break;
         }
-        const QString title = QString::fromUtf8(texts::kImportTitle);
+        const QString title = translated(texts::kImportTitle);
         status = printSummary(terminal, restoretexts::summary(report.plan, report.tally, title), report.tally);
     });
     importPagers(side.series.link, QString::fromStdString(given.file), side);
@@ -58,9 +60,9 @@ void addImportCommand(CLI::App &pagerGroup, std::function<void(PortAction)> chos
 {
     auto given = std::make_shared<ImportArguments>();
     CLI::App *import = pagerGroup.add_subcommand(
-        "import", "write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window's 导入… does; asks first");
-    import->add_option("FILE", given->file, "the site's pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx")->required();
-    import->add_flag("-y,--yes", given->yes, "write without asking");
+        "import", said(QT_TRANSLATE_NOOP("veluna", "把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问")));
+    import->add_option("FILE", given->file, said(QT_TRANSLATE_NOOP("veluna", "现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx")))->required();
+    import->add_flag("-y,--yes", given->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接写入")));
     import->callback([given, chosen] {
         chosen([given](Environment &environment, const PortChoice &port) { return importList(environment, port, *given); });
     });
