@@ -35,27 +35,27 @@ inline constexpr char kDisplayItem[] = QT_TRANSLATE_NOOP("veluna", "显示屏");
 struct FieldText {
     compare::Field field;
     const char *key;
-    const char *words;
+    CommentedText words;
 };
 inline constexpr std::array<FieldText, 18> kFields = {{
-    {compare::Field::Address, "address", QT_TRANSLATE_NOOP("veluna", "地址码")},
-    {compare::Field::Polarity, "polarity", QT_TRANSLATE_NOOP("veluna", "极性")},
-    {compare::Field::Model, "model", QT_TRANSLATE_NOOP("veluna", "机型")},
-    {compare::Field::Rate, "rate", QT_TRANSLATE_NOOP("veluna", "速率")},
-    {compare::Field::Tone, "tone", QT_TRANSLATE_NOOP("veluna", "音调")},
-    {compare::Field::Table, "table", QT_TRANSLATE_NOOP("veluna", "餐桌号")},
-    {compare::Field::CallerCode, "callerCode", QT_TRANSLATE_NOOP("veluna", "特征码")},
-    {compare::Field::Pager1, "pager1", QT_TRANSLATE_NOOP("veluna", "对应传呼号1")},
-    {compare::Field::Pager2, "pager2", QT_TRANSLATE_NOOP("veluna", "对应传呼号2")},
-    {compare::Field::Pager3, "pager3", QT_TRANSLATE_NOOP("veluna", "对应传呼号3")},
-    {compare::Field::Value, "value", ""},
-    {compare::Field::DisplayMode, "mode", QT_TRANSLATE_NOOP("veluna", "显示方式")},
-    {compare::Field::DisplayInterval, "interval", QT_TRANSLATE_NOOP("veluna", "间隔时间")},
-    {compare::Field::Key1, "key1", QT_TRANSLATE_NOOP("veluna", "按键1")},
-    {compare::Field::Key2, "key2", QT_TRANSLATE_NOOP("veluna", "按键2")},
-    {compare::Field::Key3, "key3", QT_TRANSLATE_NOOP("veluna", "按键3")},
-    {compare::Field::ByTable, "byTable", QT_TRANSLATE_NOOP("veluna", "按餐桌号呼叫的方式")},
-    {compare::Field::ByPager, "byPager", QT_TRANSLATE_NOOP("veluna", "按传呼号呼叫的方式")},
+    {compare::Field::Address, "address", {QT_TRANSLATE_NOOP("veluna", "地址码"), nullptr}},
+    {compare::Field::Polarity, "polarity", {QT_TRANSLATE_NOOP("veluna", "极性"), nullptr}},
+    {compare::Field::Model, "model", {QT_TRANSLATE_NOOP("veluna", "机型"), nullptr}},
+    {compare::Field::Rate, "rate", {QT_TRANSLATE_NOOP("veluna", "速率"), nullptr}},
+    {compare::Field::Tone, "tone", {QT_TRANSLATE_NOOP("veluna", "音调"), nullptr}},
+    {compare::Field::Table, "table", QT_TRANSLATE_NOOP3("veluna", "餐桌号", "a binding's table number")},
+    {compare::Field::CallerCode, "callerCode", {QT_TRANSLATE_NOOP("veluna", "特征码"), nullptr}},
+    {compare::Field::Pager1, "pager1", {QT_TRANSLATE_NOOP("veluna", "对应传呼号1"), nullptr}},
+    {compare::Field::Pager2, "pager2", {QT_TRANSLATE_NOOP("veluna", "对应传呼号2"), nullptr}},
+    {compare::Field::Pager3, "pager3", {QT_TRANSLATE_NOOP("veluna", "对应传呼号3"), nullptr}},
+    {compare::Field::Value, "value", {"", nullptr}},
+    {compare::Field::DisplayMode, "mode", {QT_TRANSLATE_NOOP("veluna", "显示方式"), nullptr}},
+    {compare::Field::DisplayInterval, "interval", {QT_TRANSLATE_NOOP("veluna", "间隔时间"), nullptr}},
+    {compare::Field::Key1, "key1", {QT_TRANSLATE_NOOP("veluna", "按键1"), nullptr}},
+    {compare::Field::Key2, "key2", {QT_TRANSLATE_NOOP("veluna", "按键2"), nullptr}},
+    {compare::Field::Key3, "key3", {QT_TRANSLATE_NOOP("veluna", "按键3"), nullptr}},
+    {compare::Field::ByTable, "byTable", {QT_TRANSLATE_NOOP("veluna", "按餐桌号呼叫的方式"), nullptr}},
+    {compare::Field::ByPager, "byPager", {QT_TRANSLATE_NOOP("veluna", "按传呼号呼叫的方式"), nullptr}},
 }};
 
 // Each change in JSON.

@@ -125,7 +125,7 @@ QJsonObject jsonDifference(Item item, const Difference &difference)
         const FieldText &text = fieldText(change.field);
         fields.append(QJsonObject{
             {"field", fromUtf8(text.key)},
-            {"name", *text.words ? shown(text.words) : itemName(item)},
+            {"name", *text.words.source ? shown(text.words) : itemName(item)},
             {"before", jsonValue(change.before)},
             {"after", jsonValue(change.after)},
         });

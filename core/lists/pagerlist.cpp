@@ -7,6 +7,7 @@
 
 #include "common/codetables.h"
 #include "core/texts/language.h"
+#include "core/texts/punctuation.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -55,7 +56,7 @@ QString listRefusal(const ListTextColumn &list)
     for (const char *text : list.texts)
         texts.append(utf8(text));
     const QString last = texts.takeLast();
-    return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(QCoreApplication::translate("veluna", "、")), last);
+    return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(translated(kListSeparator)), last);
 }
 
 // A row as the write group would take it: its pager, or the refusal of
@@ -117,7 +118,7 @@ void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &ba
         for (qsizetype i = 0; i < same.size() && others.size() < kNamedRows; ++i)
             if (same[i] != pager.line)
                 others.append(QString::number(same[i]));
-        const QString named = others.join(QCoreApplication::translate("veluna", "、"));
+        const QString named = others.join(translated(kListSeparator));
         const QString text = otherCount > kNamedRows
                                  ? QCoreApplication::translate("veluna", "传呼号%1与第 %2 等 %3 行重复！").arg(pager.number).arg(named).arg(otherCount)
                                  : QCoreApplication::translate("veluna", "传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);

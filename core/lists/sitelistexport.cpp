@@ -61,12 +61,12 @@ Row pagerRow(const Image &host, int number)
     auto rate = listed(codes::kPagerRates, fields.rate);
     if (!model || !rate) {
         model = rate = byCode(pagerrec::modelCode(kind), 2);
-        row.unnamed.append(who + QCoreApplication::translate("veluna", "机型和速率") + *model);
+        row.unnamed.append(who + QCoreApplication::translate("veluna", "机型和速率%1").arg(*model));
     }
     auto tone = listed(codes::kTones, fields.tone);
     if (!tone) {
         tone = byCode(fields.tone, 1);
-        row.unnamed.append(who + QCoreApplication::translate("veluna", "音调") + *tone);
+        row.unnamed.append(who + QCoreApplication::translate("veluna", "音调%1").arg(*tone));
     }
     // In the order of the import's columns.
     row.cells = {fields.number, fields.address, *model, *listed(codes::kPolarities, fields.polarity), *rate, *tone};

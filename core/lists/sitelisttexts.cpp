@@ -2,6 +2,7 @@
 
 #include "core/texts/filetexts.h"
 #include "core/texts/language.h"
+#include "core/texts/punctuation.h"
 #include "xlsxrows.h"
 #include "xlsxzip.h"
 
@@ -16,7 +17,7 @@ using filetexts::fileLine;
 
 QString listOf(const QStringList &items)
 {
-    return items.join(QCoreApplication::translate("veluna", "、"));
+    return items.join(translated(kListSeparator));
 }
 
 // `heading`: the text with the count of bad rows for %1.
@@ -99,7 +100,7 @@ QString confirmation(const PagerList &list)
         numbers.append(QString::number(pager.number));
     return QCoreApplication::translate("veluna", "将把文件中的 %1 个传呼机写入主机：\n传呼机：%2\n主机中已有而文件中没有的传呼机保持不变。\n\n是否继续？")
         .arg(list.pagers.size())
-        .arg(numbers.join(QCoreApplication::translate("veluna", "、")));
+        .arg(numbers.join(translated(kListSeparator)));
 }
 
 QString unknownHeading(const QString &field, const QStringList &headings)
