@@ -435,7 +435,7 @@ TEST(CliCommands, HelpAllShowsTheOptionsOfCommandsUnderCommands)
     for (const char *option : {"--model", "--polarity", "--rate", "--tone", "--receiver", "--language", "--initiator",
                                "--key1", "--no-key3", "--interval", "--output", "--csv", "--lang"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
-    EXPECT_NE(help.out.find("pager number, 1 to 40"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("传呼号，1至40"), std::string::npos) << help.out;
 }
 
 // CLI11's own words are the interface's: its headings and labels, and its
@@ -445,14 +445,15 @@ TEST(CliCommands, TheCommandLinesOwnWordsAreInTheInterfacesLanguage)
     CliOnScriptedLine cli;
     const CliRun chinese = cli.run({"pager", "set", "--help"});
     for (const char *words : {"用法：veluna-cli pager set [选项] N ADDRESS\n", "\n参数：\n", "\n选项：\n",
-                              "  N 文本 必填                 pager number", "  -h,--help                   显示此帮助并退出\n",
+                              "  N 文本 必填                 传呼号，1至40\n", "  -h,--help                   显示此帮助并退出\n",
                               "  --model 文本:{数字标准,"})
         EXPECT_NE(chinese.out.find(words), std::string::npos) << words << "\n" << chinese.out;
     const CliRun english = cli.run({"--lang", "en", "pager", "set", "--help"});
     for (const char *words : {"Usage: veluna-cli pager set [OPTIONS] N ADDRESS\n", "\nPositionals:\n", "\nOptions:\n",
-                              "  N TEXT REQUIRED             pager number", "  -h,--help                   Print this help message and exit\n"})
+                              "  N TEXT REQUIRED             pager number, 1 to 40\n",
+                              "  -h,--help                   Print this help message and exit\n", "write pager N with its address code (command 1)\n"})
         EXPECT_NE(english.out.find(words), std::string::npos) << words << "\n" << english.out;
-    EXPECT_NE(cli.run({"--help"}).out.find("\n子命令：\n  ports "), std::string::npos);
+    EXPECT_NE(cli.run({"--help"}).out.find("\n子命令：\n  ports                       COM1至COM8："), std::string::npos);
     EXPECT_NE(cli.run({"--help", "--lang", "en"}).out.find("\nSubcommands:\n  ports "), std::string::npos);
 
     struct Row {
