@@ -167,6 +167,35 @@ TEST(CliCommands, BadInputGetsTheFieldsOwnMessageStatusTwoAndNothingSent)
     }
 }
 
+// In English the same bytes go out; the outcome, a field's refusal and a
+// question are the catalogue's, with the statuses of the Chinese interface.
+TEST(CliCommands, InEnglishTheOutcomeRefusalAndQuestionAreEnglishAndTheBytesTheSame)
+{
+    const std::vector<std::string> written{"pager", "set", "3", "1234567", "--model", "数字新型", "--rate", "512"};
+    std::vector<QByteArray> requests;
+    for (const std::vector<std::string> &language : {std::vector<std::string>{}, {"--lang", "en"}}) {
+        CliOnScriptedLine cli;
+        cli.replyWith({});
+        std::vector<std::string> arguments = language;
+        arguments.insert(arguments.end(), written.begin(), written.end());
+        const CliRun run = cli.run(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, language.empty() ? "设置传呼号成功！\n" : "Pager written!\n");
+        requests.push_back(cli.port.written);
+    }
+    EXPECT_EQ(requests[0].toHex(' '), requests[1].toHex(' '));
+
+    CliOnScriptedLine cli;
+    const CliRun refused = cli.run({"--lang", "en", "pager", "set", "41", "1234567"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "The pager number must be a number from 1 to 40!\n");
+    const CliRun unanswered = cli.run({"--lang", "en", "host", "init"});
+    EXPECT_EQ(unanswered.status, 2);
+    EXPECT_EQ(unanswered.err, "Warning!: This erases everything the host holds!\nPress OK to go on, otherwise Cancel.\n"
+                              "veluna-cli: no terminal to answer on; nothing sent (--yes answers it)\n");
+    EXPECT_TRUE(cli.port.written.isEmpty());
+}
+
 // A --port text that names no port: one line naming the text and what is
 // wrong with it, status 2, no port opened; in either language.
 TEST(CliCommands, ABadPortTextIsOneLineNamingItWithStatusTwoAndNothingOpened)
