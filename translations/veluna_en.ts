@@ -1224,7 +1224,7 @@ Go on?</translation>
     </message>
     <message>
         <source>发射机频率</source>
-        <translation>Transmitter frequency</translation>
+        <translation>Transmitter</translation>
     </message>
     <message>
         <source>接收机号</source>
@@ -1782,50 +1782,6 @@ Tables: %2</translation>
         <translation>Export list</translation>
     </message>
     <message>
-        <source>保存…</source>
-        <translation>Save…</translation>
-    </message>
-    <message>
-        <source>保存读取的内容到文件</source>
-        <translation>Save the memory read to a file</translation>
-    </message>
-    <message>
-        <source>打开…</source>
-        <translation>Open…</translation>
-    </message>
-    <message>
-        <source>从文件打开读取的内容</source>
-        <translation>Open memory contents from a file</translation>
-    </message>
-    <message>
-        <source>对比…</source>
-        <translation>Compare…</translation>
-    </message>
-    <message>
-        <source>把文件与读取的内容对比</source>
-        <translation>Compare a file with the memory read</translation>
-    </message>
-    <message>
-        <source>导入…</source>
-        <translation>Import…</translation>
-    </message>
-    <message>
-        <source>从CSV文件导入传呼机并写入主机</source>
-        <translation>Import pagers from a CSV file and write them to the host</translation>
-    </message>
-    <message>
-        <source>导出…</source>
-        <translation>Export…</translation>
-    </message>
-    <message>
-        <source>把传呼号或餐桌号列表导出到CSV文件</source>
-        <translation>Export the pager or table caller list to a CSV file</translation>
-    </message>
-    <message>
-        <source>把主机内容写回主机</source>
-        <translation>Write the host memory back to the host</translation>
-    </message>
-    <message>
         <source>餐桌号</source>
         <comment>a binding&apos;s table number</comment>
         <translation>table</translation>
@@ -1837,6 +1793,11 @@ Tables: %2</translation>
     <message>
         <source>音调%1</source>
         <translation>tone %1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <comment>an empty pager slot, two cells wide</comment>
+        <translation> -</translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2047,54 @@ Tables: %2</translation>
     <message>
         <source>……另有 %1 行，见窗口中的列表。</source>
         <translation>...and %1 rows more; see the list in the window.</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>保存读取的内容到文件</source>
+        <translation>Save the memory read to a file</translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>从文件打开读取的内容</source>
+        <translation>Open memory contents from a file</translation>
+    </message>
+    <message>
+        <source>对比…</source>
+        <translation>Compare…</translation>
+    </message>
+    <message>
+        <source>把文件与读取的内容对比</source>
+        <translation>Compare a file with the memory read</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>从CSV文件导入传呼机并写入主机</source>
+        <translation>Import pagers from a CSV file and write them to the host</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>把传呼号或餐桌号列表导出到CSV文件</source>
+        <translation>Export the pager or table caller list to a CSV file</translation>
+    </message>
+    <message>
+        <source>恢复到主机</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>把主机内容写回主机</source>
+        <translation>Write the host memory back to the host</translation>
     </message>
 </context>
 <context>

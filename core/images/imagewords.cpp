@@ -79,9 +79,12 @@ QString callerCode(const TableCaller &binding)
     return code;
 }
 
+// Two cells, as a number of one digit: the typed display's columns stand.
+constexpr CommentedText kNoPagerSlot = QT_TRANSLATE_NOOP3("veluna", "无", "an empty pager slot, two cells wide");
+
 QString pagerSlot(const std::optional<int> &pager)
 {
-    return pager ? text::number(*pager) : QCoreApplication::translate("veluna", "无");
+    return pager ? text::number(*pager) : translated(kNoPagerSlot);
 }
 
 QString txFrequency(Memory host)

@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace veluna {
 
@@ -51,6 +52,24 @@ constexpr int kClicksToShowListing = 5;
 
 // Room the text field keeps between its frame and its letters.
 constexpr int kTextMargin = 2;
+// Between the item list, grown for its entries, and the button beside it.
+constexpr int kListGapTwips = 90;
+
+// A list grown, where its longest entry needs it, up to `right` (the
+// control beside it), so that a chosen entry shows whole in its field.
+void widenForEntries(QComboBox *list, int right)
+{
+    int widest = 0;
+    for (int entry = 0; entry < list->count(); ++entry)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(entry)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    constexpr int kFieldMargins = 2 * 2; // a line edit's own, either side
+    const int needed = list->width() - field.width() + kFieldMargins + widest;
+    list->resize(std::clamp(needed, list->width(), std::max(list->width(), right - list->x())), list->height());
+}
 
 } // namespace
 
@@ -115,6 +134,7 @@ void form3::buildWindow()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Label5->setBuddy(Combo1);
     place(Combo1, 1920, 1320, 1815, 300);
+    widenForEntries(Combo1, Command5->x() - twipsToPixels(kListGapTwips, dpi));
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

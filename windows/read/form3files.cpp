@@ -48,19 +48,25 @@ constexpr int kRowHeight = 375;
 constexpr int kLeastGapPixels = 2;
 struct RowButton {
     const char *name;
-    const char *caption;
+    const char *caption;     // shown with the window's tr()
     const char *description; // for a screen reader; the caption is the name
     int width;
     QPushButton *form3::*button;
     void (form3::*click)();
 };
 const RowButton kRow[] = {
-    {"Command6", QT_TRANSLATE_NOOP("veluna", "保存…"), QT_TRANSLATE_NOOP("veluna", "保存读取的内容到文件"), 795, &form3::Command6, &form3::Command6_Click},
-    {"Command7", QT_TRANSLATE_NOOP("veluna", "打开…"), QT_TRANSLATE_NOOP("veluna", "从文件打开读取的内容"), 795, &form3::Command7, &form3::Command7_Click},
-    {"Command11", QT_TRANSLATE_NOOP("veluna", "对比…"), QT_TRANSLATE_NOOP("veluna", "把文件与读取的内容对比"), 795, &form3::Command11, &form3::Command11_Click},
-    {"Command9", QT_TRANSLATE_NOOP("veluna", "导入…"), QT_TRANSLATE_NOOP("veluna", "从CSV文件导入传呼机并写入主机"), 795, &form3::Command9, &form3::Command9_Click},
-    {"Command10", QT_TRANSLATE_NOOP("veluna", "导出…"), QT_TRANSLATE_NOOP("veluna", "把传呼号或餐桌号列表导出到CSV文件"), 795, &form3::Command10, &form3::Command10_Click},
-    {"Command8", QT_TRANSLATE_NOOP("veluna", "恢复到主机"), QT_TRANSLATE_NOOP("veluna", "把主机内容写回主机"), 1230, &form3::Command8, &form3::Command8_Click},
+    {"Command6", QT_TRANSLATE_NOOP("veluna::form3", "保存…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "保存读取的内容到文件"), 795, &form3::Command6, &form3::Command6_Click},
+    {"Command7", QT_TRANSLATE_NOOP("veluna::form3", "打开…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "从文件打开读取的内容"), 795, &form3::Command7, &form3::Command7_Click},
+    {"Command11", QT_TRANSLATE_NOOP("veluna::form3", "对比…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "把文件与读取的内容对比"), 795, &form3::Command11, &form3::Command11_Click},
+    {"Command9", QT_TRANSLATE_NOOP("veluna::form3", "导入…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "从CSV文件导入传呼机并写入主机"), 795, &form3::Command9, &form3::Command9_Click},
+    {"Command10", QT_TRANSLATE_NOOP("veluna::form3", "导出…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "把传呼号或餐桌号列表导出到CSV文件"), 795, &form3::Command10, &form3::Command10_Click},
+    {"Command8", QT_TRANSLATE_NOOP("veluna::form3", "恢复到主机"),
+     QT_TRANSLATE_NOOP("veluna::form3", "把主机内容写回主机"), 1230, &form3::Command8, &form3::Command8_Click},
 };
 
 const char *kindWord(ImageKind kind)
@@ -84,21 +90,30 @@ bool fromFile(const MemoryImages &images, ImageKind kind)
 void form3::buildFileRow()
 {
     const double dpi = logicalDpiOf(this);
-    int widths = 0;
+    int widths = 0;   // as wide as designed or as the caption needs
+    int captions = 0; // as wide as the captions need
     for (const RowButton &row : kRow) {
-        QPushButton *button = makeButton(QLatin1String(row.name), translated(row.caption), this, row.width);
-        button->setAccessibleDescription(translated(row.description));
-        widths += button->minimumWidth(); // as wide as designed or as the caption needs
+        QPushButton *button = makeButton(QLatin1String(row.name), tr(row.caption), this, row.width);
+        button->setAccessibleDescription(tr(row.description));
+        widths += button->minimumWidth();
+        captions += captionWidth(button);
         this->*row.button = button;
         connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
     }
     const int gaps = int(std::size(kRow)) - 1;
-    const int room = twipsToPixels(kRowRight, dpi) - twipsToPixels(kRowLeft, dpi) - widths;
-    const int gap = std::max(kLeastGapPixels, room / gaps);
+    const int rowWidth = twipsToPixels(kRowRight, dpi) - twipsToPixels(kRowLeft, dpi);
+    // Captions longer than designed (another language) may leave no room
+    // for the designed widths: then each button is as wide as its caption,
+    // and the room left is shared out among the buttons.
+    const bool designedFits = widths + gaps * kLeastGapPixels <= rowWidth;
+    const int share = designedFits ? 0 : std::max(0, rowWidth - captions - gaps * kLeastGapPixels) / int(std::size(kRow));
+    const int gap = designedFits ? std::max(kLeastGapPixels, (rowWidth - widths) / gaps) : kLeastGapPixels;
     const QRect designed = twipsRect(kRowLeft, kRowTop, 0, kRowHeight, dpi);
     int left = designed.left();
     for (const RowButton &row : kRow) {
         QPushButton *button = this->*row.button;
+        if (!designedFits)
+            button->setMinimumWidth(captionWidth(button) + share);
         button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
         left = button->geometry().right() + 1 + gap;
     }
