@@ -113,6 +113,16 @@ QString differenceLine(Item item, const Difference &difference)
     return name.isEmpty() ? line : name + shown(kEntryEnd) + line;
 }
 
+// An item's name as the source texts name it: JSON names an item and a
+// field alike in every language, as show --json does.
+QString sourceItemName(Item item)
+{
+    for (const ItemName &row : kItemNames)
+        if (row.item == item)
+            return row.listed ? display::itemNames().at(int(*row.listed)) : fromUtf8(row.own);
+    throw std::logic_error("an item without its name");
+}
+
 QJsonValue jsonValue(const Value &value)
 {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
@@ -125,7 +135,7 @@ QJsonObject jsonDifference(Item item, const Difference &difference)
         const FieldText &text = fieldText(change.field);
         fields.append(QJsonObject{
             {"field", fromUtf8(text.key)},
-            {"name", *text.words.source ? shown(text.words) : itemName(item)},
+            {"name", *text.words.source ? fromUtf8(text.words.source) : sourceItemName(item)},
             {"before", jsonValue(change.before)},
             {"after", jsonValue(change.after)},
         });
@@ -176,7 +186,7 @@ QJsonObject comparisonJson(const Comparison &comparison, const QString &beforeNa
         QJsonArray differences;
         for (const Difference &difference : item.differences)
             differences.append(jsonDifference(item.item, difference));
-        items.append(QJsonObject{{"item", itemName(item.item)}, {"differences", differences}});
+        items.append(QJsonObject{{"item", sourceItemName(item.item)}, {"differences", differences}});
     }
     return {
         {"before", beforeName},
