@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>把主机的内容文件写回主机，与“恢复到主机”相同；先询问</source>
-        <translation>write a host image file back to the host, as the read window&apos;s Restore to host does; asks first</translation>
+        <translation>write a host image file back to the host, as the read window&apos;s Restore does; asks first</translation>
     </message>
     <message>
         <source>主机的内容文件（2048字节）</source>
