@@ -127,13 +127,16 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {{"pager", "set"}, QT_TRANSLATE_NOOP("veluna", "写入传呼机N及其地址码（命令1）"),
+    {{"pager", "set"},
+     QT_TRANSLATE_NOOP("veluna", "写入传呼机N及其地址码（命令1）"),
      [](CLI::App &c, Arguments &a) {
          c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
          c.add_option("ADDRESS", a.address, said(QT_TRANSLATE_NOOP("veluna", "地址码，最多7位数字")))->required();
          const pager::WriteFields &entries = pager::kListDefaults;
-         listOption(c, "--model", a.model, codes::kPagerModels, entries.model, QT_TRANSLATE_NOOP("veluna", "传呼机机型"));
-         listOption(c, "--polarity", a.polarity, codes::kPolarities, entries.polarity, QT_TRANSLATE_NOOP("veluna", "极性"));
+         listOption(c, "--model", a.model, codes::kPagerModels, entries.model,
+                    QT_TRANSLATE_NOOP("veluna", "传呼机机型"));
+         listOption(c, "--polarity", a.polarity, codes::kPolarities, entries.polarity,
+                    QT_TRANSLATE_NOOP("veluna", "极性"));
          listOption(c, "--rate", a.rate, codes::kPagerRates, entries.rate, QT_TRANSLATE_NOOP("veluna", "速率"));
          listOption(c, "--tone", a.tone, codes::kTones, entries.tone, QT_TRANSLATE_NOOP("veluna", "音调"));
      },
@@ -148,15 +151,21 @@ const Row kRows[] = {
          };
          return DeviceCommand{.rules = &pager::kWrite, .build = [fields] { return pager::writeRequest(fields); }};
      }},
-    {{"pager", "delete"}, QT_TRANSLATE_NOOP("veluna", "删除传呼机N（命令4）"),
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required(); },
+    {{"pager", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "删除传呼机N（命令4）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &pager::kDelete, .build = [n = text(a.number)] { return pager::deleteRequest(n); }};
      }},
-    {{"table", "bind"}, QT_TRANSLATE_NOOP("veluna", "把按下服务键的餐桌呼叫器绑定到餐桌TABLE及其传呼机（命令3）"),
+    {{"table", "bind"},
+     QT_TRANSLATE_NOOP("veluna", "把按下服务键的餐桌呼叫器绑定到餐桌TABLE及其传呼机（命令3）"),
      [](CLI::App &c, Arguments &a) {
          c.add_option("TABLE", a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
-         c.add_option("PAGER", a.pagers, said(QT_TRANSLATE_NOOP("veluna", "餐桌的传呼号1至3，每个1至199")))->required()->expected(1, 3);
+         c.add_option("PAGER", a.pagers, said(QT_TRANSLATE_NOOP("veluna", "餐桌的传呼号1至3，每个1至199")))
+             ->required()
+             ->expected(1, 3);
      },
      [](const Arguments &a) {
          tablecaller::BindFields fields{.table = text(a.table)};
@@ -166,15 +175,21 @@ const Row kRows[] = {
                               .build = [fields] { return tablecaller::bindRequest(fields); },
                               .notice = translated(notices::kServiceKeyText)};
      }},
-    {{"table", "delete"}, QT_TRANSLATE_NOOP("veluna", "删除餐桌TABLE的所有绑定（命令7）"),
-     [](CLI::App &c, Arguments &a) { c.add_option("TABLE", a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required(); },
+    {{"table", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "删除餐桌TABLE的所有绑定（命令7）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("TABLE", a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &tablecaller::kDelete,
                               .build = [t = text(a.table)] { return tablecaller::deleteRequest(t); }};
      }},
-    {{"receiver", "frequency"}, QT_TRANSLATE_NOOP("veluna", "把接收器的频率设为F MHz（命令10）"),
+    {{"receiver", "frequency"},
+     QT_TRANSLATE_NOOP("veluna", "把接收器的频率设为F MHz（命令10）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("F", a.frequency, said(QT_TRANSLATE_NOOP("veluna", "频率，MHz")))->required()->check(listed(codes::kRxFreqTexts));
+         c.add_option("F", a.frequency, said(QT_TRANSLATE_NOOP("veluna", "频率，MHz")))
+             ->required()
+             ->check(listed(codes::kRxFreqTexts));
          c.add_option("--receiver", a.receiver, said(QT_TRANSLATE_NOOP("veluna", "只设此号码的接收器，1至80")));
      },
      [](const Arguments &a) {
@@ -186,64 +201,81 @@ const Row kRows[] = {
          return DeviceCommand{.rules = &receiver::kFrequency,
                               .build = [fields] { return receiver::frequencyRequest(fields); }};
      }},
-    {{"receiver", "number"}, QT_TRANSLATE_NOOP("veluna", "把线路上接收器的号码设为N（命令2）"),
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "接收器号码，1至80")))->required(); },
+    {{"receiver", "number"},
+     QT_TRANSLATE_NOOP("veluna", "把线路上接收器的号码设为N（命令2）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "接收器号码，1至80")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &receiver::kNumber,
                               .build = [n = text(a.number)] { return receiver::numberRequest(n); }};
      }},
-    {{"receiver", "init"}, QT_TRANSLATE_NOOP("veluna", "初始化内置接收器（命令8）"), [](CLI::App &, Arguments &) {},
+    {{"receiver", "init"},
+     QT_TRANSLATE_NOOP("veluna", "初始化内置接收器（命令8）"),
+     [](CLI::App &, Arguments &) {},
      [](const Arguments &) {
          return DeviceCommand{.rules = &receiver::kReceiverInit, .build = [] { return receiver::receiverInitRequest(); }};
      }},
-    {{"host", "init"}, QT_TRANSLATE_NOOP("veluna", "清除主机存储的所有内容（命令9）；先询问"),
+    {{"host", "init"},
+     QT_TRANSLATE_NOOP("veluna", "清除主机存储的所有内容（命令9）；先询问"),
      [](CLI::App &c, Arguments &a) { askedFirst(c, a.yes, QT_TRANSLATE_NOOP("veluna", "不询问直接清除")); },
      [](const Arguments &) {
          return DeviceCommand{.rules = &receiver::kHostInit, .build = [] { return receiver::hostInitRequest(); }};
      }},
-    {{"transmitter", "set"}, QT_TRANSLATE_NOOP("veluna", "把发射机频率设为MHZ（命令11）"),
+    {{"transmitter", "set"},
+     QT_TRANSLATE_NOOP("veluna", "把发射机频率设为MHZ（命令11）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("MHZ", a.megahertz, said(QT_TRANSLATE_NOOP("veluna", "频率，100至500 MHz，步进12.5 kHz")))->required();
+         c.add_option("MHZ", a.megahertz, said(QT_TRANSLATE_NOOP("veluna", "频率，100至500 MHz，步进12.5 kHz")))
+             ->required();
      },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &setting::kTransmitter,
                               .build = [f = text(a.megahertz)] { return setting::transmitterRequest(f); }};
      }},
-    {{"transmitter", "clear"}, QT_TRANSLATE_NOOP("veluna", "清除发射机的设置（命令11）；先询问"),
+    {{"transmitter", "clear"},
+     QT_TRANSLATE_NOOP("veluna", "清除发射机的设置（命令11）；先询问"),
      [](CLI::App &c, Arguments &a) { askedFirst(c, a.yes, QT_TRANSLATE_NOOP("veluna", "不询问直接清除设置")); },
      [](const Arguments &) {
          return DeviceCommand{.rules = &setting::kTransmitter, .build = [] { return setting::transmitterRequest({}); }};
      }},
-    {{"unit-type"}, QT_TRANSLATE_NOOP("veluna", "设置信息机类型（命令19）"),
+    {{"unit-type"},
+     QT_TRANSLATE_NOOP("veluna", "设置信息机类型（命令19）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("TYPE", a.unitType, said(QT_TRANSLATE_NOOP("veluna", "数字（数字机）或语音（语音机）")))->required()->check(listed(codes::kUnitTypes));
+         c.add_option("TYPE", a.unitType, said(QT_TRANSLATE_NOOP("veluna", "数字（数字机）或语音（语音机）")))
+             ->required()
+             ->check(listed(codes::kUnitTypes));
      },
      [](const Arguments &a) {
          const int entry = entryOf(codes::kUnitTypes, a.unitType);
          return DeviceCommand{.rules = &setting::kDigitalUnit, .build = [entry] { return setting::unitTypeRequest(entry); }};
      }},
-    {{"display"}, QT_TRANSLATE_NOOP("veluna", "设置显示屏的显示方式和间隔时间（命令12）"),
+    {{"display"},
+     QT_TRANSLATE_NOOP("veluna", "设置显示屏的显示方式和间隔时间（命令12）"),
      [](CLI::App &c, Arguments &a) {
          std::vector<std::string> modes = textsOf(codes::kUnitTypes);
          modes.insert(modes.end(), std::begin(kDisplayModeNames), std::end(kDisplayModeNames));
-         c.add_option("MODE", a.displayMode, said(QT_TRANSLATE_NOOP("veluna", "闪烁（或数字）：闪烁显示；滚动（或语音）：滚动显示")))
+         c.add_option("MODE", a.displayMode,
+                      said(QT_TRANSLATE_NOOP("veluna", "闪烁（或数字）：闪烁显示；滚动（或语音）：滚动显示")))
              ->required()
              ->check(CLI::IsMember(modes));
-         c.add_option("--interval", a.interval, said(QT_TRANSLATE_NOOP("veluna", "秒数，2至30；不给时用该方式的默认值，并先提示")));
+         c.add_option("--interval", a.interval,
+                      said(QT_TRANSLATE_NOOP("veluna", "秒数，2至30；不给时用该方式的默认值，并先提示")));
          askedFirst(c, a.yes, QT_TRANSLATE_NOOP("veluna", "默认间隔时间的提示视为已读"));
      },
      [](const Arguments &a) {
          const setting::DisplayFields fields{.mode = displayModeOf(a.displayMode), .interval = text(a.interval)};
          return DeviceCommand{.rules = &setting::kDisplay, .build = [fields] { return setting::displayRequest(fields); }};
      }},
-    {{"repeater", "write"}, QT_TRANSLATE_NOOP("veluna", "把按下服务键的呼叫器登记到转发器（命令3）"),
+    {{"repeater", "write"},
+     QT_TRANSLATE_NOOP("veluna", "把按下服务键的呼叫器登记到转发器（命令3）"),
      [](CLI::App &, Arguments &) {},
      [](const Arguments &) {
          return DeviceCommand{.rules = &repeater::kWrite,
                               .build = [] { return repeater::writeRequest(); },
                               .notice = translated(notices::kServiceKeyText)};
      }},
-    {{"repeater", "delete"}, QT_TRANSLATE_NOOP("veluna", "把按下服务键的呼叫器从转发器中删除（命令7）"),
+    {{"repeater", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "把按下服务键的呼叫器从转发器中删除（命令7）"),
      [](CLI::App &, Arguments &) {},
      [](const Arguments &) {
          return DeviceCommand{.rules = &repeater::kDelete,
@@ -251,28 +283,39 @@ const Row kRows[] = {
                               .notice = translated(notices::kServiceKeyText),
                               .noticeBeforeSend = true};
      }},
-    {{"urgedish", "set"}, QT_TRANSLATE_NOOP("veluna", "把按下任意键加#键的催菜器登记为N号（命令17）"),
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required(); },
+    {{"urgedish", "set"},
+     QT_TRANSLATE_NOOP("veluna", "把按下任意键加#键的催菜器登记为N号（命令17）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &urgedish::kSet,
                               .build = [n = text(a.number)] { return urgedish::setRequest(n); },
                               .notice = translated(notices::kUrgeDishText)};
      }},
-    {{"urgedish", "delete"}, QT_TRANSLATE_NOOP("veluna", "删除N号催菜器（命令18）"),
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required(); },
+    {{"urgedish", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "删除N号催菜器（命令18）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &urgedish::kDelete,
                               .build = [n = text(a.number)] { return urgedish::deleteRequest(n); }};
      }},
-    {{"prompts", "voice"}, QT_TRANSLATE_NOOP("veluna", "语音信息机为餐桌呼叫器所说的内容（命令20）"),
+    {{"prompts", "voice"},
+     QT_TRANSLATE_NOOP("veluna", "语音信息机为餐桌呼叫器所说的内容（命令20）"),
      [](CLI::App &c, Arguments &a) {
          const voiceprompt::ListDefaults entries = voiceprompt::kListDefaults;
-         listOption(c, "--language", a.language, codes::kLanguages, entries.language, QT_TRANSLATE_NOOP("veluna", "数字号码的发音"));
+         listOption(c, "--language", a.language, codes::kLanguages, entries.language,
+                    QT_TRANSLATE_NOOP("veluna", "数字号码的发音"));
          listOption(c, "--initiator", a.initiator, codes::kCallInitiators, entries.initiator,
                     QT_TRANSLATE_NOOP("veluna", "呼叫发起人；\"\"为不设"), true);
-         listOption(c, "--key1", a.key1, codes::kKeyPhrases, entries.key1, QT_TRANSLATE_NOOP("veluna", "1键的提示语；\"\"为不设"), true);
-         auto *key2 = listOption(c, "--key2", a.key2, codes::kKeyPhrases, entries.key2, QT_TRANSLATE_NOOP("veluna", "2键的提示语"));
-         auto *key3 = listOption(c, "--key3", a.key3, codes::kKeyPhrases, entries.key3, QT_TRANSLATE_NOOP("veluna", "3键的提示语"));
+         listOption(c, "--key1", a.key1, codes::kKeyPhrases, entries.key1,
+                    QT_TRANSLATE_NOOP("veluna", "1键的提示语；\"\"为不设"), true);
+         auto *key2 = listOption(c, "--key2", a.key2, codes::kKeyPhrases, entries.key2,
+                                 QT_TRANSLATE_NOOP("veluna", "2键的提示语"));
+         auto *key3 = listOption(c, "--key3", a.key3, codes::kKeyPhrases, entries.key3,
+                                 QT_TRANSLATE_NOOP("veluna", "3键的提示语"));
          c.add_flag("--no-key2", a.noKey2, said(QT_TRANSLATE_NOOP("veluna", "2键没有提示语")))->excludes(key2);
          c.add_flag("--no-key3", a.noKey3, said(QT_TRANSLATE_NOOP("veluna", "3键没有提示语")))->excludes(key3);
      },
@@ -287,12 +330,15 @@ const Row kRows[] = {
          return DeviceCommand{.rules = &voiceprompt::kPrompts,
                               .build = [fields] { return voiceprompt::promptRequest(fields); }};
      }},
-    {{"prompts", "handheld"}, QT_TRANSLATE_NOOP("veluna", "手持呼叫器的呼叫让服务员去哪里（命令21和22）"),
+    {{"prompts", "handheld"},
+     QT_TRANSLATE_NOOP("veluna", "手持呼叫器的呼叫让服务员去哪里（命令21和22）"),
      [](CLI::App &c, Arguments &a) {
          c.add_option("WAY", a.way, said(QT_TRANSLATE_NOOP("veluna", "table：按餐桌号呼叫；pager：按传呼号呼叫")))
              ->required()
              ->check(CLI::IsMember({"table", "pager"}));
-         c.add_option("PLACE", a.place, said(QT_TRANSLATE_NOOP("veluna", "呼叫地点；不给时用窗口的默认值（按餐桌号为厨房，按传呼号为总台）")))
+         c.add_option(
+              "PLACE", a.place,
+              said(QT_TRANSLATE_NOOP("veluna", "呼叫地点；不给时用窗口的默认值（按餐桌号为厨房，按传呼号为总台）")))
              ->check(listed(codes::kPlaces));
      },
      [](const Arguments &a) {

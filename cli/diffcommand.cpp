@@ -65,7 +65,8 @@ int diff(Environment &environment, const PortChoice &port, const DiffArguments &
     const Terminal &terminal = environment.terminal;
     const auto readsHost = [&](int side) { return given.images[side] == kHostWord; };
     if (readsHost(0) && readsHost(1)) {
-        terminal.message(QStringLiteral("veluna-cli: diff: ") + QCoreApplication::translate("veluna", "两份内容中只能有一份是主机"));
+        terminal.message(QStringLiteral("veluna-cli: diff: ")
+                         + QCoreApplication::translate("veluna", "两份内容中只能有一份是主机"));
         return kBadInput;
     }
     // The files first: a file that cannot be compared sends nothing.
@@ -113,8 +114,11 @@ void addDiffCommand(CLI::App &app, std::function<void(PortAction)> chosen)
     auto given = std::make_shared<DiffArguments>();
     CLI::App *diff = app.add_subcommand(
         "diff", said(QT_TRANSLATE_NOOP("veluna", "逐项对比两份内容，与读取窗口的“对比…”相同；状态0为相同，1为不同")));
-    diff->add_option("A", given->images[0], said(QT_TRANSLATE_NOOP("veluna", "之前的内容：内容文件，或host（此时读取主机）")))->required();
-    diff->add_option("B", given->images[1], said(QT_TRANSLATE_NOOP("veluna", "之后的内容：内容文件，或host")))->required();
+    diff->add_option("A", given->images[0],
+                     said(QT_TRANSLATE_NOOP("veluna", "之前的内容：内容文件，或host（此时读取主机）")))
+        ->required();
+    diff->add_option("B", given->images[1], said(QT_TRANSLATE_NOOP("veluna", "之后的内容：内容文件，或host")))
+        ->required();
     diff->add_flag("--json", given->json, said(QT_TRANSLATE_NOOP("veluna", "以JSON输出差异")));
     diff->callback([given, chosen] {
         chosen([given](Environment &environment, const PortChoice &port) { return cli::diff(environment, port, *given); });

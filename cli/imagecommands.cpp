@@ -134,7 +134,8 @@ int show(const ShowArguments &given, const Terminal &terminal)
         return kBadInput;
     const auto items = chosenItems(given, *images);
     if (!items) {
-        terminal.message(QStringLiteral("veluna-cli: ") + QCoreApplication::translate("veluna", "项目有：%1").arg(itemNameList()));
+        terminal.message(QStringLiteral("veluna-cli: ")
+                         + QCoreApplication::translate("veluna", "项目有：%1").arg(itemNameList()));
         return kBadInput;
     }
     if (given.csv || !given.xlsx.empty()) {
@@ -194,21 +195,35 @@ void addImageCommands(CLI::App &app, std::function<void(std::function<int(const 
     const QString itemList = itemNameList();
 
     auto showing = std::make_shared<ShowArguments>();
-    CLI::App *show = app.add_subcommand("show", said(QT_TRANSLATE_NOOP("veluna", "内容文件各项目的按类型显示，与读取窗口所显示的相同")));
-    show->add_option("FILE", showing->file, said(QT_TRANSLATE_NOOP("veluna", "主机（2048字节）或接收机（256字节）的内容文件")))->required();
+    CLI::App *show = app.add_subcommand(
+        "show", said(QT_TRANSLATE_NOOP("veluna", "内容文件各项目的按类型显示，与读取窗口所显示的相同")));
+    show->add_option("FILE", showing->file,
+                     said(QT_TRANSLATE_NOOP("veluna", "主机（2048字节）或接收机（256字节）的内容文件")))
+        ->required();
     show->add_option("ITEM", showing->items,
-                     translated(QT_TRANSLATE_NOOP("veluna", "读取窗口列表中的项目（%1）；不给时为全部")).arg(itemList).toStdString());
-    auto *csv = show->add_flag("--csv", showing->csv, said(QT_TRANSLATE_NOOP("veluna", "以CSV输出传呼机列表（传呼号、pagers）或餐桌呼叫器列表（餐桌号、tables），与读取窗口导出的相同")));
-    auto *xlsx = show->add_option("--xlsx", showing->xlsx, said(QT_TRANSLATE_NOOP("veluna", "把同一列表写入工作簿OUT（.xlsx），与读取窗口导出的相同")))
-                     ->option_text("OUT")
-                     ->excludes(csv);
-    show->add_flag("--json", showing->json, said(QT_TRANSLATE_NOOP("veluna", "以JSON输出每个项目的值")))->excludes(csv)->excludes(xlsx);
+                     translated(QT_TRANSLATE_NOOP("veluna", "读取窗口列表中的项目（%1）；不给时为全部"))
+                         .arg(itemList)
+                         .toStdString());
+    auto *csv = show->add_flag(
+        "--csv", showing->csv,
+        said(QT_TRANSLATE_NOOP(
+            "veluna",
+            "以CSV输出传呼机列表（传呼号、pagers）或餐桌呼叫器列表（餐桌号、tables），与读取窗口导出的相同")));
+    auto *xlsx
+        = show->add_option("--xlsx", showing->xlsx,
+                           said(QT_TRANSLATE_NOOP("veluna", "把同一列表写入工作簿OUT（.xlsx），与读取窗口导出的相同")))
+              ->option_text("OUT")
+              ->excludes(csv);
+    show->add_flag("--json", showing->json, said(QT_TRANSLATE_NOOP("veluna", "以JSON输出每个项目的值")))
+        ->excludes(csv)
+        ->excludes(xlsx);
     show->callback([showing, chosen] {
         chosen([showing](const Terminal &terminal) { return cli::show(*showing, terminal); });
     });
 
     auto file = std::make_shared<std::string>();
-    CLI::App *hex = app.add_subcommand("hex", said(QT_TRANSLATE_NOOP("veluna", "内容文件的内存排列，与读取窗口所显示的相同")));
+    CLI::App *hex
+        = app.add_subcommand("hex", said(QT_TRANSLATE_NOOP("veluna", "内容文件的内存排列，与读取窗口所显示的相同")));
     hex->add_option("FILE", *file, said(QT_TRANSLATE_NOOP("veluna", "主机或接收机的内容文件")))->required();
     hex->callback([file, chosen] {
         chosen([file](const Terminal &terminal) { return cli::hex(*file, terminal); });

@@ -89,7 +89,7 @@ QString keyPressList(const MemoryImages &images)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return translated(restoretexts::kKeyPressListHeading) + QLatin1Char('\n') + translated(display::kTableHeading)
-           + QLatin1Char('\n') + text;
+        + QLatin1Char('\n') + text;
 }
 
 int restore(Environment &environment, const PortChoice &port, const RestoreArguments &given)
@@ -121,7 +121,8 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
         if (!report.plan.keyPressNeeded.empty()) {
             // The terminal prints the list first.
             terminal.result(keyPressList(images));
-            summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan) + QCoreApplication::translate("veluna", "，见上面的列表。");
+            summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan)
+                + QCoreApplication::translate("veluna", "，见上面的列表。");
         }
         status = printSummary(terminal, summary, report.tally);
     });
@@ -135,10 +136,13 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
 {
     auto reading = std::make_shared<ReadArguments>();
     CLI::App *read = app.add_subcommand("read", said(QT_TRANSLATE_NOOP("veluna", "把主机或接收机的内存读入内容文件")));
-    read->add_option("WHAT", reading->what, said(QT_TRANSLATE_NOOP("veluna", "host（主机）、internal（内置接收机）或external（外置接收机）")))
+    read->add_option("WHAT", reading->what,
+                     said(QT_TRANSLATE_NOOP("veluna", "host（主机）、internal（内置接收机）或external（外置接收机）")))
         ->required()
         ->check(CLI::IsMember({"host", "internal", "external"}));
-    read->add_option("-o,--output", reading->file, said(QT_TRANSLATE_NOOP("veluna", "内容文件，要么完整写入，要么不写")))->required();
+    read->add_option("-o,--output", reading->file,
+                     said(QT_TRANSLATE_NOOP("veluna", "内容文件，要么完整写入，要么不写")))
+        ->required();
     read->callback([reading, chosen] {
         chosen([reading](Environment &environment, const PortChoice &port) {
             return readMemory(environment, port, *reading);
@@ -146,8 +150,10 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
     });
 
     auto restoring = std::make_shared<RestoreArguments>();
-    CLI::App *restore = app.add_subcommand("restore", said(QT_TRANSLATE_NOOP("veluna", "把主机的内容文件写回主机，与“恢复到主机”相同；先询问")));
-    restore->add_option("FILE", restoring->file, said(QT_TRANSLATE_NOOP("veluna", "主机的内容文件（2048字节）")))->required();
+    CLI::App *restore = app.add_subcommand(
+        "restore", said(QT_TRANSLATE_NOOP("veluna", "把主机的内容文件写回主机，与“恢复到主机”相同；先询问")));
+    restore->add_option("FILE", restoring->file, said(QT_TRANSLATE_NOOP("veluna", "主机的内容文件（2048字节）")))
+        ->required();
     restore->add_flag("-y,--yes", restoring->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接恢复")));
     restore->callback([restoring, chosen] {
         chosen([restoring](Environment &environment, const PortChoice &port) {

@@ -42,7 +42,8 @@ int listPorts(const Terminal &terminal)
 
 void addPortsCommand(CLI::App &app, std::function<void(std::function<int(const Terminal &)>)> chosen)
 {
-    CLI::App *ports = app.add_subcommand("ports", said(QT_TRANSLATE_NOOP("veluna", "COM1至COM8：各自在本机所指的设备，以及它是否存在")));
+    CLI::App *ports = app.add_subcommand(
+        "ports", said(QT_TRANSLATE_NOOP("veluna", "COM1至COM8：各自在本机所指的设备，以及它是否存在")));
     ports->callback([chosen] { chosen(listPorts); });
 }
 

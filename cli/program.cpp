@@ -42,10 +42,14 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     app.require_subcommand(1);
     app.fallthrough();
     std::string portText = "COM1";
-    app.add_option("-p,--port", portText, said(QT_TRANSLATE_NOOP("veluna", "COM1至COM9（VELUNA_COM<n>指定其设备）、设备路径、tcp://主机:端口或rfc2217://主机:端口")))
+    app.add_option(
+           "-p,--port", portText,
+           said(QT_TRANSLATE_NOOP(
+               "veluna", "COM1至COM9（VELUNA_COM<n>指定其设备）、设备路径、tcp://主机:端口或rfc2217://主机:端口")))
         ->capture_default_str();
     bool verbose = false;
-    app.add_flag("-v,--verbose", verbose, said(QT_TRANSLATE_NOOP("veluna", "在标准错误上记录每一步（端口的设备，恢复或导入的每条命令）")));
+    app.add_flag("-v,--verbose", verbose,
+                 said(QT_TRANSLATE_NOOP("veluna", "在标准错误上记录每一步（端口的设备，恢复或导入的每条命令）")));
     std::string language; // read before the parse: installAskedLanguage
     app.add_option("--lang", language,
                    QCoreApplication::translate("veluna", "界面的语言：zh（中文）或en（英文）；不给时随区域设置").toStdString())

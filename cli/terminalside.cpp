@@ -46,7 +46,7 @@ bool askOnTerminal(const Terminal &terminal, const Question &question, bool yes)
         return false;
     }
     terminal.err << (confirming ? said(QT_TRANSLATE_NOOP("veluna", "确定(y) / 取消(n)? "))
-                             : said(QT_TRANSLATE_NOOP("veluna", "按回车键继续…")))
+                                : said(QT_TRANSLATE_NOOP("veluna", "按回车键继续…")))
                  << std::flush;
     std::string answer;
     if (!std::getline(terminal.in, answer)) {

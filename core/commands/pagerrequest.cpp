@@ -25,7 +25,9 @@ constexpr ReplyCase kWriteReplies[] = {
 
 constexpr ReplyCase kDeleteReplies[] = {
     {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "删除传呼号成功！"), Focus::Home)},
-    {.length = 1, .firstByte = 1, .outcome = plainBox(kNoteTitle, QT_TRANSLATE_NOOP("veluna", "无此传呼号！"), Focus::Home)},
+    {.length = 1,
+     .firstByte = 1,
+     .outcome = plainBox(kNoteTitle, QT_TRANSLATE_NOOP("veluna", "无此传呼号！"), Focus::Home)},
     {.length = 1, .outcome = plainBox(kErrorTitle, QT_TRANSLATE_NOOP("veluna", "返回数据错误"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
 };

@@ -31,8 +31,9 @@ constexpr ReplyCase kHostInitReplies[] = {
 };
 
 constexpr char kHostInitTitle[] = QT_TRANSLATE_NOOP("veluna", "注意！！");
-constexpr char kHostInitText[] = QT_TRANSLATE_NOOP("veluna", "执行此操作将清除主机内存储的所有信息！！\r\n"
-                                 "   您确认执行请按确定，否则请取消！");
+constexpr char kHostInitText[] = QT_TRANSLATE_NOOP("veluna",
+                                                   "执行此操作将清除主机内存储的所有信息！！\r\n"
+                                                   "   您确认执行请按确定，否则请取消！");
 
 } // namespace
 

@@ -14,7 +14,9 @@ constexpr ReplyCase kWriteReplies[] = {
 
 constexpr ReplyCase kDeleteReplies[] = {
     {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "删除转发器内容成功！"), Focus::Home)},
-    {.length = 1, .firstByte = 1, .outcome = errorBox(QT_TRANSLATE_NOOP("veluna", "转发器中无此呼叫器！"), Focus::Home)},
+    {.length = 1,
+     .firstByte = 1,
+     .outcome = errorBox(QT_TRANSLATE_NOOP("veluna", "转发器中无此呼叫器！"), Focus::Home)},
     {.length = 1, .firstByte = 0, .outcome = errorBox(QT_TRANSLATE_NOOP("veluna", "转发器内容为空！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
 };

@@ -17,8 +17,9 @@ constexpr double kTenHertzPerMHz = 100000;
 constexpr double kTenHertzPerStep = 1250; // 12.5 kHz
 constexpr char kTransmitterFailedText[] = QT_TRANSLATE_NOOP("veluna", "发射机频率写入失败!");
 
-constexpr char kClearText[] = QT_TRANSLATE_NOOP("veluna", "不输入发射机频率值，将清除系统中对发射机的设置！\r\n"
-                              "是否继续？");
+constexpr char kClearText[] = QT_TRANSLATE_NOOP("veluna",
+                                                "不输入发射机频率值，将清除系统中对发射机的设置！\r\n"
+                                                "是否继续？");
 
 constexpr ReplyCase kTransmitterReplies[] = {
     {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "发射机频率写入成功！"), Focus::Home)},

@@ -20,8 +20,10 @@ struct TableTexts {
     const char *notNumber;
     const char *outOfRange;
 };
-constexpr TableTexts kBindTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号只能为数字！"), QT_TRANSLATE_NOOP("veluna", "餐桌号必须为1-65535的数字！")};
-constexpr TableTexts kDeleteTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号码只能为数字！"), QT_TRANSLATE_NOOP("veluna", "餐桌号码必须为1-65535的数字！")};
+constexpr TableTexts kBindTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号只能为数字！"),
+                                     QT_TRANSLATE_NOOP("veluna", "餐桌号必须为1-65535的数字！")};
+constexpr TableTexts kDeleteTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号码只能为数字！"),
+                                       QT_TRANSLATE_NOOP("veluna", "餐桌号码必须为1-65535的数字！")};
 
 constexpr ReplyCase kBindReplies[] = {
     {.length = 3, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "设置餐桌号成功！"), Focus::Home)},
@@ -31,8 +33,16 @@ constexpr ReplyCase kBindReplies[] = {
 
 constexpr ReplyCase kDeleteReplies[] = {
     {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "删除餐桌号码成功！"), Focus::Home)},
-    {.length = 1, .firstByte = 1, .outcome = errorBox(QT_TRANSLATE_NOOP("veluna", "没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！"), Focus::Home)},
-    {.length = 1, .firstByte = 2, .outcome = {.box = OutcomeBox::Error, .title = kNoteTitle, .text = QT_TRANSLATE_NOOP("veluna", "不存在此餐桌号码！！"), .focus = Focus::Home}},
+    {.length = 1,
+     .firstByte = 1,
+     .outcome
+     = errorBox(QT_TRANSLATE_NOOP("veluna", "没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！"), Focus::Home)},
+    {.length = 1,
+     .firstByte = 2,
+     .outcome = {.box = OutcomeBox::Error,
+                 .title = kNoteTitle,
+                 .text = QT_TRANSLATE_NOOP("veluna", "不存在此餐桌号码！！"),
+                 .focus = Focus::Home}},
     {.length = 1, .outcome = {.focus = Focus::Home}},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
 };

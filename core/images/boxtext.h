@@ -16,8 +16,8 @@ struct BoxText {
 };
 
 // Shown by the typed display and the listing before anything was read.
-inline constexpr char kNothingReadText[] =
-    QT_TRANSLATE_NOOP("veluna", "读取数据区为空，请先读取主机或分机内容后再点击此按钮！");
+inline constexpr char kNothingReadText[]
+    = QT_TRANSLATE_NOOP("veluna", "读取数据区为空，请先读取主机或分机内容后再点击此按钮！");
 inline BoxText nothingRead()
 {
     return {BoxText::Kind::Plain, translated(kErrorTitle), translated(kNothingReadText)};

@@ -97,12 +97,14 @@ QString txFrequency(Memory host)
 
 QString unitType(Memory host)
 {
-    return host::isVoiceUnit(host[host::kMessageUnitType]) ? QCoreApplication::translate("veluna", "“语音机”") : QCoreApplication::translate("veluna", "“数字机”");
+    return host::isVoiceUnit(host[host::kMessageUnitType]) ? QCoreApplication::translate("veluna", "“语音机”")
+                                                           : QCoreApplication::translate("veluna", "“数字机”");
 }
 
 std::optional<QString> promptLanguage(Memory host)
 {
-    static const std::array<const char *, 2> kLanguageWords = {QT_TRANSLATE_NOOP("veluna", "“汉语”"), QT_TRANSLATE_NOOP("veluna", "“英语”")};
+    static const std::array<const char *, 2> kLanguageWords
+        = {QT_TRANSLATE_NOOP("veluna", "“汉语”"), QT_TRANSLATE_NOOP("veluna", "“英语”")};
     const int code = host[host::kPromptLanguage];
     if (code >= int(kLanguageWords.size()))
         return std::nullopt;

@@ -41,14 +41,16 @@ QString hostStatus(const MemoryImages &images)
 {
     if (!images.mainread)
         return translated(imagetexts::kHostNotRead);
-    return images.hostFromFile ? QCoreApplication::translate("veluna", "主机文件已读取") : QCoreApplication::translate("veluna", "主机内容已读取");
+    return images.hostFromFile ? QCoreApplication::translate("veluna", "主机文件已读取")
+                               : QCoreApplication::translate("veluna", "主机内容已读取");
 }
 
 QString receiverStatus(const MemoryImages &images)
 {
     if (!images.subread)
         return translated(imagetexts::kReceiverNotRead);
-    return images.receiverFromFile ? QCoreApplication::translate("veluna", "分机文件已读取") : QCoreApplication::translate("veluna", "分机内容已读取");
+    return images.receiverFromFile ? QCoreApplication::translate("veluna", "分机文件已读取")
+                                   : QCoreApplication::translate("veluna", "分机内容已读取");
 }
 
 } // namespace veluna

@@ -75,8 +75,11 @@ Decoded tableCallers(const MemoryImages &images)
 {
     const std::vector<words::TableCaller> bindings = words::tableCallers(hostOf(images));
     if (bindings.empty())
-        return {QString(), BoxText{BoxText::Kind::Error, translated(kNoteTitle), QCoreApplication::translate("veluna", "没有餐桌号！")}};
-    QString lines = QCoreApplication::translate("veluna", "共有%1个餐桌号：").arg(text::number(double(bindings.size()))) + text::kLineEnd;
+        return {QString(),
+                BoxText{BoxText::Kind::Error, translated(kNoteTitle),
+                        QCoreApplication::translate("veluna", "没有餐桌号！")}};
+    QString lines = QCoreApplication::translate("veluna", "共有%1个餐桌号：").arg(text::number(double(bindings.size())))
+        + text::kLineEnd;
     for (const words::TableCaller &binding : bindings)
         lines += tableLine(binding);
     return {lines, std::nullopt};
@@ -86,7 +89,8 @@ Decoded tableCallers(const MemoryImages &images)
 
 Decoded txFrequency(const MemoryImages &images)
 {
-    return {QCoreApplication::translate("veluna", "发射机频率为%1").arg(words::txFrequency(hostOf(images))), std::nullopt};
+    return {QCoreApplication::translate("veluna", "发射机频率为%1").arg(words::txFrequency(hostOf(images))),
+            std::nullopt};
 }
 
 Decoded receiverNumber(const MemoryImages &images)
@@ -101,7 +105,8 @@ Decoded receiverNumber(const MemoryImages &images)
 
 Decoded rxFrequency(const MemoryImages &images)
 {
-    return {QCoreApplication::translate("veluna", "接收机的频率为%1").arg(words::rxFrequency(images.subram)), std::nullopt};
+    return {QCoreApplication::translate("veluna", "接收机的频率为%1").arg(words::rxFrequency(images.subram)),
+            std::nullopt};
 }
 
 Decoded unitType(const MemoryImages &images)
@@ -149,8 +154,9 @@ QString handheldPrompt(const MemoryImages &images, words::HandheldCall call)
 
 Decoded handheldPrompts(const MemoryImages &images)
 {
-    return {QCoreApplication::translate("veluna", "按餐桌号呼叫的方式为：") + handheldPrompt(images, words::HandheldCall::ByTable)
-                + text::kLineEnd + QCoreApplication::translate("veluna", "按传呼号呼叫的方式为：")
+    return {QCoreApplication::translate("veluna", "按餐桌号呼叫的方式为：")
+                + handheldPrompt(images, words::HandheldCall::ByTable) + text::kLineEnd
+                + QCoreApplication::translate("veluna", "按传呼号呼叫的方式为：")
                 + handheldPrompt(images, words::HandheldCall::ByPager),
             std::nullopt};
 }
@@ -178,7 +184,8 @@ constexpr std::array<ItemRow, 10> kItems = {{
     {Item::PromptLanguage, QT_TRANSLATE_NOOP("veluna", "提示语种类"), Guard::HostRead, Heading::None, promptLanguage},
     {Item::CallInitiator, QT_TRANSLATE_NOOP("veluna", "呼叫发起人"), Guard::HostRead, Heading::None, callInitiator},
     {Item::KeyPhrases, QT_TRANSLATE_NOOP("veluna", "按键对应语"), Guard::HostRead, Heading::None, keyPhrases},
-    {Item::HandheldPrompts, QT_TRANSLATE_NOOP("veluna", "手持呼叫器提示语"), Guard::HostRead, Heading::None, handheldPrompts},
+    {Item::HandheldPrompts, QT_TRANSLATE_NOOP("veluna", "手持呼叫器提示语"), Guard::HostRead, Heading::None,
+     handheldPrompts},
 }};
 
 constexpr bool inListOrder()
@@ -195,7 +202,8 @@ std::optional<BoxText> refusal(Guard guard, const MemoryImages &images)
     if (guard == Guard::HostRead && !images.mainread)
         return BoxText{BoxText::Kind::Error, translated(kErrorTitle), translated(imagetexts::kNoHostImage)};
     if (guard == Guard::ReceiverRead && !images.subread)
-        return BoxText{BoxText::Kind::Error, translated(kErrorTitle), QCoreApplication::translate("veluna", "还没有读取分机内容，操作无效！")};
+        return BoxText{BoxText::Kind::Error, translated(kErrorTitle),
+                       QCoreApplication::translate("veluna", "还没有读取分机内容，操作无效！")};
     return std::nullopt;
 }
 

@@ -18,10 +18,10 @@ enum class Heading { None, Pagers, TableCallers };
 // The headings over the text box, shown with translated(). Each word of a
 // heading starts on the same cell in every language (a Chinese character
 // takes two), over the column it names.
-inline constexpr char kPagerHeading[] =
-    QT_TRANSLATE_NOOP("veluna", "传呼号     地址码       极性      机型      速率     音调");
-inline constexpr char kTableHeading[] =
-    QT_TRANSLATE_NOOP("veluna", "餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
+inline constexpr char kPagerHeading[]
+    = QT_TRANSLATE_NOOP("veluna", "传呼号     地址码       极性      机型      速率     音调");
+inline constexpr char kTableHeading[]
+    = QT_TRANSLATE_NOOP("veluna", "餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
 
 // The widest line the display writes, in Latin cells (a Chinese character
 // takes two): a table caller with three pagers of three digits. The hex

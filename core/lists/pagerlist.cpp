@@ -56,7 +56,8 @@ QString listRefusal(const ListTextColumn &list)
     for (const char *text : list.texts)
         texts.append(utf8(text));
     const QString last = texts.takeLast();
-    return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(translated(kListSeparator)), last);
+    return QCoreApplication::translate("veluna", "%1应为%2或%3！")
+        .arg(heading(list.column), texts.join(translated(kListSeparator)), last);
 }
 
 // A row as the write group would take it: its pager, or the refusal of
@@ -120,8 +121,11 @@ void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &ba
                 others.append(QString::number(same[i]));
         const QString named = others.join(translated(kListSeparator));
         const QString text = otherCount > kNamedRows
-                                 ? QCoreApplication::translate("veluna", "传呼号%1与第 %2 等 %3 行重复！").arg(pager.number).arg(named).arg(otherCount)
-                                 : QCoreApplication::translate("veluna", "传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);
+            ? QCoreApplication::translate("veluna", "传呼号%1与第 %2 等 %3 行重复！")
+                  .arg(pager.number)
+                  .arg(named)
+                  .arg(otherCount)
+            : QCoreApplication::translate("veluna", "传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);
         bad.push_back({pager.line, text});
     }
 }

@@ -93,7 +93,8 @@ Row tableRow(const Image &host, int index)
         const std::uint8_t pager = record[tablerec::kPagers + slot];
         row.cells.append(pagerOfTable(pager));
         if (pager == 0)
-            row.unnamed.append(QCoreApplication::translate("veluna", "餐桌号 %1：对应传呼号%2为0").arg(table).arg(slot + 1));
+            row.unnamed.append(
+                QCoreApplication::translate("veluna", "餐桌号 %1：对应传呼号%2为0").arg(table).arg(slot + 1));
     }
     return row;
 }

@@ -37,7 +37,10 @@ std::optional<QString> strictlyGb18030(QByteArrayView bytes)
 
 QString tooLarge(qint64 size, qsizetype limit)
 {
-    return QCoreApplication::translate("veluna", "文件大小为 %1 字节，超过 %2 MB（%3 字节）").arg(size).arg(limit / (1024 * 1024)).arg(limit);
+    return QCoreApplication::translate("veluna", "文件大小为 %1 字节，超过 %2 MB（%3 字节）")
+        .arg(size)
+        .arg(limit / (1024 * 1024))
+        .arg(limit);
 }
 
 } // namespace

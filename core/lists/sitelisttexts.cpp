@@ -37,7 +37,8 @@ QStringList badRowLines(const std::vector<BadRow> &rows)
 // "传呼机列表的列为传呼号、地址码、机型、极性、速率、音调"
 QString columnsOf(const char *word, const ListColumns &columns)
 {
-    return QCoreApplication::translate("veluna", "%1列表的列为%2").arg(translated(word), listOf(columns.headings(columns.withoutHeader)));
+    return QCoreApplication::translate("veluna", "%1列表的列为%2")
+        .arg(translated(word), listOf(columns.headings(columns.withoutHeader)));
 }
 QString pagerListColumns()
 {
@@ -85,7 +86,8 @@ QString fileProblem(const QString &path, const QString &reason)
 
 QString badRowsHeading(const PagerList &list)
 {
-    return badRowsHeading(qsizetype(list.badRows.size()), QT_TRANSLATE_NOOP("veluna", "文件中有 %1 行有误，没有写入任何传呼机："));
+    return badRowsHeading(qsizetype(list.badRows.size()),
+                          QT_TRANSLATE_NOOP("veluna", "文件中有 %1 行有误，没有写入任何传呼机："));
 }
 
 QStringList badRowLines(const PagerList &list)
@@ -98,7 +100,9 @@ QString confirmation(const PagerList &list)
     QStringList numbers;
     for (const ListedPager &pager : list.pagers)
         numbers.append(QString::number(pager.number));
-    return QCoreApplication::translate("veluna", "将把文件中的 %1 个传呼机写入主机：\n传呼机：%2\n主机中已有而文件中没有的传呼机保持不变。\n\n是否继续？")
+    return QCoreApplication::translate(
+               "veluna",
+               "将把文件中的 %1 个传呼机写入主机：\n传呼机：%2\n主机中已有而文件中没有的传呼机保持不变。\n\n是否继续？")
         .arg(list.pagers.size())
         .arg(numbers.join(translated(kListSeparator)));
 }
@@ -125,12 +129,17 @@ QString widthUnlikeHeader(int fields, int headerFields)
 
 QString widthWithoutHeader(int fields, int fewest, int most, const QStringList &headings)
 {
-    return QCoreApplication::translate("veluna", "此行有 %1 列，应为 %2 到 %3 列（%4）！").arg(fields).arg(fewest).arg(most).arg(listOf(headings));
+    return QCoreApplication::translate("veluna", "此行有 %1 列，应为 %2 到 %3 列（%4）！")
+        .arg(fields)
+        .arg(fewest)
+        .arg(most)
+        .arg(listOf(headings));
 }
 
 QString badQuote(bool unclosed)
 {
-    return unclosed ? QCoreApplication::translate("veluna", "引号没有结束！") : QCoreApplication::translate("veluna", "引号用法不对！");
+    return unclosed ? QCoreApplication::translate("veluna", "引号没有结束！")
+                    : QCoreApplication::translate("veluna", "引号用法不对！");
 }
 
 QString noTableCallers()
@@ -140,12 +149,15 @@ QString noTableCallers()
 
 QString tooManyTableCallers(int callers)
 {
-    return QCoreApplication::translate("veluna", "文件中有 %1 个餐桌呼叫器，主机最多能存 %2 个").arg(callers).arg(kMostTableCallers);
+    return QCoreApplication::translate("veluna", "文件中有 %1 个餐桌呼叫器，主机最多能存 %2 个")
+        .arg(callers)
+        .arg(kMostTableCallers);
 }
 
 QString badRowsHeading(const TableList &list)
 {
-    return badRowsHeading(qsizetype(list.badRows.size()), QT_TRANSLATE_NOOP("veluna", "文件中有 %1 行有误，没有绑定任何餐桌呼叫器："));
+    return badRowsHeading(qsizetype(list.badRows.size()),
+                          QT_TRANSLATE_NOOP("veluna", "文件中有 %1 行有误，没有绑定任何餐桌呼叫器："));
 }
 
 QStringList badRowLines(const TableList &list)
@@ -160,14 +172,18 @@ QStringList repeatedTableLines(const TableList &list)
         QStringList rows;
         for (const int line : table.lines)
             rows.append(QString::number(line));
-        lines.append(QCoreApplication::translate("veluna", "餐桌号%1有 %2 个呼叫器：第 %3 行").arg(table.table).arg(table.lines.size()).arg(listOf(rows)));
+        lines.append(QCoreApplication::translate("veluna", "餐桌号%1有 %2 个呼叫器：第 %3 行")
+                         .arg(table.table)
+                         .arg(table.lines.size())
+                         .arg(listOf(rows)));
     }
     return lines;
 }
 
 QString tableConfirmation(const TableList &list)
 {
-    QString text = QCoreApplication::translate("veluna", "将按文件逐个绑定 %1 个餐桌呼叫器，每个都要到餐桌上按呼叫器的服务键：\n餐桌号：%2")
+    QString text = QCoreApplication::translate(
+                       "veluna", "将按文件逐个绑定 %1 个餐桌呼叫器，每个都要到餐桌上按呼叫器的服务键：\n餐桌号：%2")
                        .arg(list.callers.size())
                        .arg(tableNumbers(list.callers));
     if (!list.repeated.empty())
@@ -204,7 +220,10 @@ QString notAPagerList()
 
 QString exported(const QString &what, int records, const QString &path)
 {
-    return QCoreApplication::translate("veluna", "%1列表（%2条）已导出到文件：\n%3").arg(what).arg(records).arg(fileLine(path));
+    return QCoreApplication::translate("veluna", "%1列表（%2条）已导出到文件：\n%3")
+        .arg(what)
+        .arg(records)
+        .arg(fileLine(path));
 }
 
 QString exportFailed(const QString &path, const QString &reason)
@@ -214,7 +233,8 @@ QString exportFailed(const QString &path, const QString &reason)
 
 QString unnamed(const Exported &exported)
 {
-    return QCoreApplication::translate("veluna", "以下内容没有对应的列表文字，已按代码写入文件：\n") + exported.unnamed.join(QLatin1Char('\n'));
+    return QCoreApplication::translate("veluna", "以下内容没有对应的列表文字，已按代码写入文件：\n")
+        + exported.unnamed.join(QLatin1Char('\n'));
 }
 
 QString workbookProblem(const WorkbookProblem &problem)
@@ -226,7 +246,8 @@ QString workbookProblem(const WorkbookProblem &problem)
             return QCoreApplication::translate("veluna", "文件是损坏的表格文件（ZIP 压缩包不完整或有误）");
         return QCoreApplication::translate("veluna", "表格文件已损坏：“%1”部分无法解压").arg(where);
     case WorkbookFault::OldWorkbook:
-        return QCoreApplication::translate("veluna", "文件是旧式的 Excel 文件（.xls）或加了密码的工作簿；") + translated(kSaveAgain);
+        return QCoreApplication::translate("veluna", "文件是旧式的 Excel 文件（.xls）或加了密码的工作簿；")
+            + translated(kSaveAgain);
     case WorkbookFault::NotAWorkbook:
         return QCoreApplication::translate("veluna", "文件是 ZIP 压缩包，但其中没有工作簿；") + translated(kSaveAgain);
     case WorkbookFault::NoSheet:
@@ -238,13 +259,21 @@ QString workbookProblem(const WorkbookProblem &problem)
     case WorkbookFault::Dtd:
         return QCoreApplication::translate("veluna", "工作簿的“%1”部分含有文档类型声明（DTD），没有读取").arg(where);
     case WorkbookFault::PartTooLarge:
-        return QCoreApplication::translate("veluna", "工作簿的“%1”部分解压后超过 %2 MB，没有读取").arg(where, megabytes(kLargestPart));
+        return QCoreApplication::translate("veluna", "工作簿的“%1”部分解压后超过 %2 MB，没有读取")
+            .arg(where, megabytes(kLargestPart));
     case WorkbookFault::TooLarge:
-        return QCoreApplication::translate("veluna", "工作簿解压后超过 %1 MB，没有读取（到“%2”部分为止）").arg(megabytes(kLargestUnpacked), where);
+        return QCoreApplication::translate("veluna", "工作簿解压后超过 %1 MB，没有读取（到“%2”部分为止）")
+            .arg(megabytes(kLargestUnpacked), where);
     case WorkbookFault::TooManyRows:
-        return QCoreApplication::translate("veluna", "工作表“%1”有值的行超过 %2 行（到第 %3 行为止）").arg(where).arg(kMostRows).arg(problem.line);
+        return QCoreApplication::translate("veluna", "工作表“%1”有值的行超过 %2 行（到第 %3 行为止）")
+            .arg(where)
+            .arg(kMostRows)
+            .arg(problem.line);
     case WorkbookFault::TooManyColumns:
-        return QCoreApplication::translate("veluna", "工作表“%1”第 %2 行的值超过 %3 列").arg(where).arg(problem.line).arg(kMostColumns);
+        return QCoreApplication::translate("veluna", "工作表“%1”第 %2 行的值超过 %3 列")
+            .arg(where)
+            .arg(problem.line)
+            .arg(kMostColumns);
     case WorkbookFault::TooManyCells:
         return QCoreApplication::translate("veluna", "“%1”的单元格或字符串超过 %2 个").arg(where).arg(kMostCells);
     }
@@ -256,7 +285,8 @@ QString refusedCell(const QString &column, CellRefusal refusal, const QString &v
     const QString what = [&] {
         switch (refusal) {
         case CellRefusal::Boolean:
-            return QCoreApplication::translate("veluna", "逻辑值 %1").arg(value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+            return QCoreApplication::translate("veluna", "逻辑值 %1")
+                .arg(value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
         case CellRefusal::Error:
             return QCoreApplication::translate("veluna", "错误值 %1").arg(value);
         case CellRefusal::Date:
@@ -267,7 +297,8 @@ QString refusedCell(const QString &column, CellRefusal refusal, const QString &v
         return QString();
     }();
     if (refusal == CellRefusal::UncalculatedFormula)
-        return QCoreApplication::translate("veluna", "%1 列是没有计算结果的公式，请在表格程序中打开并保存后再导入！").arg(column);
+        return QCoreApplication::translate("veluna", "%1 列是没有计算结果的公式，请在表格程序中打开并保存后再导入！")
+            .arg(column);
     return QCoreApplication::translate("veluna", "%1 列是%2，应为文字或数字！").arg(column, what);
 }
 

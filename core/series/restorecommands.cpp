@@ -59,7 +59,8 @@ void addTransmitter(RestorePlan &plan, const Image &host)
     }
     plan.steps.push_back({
         .group = QCoreApplication::translate("veluna", "发射机频率"),
-        .value = megahertz.isEmpty() ? QCoreApplication::translate("veluna", "清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
+        .value = megahertz.isEmpty() ? QCoreApplication::translate("veluna", "清除设置（出厂默认频率）")
+                                     : megahertz + QStringLiteral("MHz"),
         .rules = &setting::kTransmitter,
         .build = [megahertz] { return setting::transmitterRequest(megahertz); },
     });
@@ -76,7 +77,8 @@ void addUnitType(RestorePlan &plan, const Image &host)
     const bool voice = isVoiceUnit(host);
     plan.steps.push_back({
         .group = QCoreApplication::translate("veluna", "信息机类型"),
-        .value = voice ? QCoreApplication::translate("veluna", "语音机") : QCoreApplication::translate("veluna", "数字机"),
+        .value
+        = voice ? QCoreApplication::translate("veluna", "语音机") : QCoreApplication::translate("veluna", "数字机"),
         .rules = voice ? &setting::kVoiceUnit : &setting::kDigitalUnit,
         .build = [entry = voice ? kVoiceEntry : kDigitalEntry] { return setting::unitTypeRequest(entry); },
     });
@@ -93,7 +95,7 @@ void addDisplay(RestorePlan &plan, const Image &host)
     plan.steps.push_back({
         .group = QCoreApplication::translate("veluna", "显示屏"),
         .value = QCoreApplication::translate("veluna", "%1，间隔%2秒")
-                    .arg(words::displayModeName(fields.mode), fields.interval),
+                     .arg(words::displayModeName(fields.mode), fields.interval),
         .rules = &setting::kDisplay,
         .build = [fields] { return setting::displayRequest(fields); },
     });
@@ -123,12 +125,13 @@ QString promptValue(const Image &host)
 {
     const auto word = [&host](int position, const auto &table) {
         const int code = host[position];
-        return code == codes::kNotSet ? QCoreApplication::translate("veluna", "无") : QStringLiteral("“%1”").arg(entryText(table, code));
+        return code == codes::kNotSet ? QCoreApplication::translate("veluna", "无")
+                                      : QStringLiteral("“%1”").arg(entryText(table, code));
     };
     return QCoreApplication::translate("veluna", "%1，呼叫发起人%2，1键%3，2键%4，3键%5")
-        .arg(entryText(codes::kLanguages, host[host::kPromptLanguage]), word(host::kCallInitiator, codes::kCallInitiators),
-             word(host::kKeyPhrases, codes::kKeyPhrases), word(host::kKeyPhrases + 1, codes::kKeyPhrases),
-             word(host::kKeyPhrases + 2, codes::kKeyPhrases));
+        .arg(entryText(codes::kLanguages, host[host::kPromptLanguage]),
+             word(host::kCallInitiator, codes::kCallInitiators), word(host::kKeyPhrases, codes::kKeyPhrases),
+             word(host::kKeyPhrases + 1, codes::kKeyPhrases), word(host::kKeyPhrases + 2, codes::kKeyPhrases));
 }
 
 // Prompts of a voice unit that were ever set.

@@ -69,9 +69,12 @@ QString confirmation(const RestorePlan &plan)
             text += translated(kAfterName) + g.text;
     }
     if (!plan.keyPressNeeded.empty())
-        text += QLatin1Char('\n') + keyPressCount(plan) + QCoreApplication::translate("veluna", "不能写入，需在每个呼叫器上按服务键重新绑定。");
+        text += QLatin1Char('\n') + keyPressCount(plan)
+            + QCoreApplication::translate("veluna", "不能写入，需在每个呼叫器上按服务键重新绑定。");
     // A restore only adds: what the host holds beyond the image stays there.
-    text += QLatin1Char('\n') + QCoreApplication::translate("veluna", "主机中已有而文件中没有的传呼机和餐桌呼叫器不会删除；要与文件完全一致，请先初始化主机。");
+    text += QLatin1Char('\n')
+        + QCoreApplication::translate(
+                "veluna", "主机中已有而文件中没有的传呼机和餐桌呼叫器不会删除；要与文件完全一致，请先初始化主机。");
     text += QStringLiteral("\n\n") + QCoreApplication::translate("veluna", "是否继续？");
     return text;
 }
@@ -91,8 +94,11 @@ QString progress(const RestorePlan &plan, int step)
 
 QString summary(const RestorePlan &plan, const RestoreTally &tally, const QString &operation)
 {
-    QString text = operation + (tally.cancelled ? QCoreApplication::translate("veluna", "已取消。") : QCoreApplication::translate("veluna", "已结束。"));
-    text += QLatin1Char('\n') + QCoreApplication::translate("veluna", "已写入：%1 条").arg(tally.count(RestoreVerdict::Written));
+    QString text = operation
+        + (tally.cancelled ? QCoreApplication::translate("veluna", "已取消。")
+                           : QCoreApplication::translate("veluna", "已结束。"));
+    text += QLatin1Char('\n')
+        + QCoreApplication::translate("veluna", "已写入：%1 条").arg(tally.count(RestoreVerdict::Written));
     const std::pair<RestoreVerdict, const char *> listed[] = {
         {RestoreVerdict::Refused, QT_TRANSLATE_NOOP("veluna", "主机拒绝")},
         {RestoreVerdict::Failed, QT_TRANSLATE_NOOP("veluna", "失败")},
@@ -100,7 +106,8 @@ QString summary(const RestorePlan &plan, const RestoreTally &tally, const QStrin
     for (const auto &[verdict, heading] : listed) {
         if (tally.count(verdict) == 0)
             continue;
-        text += QLatin1Char('\n') + QCoreApplication::translate("veluna", "%1：%2 条").arg(translated(heading)).arg(tally.count(verdict));
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("veluna", "%1：%2 条").arg(translated(heading)).arg(tally.count(verdict));
         std::vector<Listed> steps;
         for (const RestoreEntry &entry : tally.entries)
             if (entry.verdict == verdict)
@@ -119,7 +126,8 @@ QString refusedItems(const RestorePlan &plan, const std::vector<RestoreEntry> &r
     std::vector<Listed> steps;
     for (const RestoreEntry &entry : refused)
         steps.push_back({&plan.steps.at(entry.step), entry.text});
-    QString text = QCoreApplication::translate("veluna", "以下 %1 项不能写入主机，没有写入任何内容：").arg(refused.size());
+    QString text
+        = QCoreApplication::translate("veluna", "以下 %1 项不能写入主机，没有写入任何内容：").arg(refused.size());
     for (const Gathered &g : gather(steps))
         text += kIndent + whichOf(g) + translated(kAfterName) + g.text;
     return text;

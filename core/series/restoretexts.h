@@ -27,6 +27,7 @@ QString refusedItems(const RestorePlan &plan, const std::vector<RestoreEntry> &r
 // Why a restore was refused.
 QString refusal(const RestoreReport &report);
 // Heads the list of the table callers that need a key press.
-inline constexpr char kKeyPressListHeading[] = QT_TRANSLATE_NOOP("veluna", "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：");
+inline constexpr char kKeyPressListHeading[]
+    = QT_TRANSLATE_NOOP("veluna", "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：");
 
 } // namespace veluna::restoretexts

@@ -4,7 +4,7 @@
 //
 // How a text is written. Its source is the Chinese text, so the Chinese
 // interface needs no catalogue; its English lives in
-// translations/veluna_en.ts (scripts/update-translations.sh adds a new
+// translations/veluna_en.ts (scripts/translations.sh update adds a new
 // text there; the test "translations" fails on a text without English).
 //  - In a window class (Q_OBJECT):  tr("写入")
 //  - In a core text table:

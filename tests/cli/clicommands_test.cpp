@@ -191,8 +191,9 @@ TEST(CliCommands, InEnglishTheOutcomeRefusalAndQuestionAreEnglishAndTheBytesTheS
     EXPECT_EQ(refused.err, "The pager number must be a number from 1 to 40!\n");
     const CliRun unanswered = cli.run({"--lang", "en", "host", "init"});
     EXPECT_EQ(unanswered.status, 2);
-    EXPECT_EQ(unanswered.err, "Warning!: This erases everything the host holds!\nPress OK to go on, otherwise Cancel.\n"
-                              "veluna-cli: no terminal to answer on; nothing sent (--yes answers it)\n");
+    EXPECT_EQ(unanswered.err,
+              "Warning!: This erases everything the host holds!\nPress OK to go on, otherwise Cancel.\n"
+              "veluna-cli: no terminal to answer on; nothing sent (--yes answers it)\n");
     EXPECT_TRUE(cli.port.written.isEmpty());
 }
 
@@ -474,15 +475,17 @@ TEST(CliCommands, TheCommandLinesOwnWordsAreInTheInterfacesLanguage)
     CliOnScriptedLine cli;
     const CliRun chinese = cli.run({"pager", "set", "--help"});
     for (const char *words : {"用法：veluna-cli pager set [选项] N ADDRESS\n", "\n参数：\n", "\n选项：\n",
-                              "  N 文本 必填                 传呼号，1至40\n", "  -h,--help                   显示此帮助并退出\n",
-                              "  --model 文本:{数字标准,"})
+                              "  N 文本 必填                 传呼号，1至40\n",
+                              "  -h,--help                   显示此帮助并退出\n", "  --model 文本:{数字标准,"})
         EXPECT_NE(chinese.out.find(words), std::string::npos) << words << "\n" << chinese.out;
     const CliRun english = cli.run({"--lang", "en", "pager", "set", "--help"});
     for (const char *words : {"Usage: veluna-cli pager set [OPTIONS] N ADDRESS\n", "\nPositionals:\n", "\nOptions:\n",
                               "  N TEXT REQUIRED             pager number, 1 to 40\n",
-                              "  -h,--help                   Print this help message and exit\n", "write pager N with its address code (command 1)\n"})
+                              "  -h,--help                   Print this help message and exit\n",
+                              "write pager N with its address code (command 1)\n"})
         EXPECT_NE(english.out.find(words), std::string::npos) << words << "\n" << english.out;
-    EXPECT_NE(cli.run({"--help"}).out.find("\n子命令：\n  ports                       COM1至COM8："), std::string::npos);
+    EXPECT_NE(cli.run({"--help"}).out.find("\n子命令：\n  ports                       COM1至COM8："),
+              std::string::npos);
     EXPECT_NE(cli.run({"--help", "--lang", "en"}).out.find("\nSubcommands:\n  ports "), std::string::npos);
 
     struct Row {

@@ -38,8 +38,9 @@ inline void expectCaptionsWhole(const QWidget *window)
         if (!label->isVisible() || label->text().isEmpty())
             continue;
         const QRect room = label->contentsRect();
-        const QSize needed = label->wordWrap() ? label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text()).size()
-                                               : label->fontMetrics().size(0, label->text());
+        const QSize needed = label->wordWrap()
+            ? label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text()).size()
+            : label->fontMetrics().size(0, label->text());
         EXPECT_LE(needed.width(), room.width()) << nameOf(label) << " \"" << label->text().toStdString() << '"';
         EXPECT_LE(needed.height(), room.height()) << nameOf(label) << " \"" << label->text().toStdString() << '"';
     }
@@ -61,7 +62,8 @@ inline void expectCaptionsWhole(const QWidget *window)
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect caption
+            = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         EXPECT_LE(caption.left() + group->fontMetrics().horizontalAdvance(group->title()), group->width())
             << nameOf(group) << " \"" << group->title().toStdString() << '"';
     }

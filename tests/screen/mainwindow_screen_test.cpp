@@ -24,7 +24,7 @@
 namespace veluna::test {
 namespace {
 
-class MainWindowOnScreen : public MainWindowShown<> {};
+class MainWindowOnScreen : public MainWindowShown<> { };
 
 // The window built once the language is installed, as the program does.
 class MainWindowInLanguage : public MainWindowOnScreen, public ::testing::WithParamInterface<Language> {

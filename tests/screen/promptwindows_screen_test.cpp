@@ -80,7 +80,8 @@ TEST_P(PromptWindowsOnScreen, OpenWholeOnTheScreenClearOfThePortControls)
         EXPECT_FALSE(window->frameGeometry().intersects(portControls())) << name << " over the port controls";
         expectControlsApart(window);
         expectCaptionsWhole(window);
-        keepShot(grabScreen(), QStringLiteral("prompt-window-%1-%2").arg(window->objectName(), languageName(GetParam())));
+        keepShot(grabScreen(),
+                 QStringLiteral("prompt-window-%1-%2").arg(window->objectName(), languageName(GetParam())));
         window->close();
     }
 }
@@ -94,7 +95,8 @@ TEST_P(PromptWindowsOnScreen, StayOnTheScreenWhenTheMainWindowStandsLow)
         QWidget *window = open(button);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(room.contains(window->frameGeometry())) << window->objectName().toStdString();
-        keepShot(grabScreen(), QStringLiteral("prompt-window-low-%1-%2").arg(window->objectName(), languageName(GetParam())));
+        keepShot(grabScreen(),
+                 QStringLiteral("prompt-window-low-%1-%2").arg(window->objectName(), languageName(GetParam())));
         window->close();
     }
 }

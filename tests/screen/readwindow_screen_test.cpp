@@ -248,7 +248,8 @@ TEST_P(ReadWindowOnScreen, ColumnsStandUnderTheirHeadingsToThePixel)
     const QString pagers = window->Text1->toPlainText();
     display(1);
     const QString tables = window->Text1->toPlainText();
-    for (const QString &text : {pagers, tables, window->Label3->text(), window->Label4->text(), listing::kByteHeading}) {
+    for (const QString &text :
+         {pagers, tables, window->Label3->text(), window->Label4->text(), listing::kByteHeading}) {
         for (QChar c : text) {
             if (c == '\n')
                 continue;

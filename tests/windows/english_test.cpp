@@ -91,8 +91,9 @@ TEST_F(EnglishWindow, APagerWriteSendsTheSameBytesAndItsBoxesAreEnglish)
     window->Text1[0]->setText("41");
     window->Command1->click();
     EXPECT_EQ(port.requests.size(), 1) << "refused: nothing sent";
-    EXPECT_EQ(boxes.shown, QList<ShownBox>({{BoxKind::Plain, "OK", "Pager written!"},
-                                            {BoxKind::Error, "Error", "The pager number must be a number from 1 to 40!"}}));
+    EXPECT_EQ(boxes.shown,
+              QList<ShownBox>({{BoxKind::Plain, "OK", "Pager written!"},
+                               {BoxKind::Error, "Error", "The pager number must be a number from 1 to 40!"}}));
 }
 
 TEST_F(EnglishWindow, TheServiceKeyNoticeIsEnglishInItsTwoLines)

@@ -205,8 +205,7 @@ QLayout *Form1::buildSettingRows()
 QGroupBox *Form1::buildPagerGroup()
 {
     Frame1 = makeGroup(QStringLiteral("Frame1"), tr("设置传呼机"), kWritingCaption, this);
-    const QStringList captions = {tr("传呼号"), tr("地址码"), tr("机型"),
-                                  tr("极性"),   tr("速率"),   tr("音调")};
+    const QStringList captions = {tr("传呼号"), tr("地址码"), tr("机型"), tr("极性"), tr("速率"), tr("音调")};
     const std::array<QStringList, 4> lists = {textsOf(codes::kPagerModels), textsOf(codes::kPolarities),
                                               textsOf(codes::kPagerRates), textsOf(codes::kTones)};
     auto *grid = new QGridLayout(Frame1);
@@ -230,7 +229,8 @@ QGroupBox *Form1::buildPagerGroup()
 QGroupBox *Form1::buildPagerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame4", tr("删除传呼机"), kDeletingCaption, "Label4", tr("传呼号"), "Text4", "Command4", tr("删除")}, this, kShortButtonTwips);
+        {"Frame4", tr("删除传呼机"), kDeletingCaption, "Label4", tr("传呼号"), "Text4", "Command4", tr("删除")}, this,
+        kShortButtonTwips);
     std::tie(Frame4, Label4, Text4, Command4) = std::tie(made.group, made.label, made.field, made.button);
     return Frame4;
 }
@@ -238,8 +238,7 @@ QGroupBox *Form1::buildPagerDeleteGroup()
 QGroupBox *Form1::buildTableCallerGroup()
 {
     Frame3 = makeGroup(QStringLiteral("Frame3"), tr("设置餐桌呼叫器"), kWritingCaption, this);
-    const QStringList captions = {tr("餐桌号"), tr("接收器号码"), tr("传呼号1"),
-                                  tr("传呼号2"), tr("传呼号3")};
+    const QStringList captions = {tr("餐桌号"), tr("接收器号码"), tr("传呼号1"), tr("传呼号2"), tr("传呼号3")};
     auto *grid = new QGridLayout(Frame3);
     int column = 0;
     for (int i = 0; i < 5; ++i) {
@@ -262,7 +261,8 @@ QGroupBox *Form1::buildTableCallerGroup()
 QGroupBox *Form1::buildTableCallerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame6", tr("删除餐桌呼叫器"), kDeletingCaption, "Label6", tr("餐桌号"), "Text6", "Command5", tr("删除")}, this, kShortButtonTwips);
+        {"Frame6", tr("删除餐桌呼叫器"), kDeletingCaption, "Label6", tr("餐桌号"), "Text6", "Command5", tr("删除")},
+        this, kShortButtonTwips);
     std::tie(Frame6, Label6, Text6, Command5) = std::tie(made.group, made.label, made.field, made.button);
     return Frame6;
 }
@@ -296,14 +296,17 @@ void Form1::buildHiddenGroups()
 {
     // Groups of the window that nothing ever shows; they take no input.
     const auto receiver = makeFieldGroup(
-        {"Frame2", tr("设置接收器号码"), kWritingCaption, "Label2", tr("接收器号码"), "Text2", "Command2", tr("写入")}, this, kShortButtonTwips);
+        {"Frame2", tr("设置接收器号码"), kWritingCaption, "Label2", tr("接收器号码"), "Text2", "Command2", tr("写入")},
+        this, kShortButtonTwips);
     std::tie(Frame2, Label2, Text2, Command2) = std::tie(receiver.group, receiver.label, receiver.field, receiver.button);
     const auto urgeDelete = makeFieldGroup(
-        {"Frame5", tr("删除催菜器"), kDeletingCaption, "Label5", tr("催菜器号码"), "Text5", "Command10", tr("删除")}, this, kShortButtonTwips);
+        {"Frame5", tr("删除催菜器"), kDeletingCaption, "Label5", tr("催菜器号码"), "Text5", "Command10", tr("删除")},
+        this, kShortButtonTwips);
     std::tie(Frame5, Label5, Text5, Command10) =
         std::tie(urgeDelete.group, urgeDelete.label, urgeDelete.field, urgeDelete.button);
     const auto urgeSet = makeFieldGroup(
-        {"Frame7", tr("设置催菜器"), kWritingCaption, "Label13", tr("催菜器号码"), "Text11", "Command19", tr("写入")}, this, kShortButtonTwips);
+        {"Frame7", tr("设置催菜器"), kWritingCaption, "Label13", tr("催菜器号码"), "Text11", "Command19", tr("写入")},
+        this, kShortButtonTwips);
     std::tie(Frame7, Label13, Text11, Command19) = std::tie(urgeSet.group, urgeSet.label, urgeSet.field, urgeSet.button);
     for (QGroupBox *group : {Frame2, Frame5, Frame7})
         group->hide();

@@ -29,12 +29,14 @@ Form6::Form6(CommandRoad &road, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(tr("手持呼叫器设置"));
-    const PlaceGroup byTable = buildGroup("Frame1", QT_TRANSLATE_NOOP("veluna::Form6", "餐桌号方式"), 240, "Combo1", "Label3", "Command1");
+    const PlaceGroup byTable
+        = buildGroup("Frame1", QT_TRANSLATE_NOOP("veluna::Form6", "餐桌号方式"), 240, "Combo1", "Label3", "Command1");
     Frame1 = byTable.frame;
     Combo1 = byTable.list;
     Label3 = byTable.sentence;
     Command1 = byTable.button;
-    const PlaceGroup byPager = buildGroup("Frame2", QT_TRANSLATE_NOOP("veluna::Form6", "传呼号方式"), 1560, "Combo2", "Label1", "Command2");
+    const PlaceGroup byPager
+        = buildGroup("Frame2", QT_TRANSLATE_NOOP("veluna::Form6", "传呼号方式"), 1560, "Combo2", "Label1", "Command2");
     Frame2 = byPager.frame;
     Combo2 = byPager.list;
     Label1 = byPager.sentence;

@@ -57,14 +57,12 @@ QString withSiteListSuffix(const QString &path, const QString &filter)
     return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
-QtFileDialogs::QtFileDialogs()
-    : siteListFilter_(translated(kSiteListFilters.front().filter))
-{
-}
+QtFileDialogs::QtFileDialogs() : siteListFilter_(translated(kSiteListFilters.front().filter)) { }
 
 QString QtFileDialogs::saveFile(QWidget *over, const QString &proposed)
 {
-    return QFileDialog::getSaveFileName(over, QCoreApplication::translate("veluna", "保存读取的内容"), proposed, filters());
+    return QFileDialog::getSaveFileName(over, QCoreApplication::translate("veluna", "保存读取的内容"), proposed,
+                                        filters());
 }
 
 QString QtFileDialogs::openFile(QWidget *over, const QString &folder)

@@ -48,7 +48,7 @@ constexpr int kRowHeight = 375;
 constexpr int kLeastGapPixels = 2;
 struct RowButton {
     const char *name;
-    const char *caption;     // shown with the window's tr()
+    const char *caption; // shown with the window's tr()
     const char *description; // for a screen reader; the caption is the name
     int width;
     QPushButton *form3::*button;
@@ -62,9 +62,11 @@ const RowButton kRow[] = {
     {"Command11", QT_TRANSLATE_NOOP("veluna::form3", "对比…"),
      QT_TRANSLATE_NOOP("veluna::form3", "把文件与读取的内容对比"), 795, &form3::Command11, &form3::Command11_Click},
     {"Command9", QT_TRANSLATE_NOOP("veluna::form3", "导入…"),
-     QT_TRANSLATE_NOOP("veluna::form3", "从CSV文件导入传呼机并写入主机"), 795, &form3::Command9, &form3::Command9_Click},
+     QT_TRANSLATE_NOOP("veluna::form3", "从CSV文件导入传呼机并写入主机"), 795, &form3::Command9,
+     &form3::Command9_Click},
     {"Command10", QT_TRANSLATE_NOOP("veluna::form3", "导出…"),
-     QT_TRANSLATE_NOOP("veluna::form3", "把传呼号或餐桌号列表导出到CSV文件"), 795, &form3::Command10, &form3::Command10_Click},
+     QT_TRANSLATE_NOOP("veluna::form3", "把传呼号或餐桌号列表导出到CSV文件"), 795, &form3::Command10,
+     &form3::Command10_Click},
     {"Command8", QT_TRANSLATE_NOOP("veluna::form3", "恢复到主机"),
      QT_TRANSLATE_NOOP("veluna::form3", "把主机内容写回主机"), 1230, &form3::Command8, &form3::Command8_Click},
 };
@@ -90,7 +92,7 @@ bool fromFile(const MemoryImages &images, ImageKind kind)
 void form3::buildFileRow()
 {
     const double dpi = logicalDpiOf(this);
-    int widths = 0;   // as wide as designed or as the caption needs
+    int widths = 0; // as wide as designed or as the caption needs
     int captions = 0; // as wide as the captions need
     for (const RowButton &row : kRow) {
         QPushButton *button = makeButton(QLatin1String(row.name), tr(row.caption), this, row.width);
@@ -106,7 +108,8 @@ void form3::buildFileRow()
     // for the designed widths: then each button is as wide as its caption,
     // and the room left is shared out among the buttons.
     const bool designedFits = widths + gaps * kLeastGapPixels <= rowWidth;
-    const int share = designedFits ? 0 : std::max(0, rowWidth - captions - gaps * kLeastGapPixels) / int(std::size(kRow));
+    const int share
+        = designedFits ? 0 : std::max(0, rowWidth - captions - gaps * kLeastGapPixels) / int(std::size(kRow));
     const int gap = designedFits ? std::max(kLeastGapPixels, (rowWidth - widths) / gaps) : kLeastGapPixels;
     const QRect designed = twipsRect(kRowLeft, kRowTop, 0, kRowHeight, dpi);
     int left = designed.left();
