@@ -8,6 +8,7 @@
 #include "core/series/listimport.h"
 #include "core/series/restoretexts.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ void printBadRows(const Terminal &terminal, const ImportReport &report)
     if (!lines.isEmpty())
         terminal.message(lines.join(QLatin1Char('\n')));
     if (list.badRowCount > int(lines.size()))
-        terminal.message(QStringLiteral("……另有 %1 行有误（加 --verbose 可逐行列出）。").arg(list.badRowCount - lines.size()));
+        terminal.message(QCoreApplication::translate("veluna", "……另有 %1 行有误（加 --verbose 可逐行列出）。")
+                             .arg(list.badRowCount - lines.size()));
 }
 
 // The file is checked whole before the port opens: a file problem or any

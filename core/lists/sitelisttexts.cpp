@@ -1,6 +1,8 @@
 #include "sitelisttexts.h"
 
 #include "core/texts/filetexts.h"
+
+#include <QCoreApplication>
 #include "xlsxrows.h"
 #include "xlsxzip.h"
 
@@ -91,7 +93,7 @@ QStringList badRowLines(const PagerList &list)
 
 QString moreBadRows(int rows)
 {
-    return QStringLiteral("……另有 %1 行有误。").arg(rows);
+    return QCoreApplication::translate("veluna", "……另有 %1 行有误。").arg(rows);
 }
 
 QString confirmation(const PagerList &list)
