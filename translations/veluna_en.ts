@@ -318,6 +318,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>……另有 %1 行有误（加 --verbose 可逐行列出）。</source>
+        <translation>…and %1 more bad rows (--verbose lists every one).</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行有误。</source>
+        <translation>…and %1 more bad rows.</translation>
+    </message>
 </context>
 <context>
     <name>veluna::Form1</name>
