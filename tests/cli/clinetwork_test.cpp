@@ -1,8 +1,8 @@
 // The veluna-cli program on a network port: through ser2net in front of the
 // simulated host (a pager write, a host read, a restore, VELUNA_COM1 naming
 // the server, the server ending mid-read and coming back, the Telnet
-// COM-PORT accepter), and against loopback ports that refuse or never
-// answer (the opening's bound).
+// COM-PORT accepter), against loopback ports that refuse or never answer
+// and a name server that never answers (the opening's bound).
 #include "cliprocess.h"
 #include "hostsimharness.h"
 #include "ser2netbridge.h"
@@ -20,6 +20,8 @@ namespace veluna::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int kNoNamespaces = 77; // silentnetwork's status where none may be made
 
 const QString kPagerThree = QStringLiteral("传呼号     地址码       极性      机型      速率     音调\n"
                                            "  3     1 2 3 4 5 6 7     反     数字标准    1200    音调1\n");
@@ -173,6 +175,21 @@ TEST(CliNetworkOpening, ARefusedOrUnansweredPortGivesStatusThreeWithinTheBound)
         EXPECT_LE(ran.elapsedMs, c.atMostMs);
         EXPECT_FALSE(QFile::exists(program.file("never.bin")));
     }
+}
+
+// A name the name server never answers for (it would give up after 30 s):
+// the lookup is left at the bound and the program ends there.
+TEST(CliNetworkOpening, ANameNoServerAnswersForEndsAtTheBound)
+{
+    CliProcess program;
+    program.through = {QStringLiteral(VELUNA_SILENT_NETWORK)};
+    const Ran ran = program.run({"--port", "tcp://foo.example.com:4001", "pager", "delete", "1"});
+    if (ran.status == kNoNamespaces)
+        GTEST_SKIP() << "no network namespace here: " << ran.err.toStdString();
+    EXPECT_EQ(ran.status, 3);
+    EXPECT_EQ(ran.err, "veluna-cli: tcp://foo.example.com:4001: no connection within 3 s\n");
+    EXPECT_GE(ran.elapsedMs, 2900);
+    EXPECT_LE(ran.elapsedMs, 3800);
 }
 
 } // namespace
