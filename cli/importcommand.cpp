@@ -1,6 +1,7 @@
 #include "importcommand.h"
 
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "openlink.h"
 #include "seriesrun.h"
 
@@ -28,7 +29,7 @@ struct ImportArguments {
 int importPagers(Environment &environment, const PortChoice &port, const ImportArguments &given)
 {
     const Terminal &terminal = environment.terminal;
-    const QString path = QString::fromStdString(given.file);
+    const QString path = fileArgument(given.file);
     const sitelist::PagerList list = sitelist::readPagerList(path);
     if (!list.fileProblem.isEmpty()) {
         terminal.message(texts::fileProblem(path, list.fileProblem));

@@ -1,6 +1,7 @@
 #include "memorycommands.h"
 
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "openlink.h"
 #include "portchoice.h"
 #include "program.h"
@@ -60,7 +61,7 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
     const ReadChoice &choice = readChoice(given.what);
     // Written whole or not at all, as 保存… writes it; a path it cannot be
     // written to is told before the read, with nothing sent.
-    const QString path = QString::fromStdString(given.file);
+    const QString path = fileArgument(given.file);
     const auto cannotSave = [&](const QString &reason) {
         terminal.message(QStringLiteral("保存%1内容失败！\n%2\n%3")
                              .arg(QString::fromUtf8(deviceWord(choice.kind)), shownPath(path), reason));
@@ -118,7 +119,7 @@ QString keyPressList(const MemoryImages &images)
 int restore(Environment &environment, const PortChoice &port, const RestoreArguments &given)
 {
     const Terminal &terminal = environment.terminal;
-    const QString path = QString::fromStdString(given.file);
+    const QString path = fileArgument(given.file);
     const imagefile::Opened opened = imagefile::read(path);
     if (!opened.kind) {
         terminal.message(QStringLiteral("打开文件失败！\n%1\n%2").arg(shownPath(path), opened.reason));

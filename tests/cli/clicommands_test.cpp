@@ -1,16 +1,24 @@
 // veluna-cli's commands on a scripted line: each command's arguments to the
 // request on the wire and the printed outcome, each bad input to its
-// message with nothing sent, the questions, and the port that cannot open.
+// message with nothing sent, the questions, the port that cannot open, and
+// the files: names as the system's bytes, paths refused before the read, an
+// image that could not be written.
 #include "clirun.h"
 
 #include "line/frame.h"
+#include "support/filepermissions.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace veluna::test {
 namespace {
@@ -185,20 +193,31 @@ TEST(CliCommands, ABadPortTextIsOneLineNamingItWithStatusTwoAndNothingOpened)
         {"COMX", "a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
         {"dev/ttyUSB0", "a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
     };
+    // The same text in VELUNA_COM1 (blanks around it trimmed) is judged the
+    // same way, with the same status.
+    const struct {
+        const char *what;
+        bool inVariable;
+    } ways[] = {{"--port", false}, {"VELUNA_COM1", true}};
     for (const auto &[text, problem] : rows) {
-        SCOPED_TRACE(text);
-        for (const std::vector<std::string> &command :
-             {std::vector<std::string>{"pager", "set", "3", "1234567"}, {"read", "host", "-o", "/tmp/never-written.bin"}}) {
-            CliOnScriptedLine cli;
-            cli.replyWith({});
-            std::vector<std::string> arguments{"--port", text};
-            arguments.insert(arguments.end(), command.begin(), command.end());
-            const CliRun run = cli.run(arguments);
-            EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, std::string("veluna-cli: --port: port \"") + text + "\": " + problem + "\n");
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(cli.port.openings, 0);
-            EXPECT_TRUE(cli.port.written.isEmpty());
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(way.what) + " " + text);
+            for (const std::vector<std::string> &command :
+                 {std::vector<std::string>{"pager", "set", "3", "1234567"}, {"read", "host", "-o", "/tmp/never-written.bin"}}) {
+                CliOnScriptedLine cli;
+                cli.replyWith({});
+                std::vector<std::string> arguments{"--port", way.inVariable ? "COM1" : text};
+                if (way.inVariable)
+                    qputenv("VELUNA_COM1", QByteArray(" \t") + text + "  ");
+                arguments.insert(arguments.end(), command.begin(), command.end());
+                const CliRun run = cli.run(arguments);
+                qunsetenv("VELUNA_COM1");
+                EXPECT_EQ(run.status, 2);
+                EXPECT_EQ(run.err, std::string("veluna-cli: ") + way.what + ": port \"" + text + "\": " + problem + "\n");
+                EXPECT_EQ(run.out, "");
+                EXPECT_EQ(cli.port.openings, 0);
+                EXPECT_TRUE(cli.port.written.isEmpty());
+            }
         }
     }
 }
@@ -298,16 +317,32 @@ TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
     QDir().mkdir(folder);
     const QString fifo = dir.filePath(QStringLiteral("image.fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // A link is written through: one into a missing folder cannot be.
+    const QString link = dir.filePath(QStringLiteral("link.bin"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing/host.bin")), link));
+    // A file this user may not write (root too, without its override).
+    const QString readOnly = dir.filePath(QStringLiteral("read-only.bin"));
+    putFile(readOnly, "old");
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const std::pair<QString, const char *> rows[] = {
         {folder, "directory"},
         {dir.filePath(QStringLiteral("missing/host.bin")), "No such file"},
         {fifo, "不是普通文件"},
+        {QString(), "No such file"},
+        {link, "No such file"},
+        {readOnly, "Permission denied"},
     };
     for (const auto &[target, reason] : rows) {
         SCOPED_TRACE(target.toStdString());
         CliOnScriptedLine cli;
         cli.replyWith(QByteArray(128, '\xFF'));
-        const CliRun run = cli.run({"read", "internal", "-o", target.toStdString()});
+        CliRun run;
+        {
+            PermissionsApply permissions;
+            if (!permissions.applies() && target == readOnly)
+                continue; // root without a way to give up its override
+            run = cli.run({"read", "internal", "-o", target.toStdString()});
+        }
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(cli.port.openings, 0);
         EXPECT_TRUE(cli.port.written.isEmpty());
@@ -316,8 +351,107 @@ TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
         EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({QStringLiteral("folder"), QStringLiteral("image.fifo")}));
+              QStringList({QStringLiteral("folder"), QStringLiteral("image.fifo"), QStringLiteral("link.bin"),
+                           QStringLiteral("read-only.bin")}));
     EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(fileContents(readOnly), "old");
+}
+
+// A read whose image could not be written after all (a file-size limit
+// met part way, as a full disk) is no success: status 1, the old file whole.
+TEST(CliCommands, AReadWhoseImageIsNotWrittenIsNoSuccess)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("host.bin"));
+    putFile(image, QByteArray(2048, '\x5A'));
+    CliOnScriptedLine cli;
+    cli.replyWith(QByteArray(128, '\xFF'));
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit cut = saved;
+    cut.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const CliRun run = cli.run({"read", "host", "-o", image.toStdString()});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "读取主机内容成功！\n") << "the read itself went well";
+    EXPECT_EQ(run.err.rfind("保存主机内容失败！\n", 0), 0) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(fileContents(image), QByteArray(2048, '\x5A'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("host.bin")});
+}
+
+// Names are the system's bytes: one that is not UTF-8 names its own file in
+// every command, never one with U+FFFD in its place.
+TEST(CliCommands, AFileNameThatIsNotUtf8ReachesTheFileSystemUnchanged)
+{
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    const std::string image = folder + "\xB4\xAB-out.bin";
+    const std::string replaced = folder + "\xEF\xBF\xBD\xEF\xBF\xBD-out.bin"; // what a lossy decoding names
+    const std::string list = folder + "\xC4\xFA\xBA\xC3.csv";               // 您好 in GB18030
+    const auto put = [](const std::string &name, const QByteArray &bytes) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0) << name;
+        ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    const auto contents = [](const std::string &name) {
+        QFile file;
+        const int fd = ::open(name.c_str(), O_RDONLY);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return QByteArray("(missing)");
+        return file.readAll();
+    };
+    put(replaced, "another file");
+    put(list, "1,1234567\n");
+
+    CliOnScriptedLine cli;
+    cli.replyWith(QByteArray(128, '\x11'));
+    const CliRun read = cli.run({"read", "host", "-o", image});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(contents(image), QByteArray(2048, '\x11'));
+    EXPECT_EQ(contents(replaced), "another file");
+
+    // A restore and an import ask first: asked and left unanswered, the
+    // file was taken.
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        bool asks;
+    } rows[] = {
+        {{"show", image, "发射机频率"}, 0, false},
+        {{"hex", image}, 0, false},
+        {{"restore", image}, 2, true},
+        {{"pager", "import", list}, 2, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(joined(row.arguments));
+        CliOnScriptedLine again;
+        const CliRun run = again.run(row.arguments);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        EXPECT_EQ(run.err.find("打开文件失败"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("no terminal to answer on") != std::string::npos, row.asks) << run.err;
+        EXPECT_TRUE(again.port.written.isEmpty());
+    }
+}
+
+// A receiver image is no host image: restore refuses it with nothing sent.
+TEST(CliCommands, ARestoreOfAReceiverImageSendsNothing)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("receiver.bin"));
+    putFile(image, QByteArray(256, '\xFF'));
+    CliOnScriptedLine cli;
+    cli.replyWith({});
+    const CliRun run = cli.run({"restore", image.toStdString(), "--yes"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "还没有读取主机内容，操作无效！\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(cli.port.openings, 0);
+    EXPECT_TRUE(cli.port.written.isEmpty());
 }
 
 // The log's lines on a terminal: each on a line of its own, never run on
@@ -368,6 +502,7 @@ TEST(CliCommands, AResultThatCannotBeWrittenOutIsNoSuccess)
         {"show", image.toStdString(), "pagers", "--csv"},
         {"hex", image.toStdString()},
         {"pager", "set", "3", "1234567"},
+        {"--version"},
     };
     for (const auto &arguments : rows) {
         SCOPED_TRACE(joined(arguments));
