@@ -8,6 +8,7 @@
 #include "ser2netbridge.h"
 
 #include "common/memorymap.h"
+#include "line/frame.h"
 #include "support/hostmemory.h"
 #include "support/qtprinters.h"
 
@@ -175,6 +176,20 @@ TEST(CliNetworkOpening, ARefusedOrUnansweredPortGivesStatusThreeWithinTheBound)
         EXPECT_LE(ran.elapsedMs, c.atMostMs);
         EXPECT_FALSE(QFile::exists(program.file("never.bin")));
     }
+}
+
+// An empty pager slot is the byte FF, Telnet's IAC: doubled on the way
+// out, it reaches the host as one FF, and the host hears the request byte
+// for byte.
+TEST_F(CliThroughRfc2217, EmptySlotsReachTheHostAsTheyAreSent)
+{
+    const Ran bound = cli({"table", "bind", "12", "5"});
+    ASSERT_EQ(bound.status, 0) << bound.err.toStdString() << bridge.log().toStdString();
+    EXPECT_EQ(bound.out, "设置餐桌号成功！\n");
+    ASSERT_FALSE(host.requests().isEmpty());
+    EXPECT_EQ(host.requests().last(), frame::request(3, QByteArray::fromHex("00000C05FFFF")));
+    EXPECT_EQ(host.hostMemory().mid(memmap::host::tableRecord(0) + memmap::tablerec::kTableHigh, 5),
+              QByteArray::fromHex("000C05FFFF"));
 }
 
 // A name the name server never answers for (it would give up after 30 s):
