@@ -1,6 +1,7 @@
 #include "hostlookup.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -16,13 +17,15 @@ struct HostLookup::Outcome {
     mutable std::condition_variable changed;
     bool ended = false;
     QList<QHostAddress> addresses;
-    QString failure;
+    int code = 0;       // the lookup's failure (EAI_*), 0 when it found some
+    int systemError = 0; // errno for EAI_SYSTEM
 
-    void end(QList<QHostAddress> found, QString why)
+    void end(QList<QHostAddress> found, int failure, int error = 0)
     {
         const std::lock_guard lock(mutex);
         addresses = std::move(found);
-        failure = std::move(why);
+        code = failure;
+        systemError = error;
         ended = true;
         changed.notify_all();
     }
@@ -30,16 +33,9 @@ struct HostLookup::Outcome {
 
 namespace {
 
-QString lookupFailure(int code)
-{
-    if (code == EAI_NONAME || code == EAI_NODATA) // in the words Qt has for it
-        return QCoreApplication::translate("QHostInfoAgent", "Host not found");
-    if (code == EAI_SYSTEM)
-        return qt_error_string(errno);
-    return QString::fromLocal8Bit(gai_strerror(code));
-}
-
-// As the system's lookup gives them: each address once, in its order.
+// As the system's lookup gives them: each address once, in its order. On
+// the lookup's own thread, which may still run while the program ends:
+// the words for a failure are found by the one who asks.
 void lookUp(const std::string &host, HostLookup::Outcome &outcome)
 {
     addrinfo hints{};
@@ -49,7 +45,7 @@ void lookUp(const std::string &host, HostLookup::Outcome &outcome)
     addrinfo *found = nullptr;
     const int code = ::getaddrinfo(host.c_str(), nullptr, &hints, &found);
     if (code != 0) {
-        outcome.end({}, lookupFailure(code));
+        outcome.end({}, code, errno);
         return;
     }
     QList<QHostAddress> addresses;
@@ -59,7 +55,7 @@ void lookUp(const std::string &host, HostLookup::Outcome &outcome)
             addresses.append(address);
     }
     ::freeaddrinfo(found);
-    outcome.end(addresses, addresses.isEmpty() ? lookupFailure(EAI_NONAME) : QString());
+    outcome.end(addresses, addresses.isEmpty() ? EAI_NONAME : 0);
 }
 
 } // namespace
@@ -68,7 +64,7 @@ HostLookup::HostLookup(const QString &host) : outcome_(std::make_shared<Outcome>
 {
     const QHostAddress address(host);
     if (!address.isNull()) {
-        outcome_->end({address}, {});
+        outcome_->end({address}, 0);
         return;
     }
     // The thread keeps the outcome alive past an abandoning owner.
@@ -92,7 +88,12 @@ QList<QHostAddress> HostLookup::addresses() const
 QString HostLookup::failure() const
 {
     const std::lock_guard lock(outcome_->mutex);
-    return outcome_->failure;
+    const int code = outcome_->code;
+    if (code == EAI_NONAME || code == EAI_NODATA) // in the words Qt has for it
+        return QCoreApplication::translate("QHostInfoAgent", "Host not found");
+    if (code == EAI_SYSTEM)
+        return qt_error_string(outcome_->systemError);
+    return QString::fromLocal8Bit(gai_strerror(code));
 }
 
 } // namespace veluna
