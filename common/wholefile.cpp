@@ -21,7 +21,6 @@ constexpr int kTemporaryNamesTried = 100;
 struct Place {
     QByteArray folder; // "." for a bare name
     QByteArray name;
-    QByteArray path() const { return folder + '/' + name; }
 };
 
 Place placeOf(const QByteArray &path)

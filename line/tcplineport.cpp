@@ -26,6 +26,11 @@ int msecondsUntil(Deadline deadline)
     return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
+QString noConnectionInTime()
+{
+    return QStringLiteral("no connection within %1 s").arg(TcpLinePort::kConnectBound.count() / 1000.0);
+}
+
 QString settingsText(const TelnetComPort::LineSettings &line)
 {
     return QStringLiteral("%1 baud, data size %2, parity %3, stop size %4")
@@ -130,7 +135,7 @@ QList<QHostAddress> TcpLinePort::addressesOf(const QString &host, Deadline deadl
     while (!lookup.ended()) {
         const int left = msecondsUntil(deadline);
         if (left == 0)
-            failOpening(QStringLiteral("no connection within %1 s").arg(kConnectBound.count() / 1000.0));
+            failOpening(noConnectionInTime());
         if (QCoreApplication::instance())
             runEvents(std::min(left, kLookupPollMs));
         else
@@ -155,8 +160,7 @@ void TcpLinePort::connectBounded(const PortName &target, Deadline deadline)
             return;
         const bool gaveUp = socket_.state() != QAbstractSocket::UnconnectedState
                             || socket_.error() == QAbstractSocket::SocketTimeoutError;
-        why = gaveUp ? QStringLiteral("no connection within %1 s").arg(kConnectBound.count() / 1000.0)
-                     : socket_.errorString();
+        why = gaveUp ? noConnectionInTime() : socket_.errorString();
         socket_.abort();
         if (gaveUp)
             break;
