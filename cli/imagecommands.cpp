@@ -1,6 +1,7 @@
 #include "imagecommands.h"
 
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "imageitems.h"
 #include "listexport.h"
 
@@ -41,7 +42,7 @@ struct ShowArguments {
 // the window's own words for why the file cannot be opened.
 std::optional<MemoryImages> opened(const std::string &file, const Terminal &terminal)
 {
-    const QString path = QString::fromStdString(file);
+    const QString path = fileArgument(file);
     const imagefile::Opened image = imagefile::read(path);
     if (!image.kind) {
         terminal.message(filetexts::openFailed(path, image.reason));

@@ -1,6 +1,7 @@
 #include "importcommand.h"
 
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "log.h"
 #include "seriesrun.h"
 
@@ -68,7 +69,7 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
         const QString title = QString::fromUtf8(texts::kImportTitle);
         status = printSummary(terminal, restoretexts::summary(report.plan, report.tally, title), report.tally);
     });
-    importPagers(side.series.link, QString::fromStdString(given.file), side);
+    importPagers(side.series.link, fileArgument(given.file), side);
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "memorycommands.h"
 
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "portchoice.h"
 #include "program.h"
 #include "progressbar.h"
@@ -52,7 +53,7 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
     const ReadChoice &choice = readChoice(given.what);
     // Written whole or not at all, as 保存… writes it; a path it cannot be
     // written to is told before the read, with nothing sent.
-    const QString path = QString::fromStdString(given.file);
+    const QString path = fileArgument(given.file);
     if (const auto problem = imagefile::writeProblem(path)) {
         terminal.message(imagetexts::saveFailed(choice.kind, path, *problem));
         return kBadInput;
@@ -92,7 +93,7 @@ QString keyPressList(const MemoryImages &images)
 int restore(Environment &environment, const PortChoice &port, const RestoreArguments &given)
 {
     const Terminal &terminal = environment.terminal;
-    const QString path = QString::fromStdString(given.file);
+    const QString path = fileArgument(given.file);
     const imagefile::Opened opened = imagefile::read(path);
     if (!opened.kind) {
         terminal.message(filetexts::openFailed(path, opened.reason));

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>QHostInfoAgent</name>
+    <message>
+        <source>Host not found</source>
+        <translation>Host not found</translation>
+    </message>
+</context>
+<context>
     <name>QIODevice</name>
     <message>
         <source>file to open is a directory</source>
@@ -325,6 +332,10 @@
     <message>
         <source>……另有 %1 行有误。</source>
         <translation>…and %1 more bad rows.</translation>
+    </message>
+    <message>
+        <source>COM端口的变量应为设备路径、tcp://主机:端口或rfc2217://主机:端口</source>
+        <translation>a COM port's variable names a device path, tcp://HOST:PORT or rfc2217://HOST:PORT</translation>
     </message>
 </context>
 <context>

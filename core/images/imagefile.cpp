@@ -1,13 +1,8 @@
 #include "imagefile.h"
 
-#include "common/regularfile.h"
 #include "common/memorymap.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
-#include <unistd.h>
+#include "common/regularfile.h"
+#include "common/wholefile.h"
 
 namespace veluna::imagefile {
 
@@ -27,41 +22,12 @@ QString proposedName(ImageKind kind, const QDateTime &when)
 
 std::optional<QString> writeProblem(const QString &path)
 {
-    const QFileInfo target(path);
-    if (target.isDir()) // in the words Qt has for it
-        return QSaveFile::tr("Filename refers to a directory");
-    if (target.exists() && !target.isFile())
-        return posixfile::notARegularFile();
-    // The temporary file is made in the folder, then renamed into place;
-    // "/." asks for a folder, so that a file there is told as no folder.
-    const QByteArray folder = QFile::encodeName(target.absolutePath() + QStringLiteral("/."));
-    if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return qt_error_string(errno);
-    return std::nullopt;
+    return posixfile::writeProblem(path);
 }
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
-    if (const auto problem = writeProblem(path))
-        return problem;
-    // Unbuffered, so that a short write (a full disk, a size limit) is seen
-    // here and not lost in a flush.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            file.commit(); // removes the temporary file
-            return reason;
-        }
-        done += written;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return posixfile::writeWhole(path, bytes);
 }
 
 Opened read(const QString &path)

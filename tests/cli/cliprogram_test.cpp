@@ -1,9 +1,12 @@
 // The veluna-cli program against the veluna-hostsim program over a
 // pseudo-terminal, with no display and no Qt platform plugin: a host read,
 // shown, erased and restored; a pager written and read back; a site's
-// pagers imported and exported again; a silent host; a missing port.
+// pagers imported and exported again; a silent host; a missing port; a
+// result that cannot be written (a closed pipe, a full device, a file-size
+// limit).
 #include "cliprocess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -167,6 +170,39 @@ TEST_F(CliProgram, AMissingPortGivesStatusThreeWithTheSystemsReason)
     EXPECT_TRUE(ran.err.contains(QStringLiteral("No such file or directory"))) << ran.err.toStdString();
     const Ran byPath = cli({"--port", file("gone"), "read", "host", "-o", file("x.bin")});
     EXPECT_EQ(byPath.status, 3);
+}
+
+// A write that fails ends the program with status 1 and the reason, never
+// by a signal (SIGPIPE, SIGXFSZ); an old image stays whole.
+TEST_F(CliProgram, AResultThatCannotBeWrittenIsStatusOneWithTheReason)
+{
+    HostProgram host(link);
+    program.com1 = link;
+    struct Case {
+        const char *what;
+        CliProcess::Output output;
+        std::optional<rlim_t> fileSizeLimit;
+        QStringList arguments;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"| true", CliProcess::Output::ClosedPipe, std::nullopt, {"pager", "delete", "2"}, "无法写入标准输出"},
+        {">/dev/full", CliProcess::Output::Full, std::nullopt, {"--version"}, "无法写入标准输出"},
+        {"ulimit -f 1", CliProcess::Output::Read, 1024, {"read", "host", "-o", file("site.bin")}, "File too large"},
+    };
+    const QByteArray old(2048, '\x5A');
+    veluna::test::putFile(file("site.bin"), old);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        program.output = c.output;
+        program.fileSizeLimit = c.fileSizeLimit;
+        const Ran ran = program.run(c.arguments);
+        EXPECT_EQ(ran.status, 1) << "-1: ended by a signal";
+        EXPECT_TRUE(ran.err.contains(QString::fromUtf8(c.reason))) << ran.err.toStdString();
+    }
+    EXPECT_EQ(veluna::test::fileContents(file("site.bin")), old);
+    EXPECT_EQ(QDir(program.file("")).entryList({"*site.bin*"}, QDir::Files | QDir::Hidden), QStringList{"site.bin"})
+        << "nothing left beside";
 }
 
 } // namespace
