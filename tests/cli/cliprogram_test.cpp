@@ -87,6 +87,29 @@ TEST_F(CliProgram, ARestoreGivesTheHostBackButItsTableCallers)
                                                       QStringLiteral("[餐桌号]\n没有餐桌号！\n\n")));
 }
 
+// Bytes no host holds given to restore: the items their commands refuse
+// are named, status 2, and the host is left as it was (a read shows it
+// still erased).
+TEST_F(CliProgram, ARestoreOfZerosOrRandomBytesLeavesTheHostAsItWas)
+{
+    HostProgram host(link);
+    QByteArray random(2048, 0);
+    quint32 seed = 5;
+    for (char &byte : random) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 16);
+    }
+    for (const auto &[name, bytes] : {std::pair{"zeros.bin", QByteArray(2048, 0)}, std::pair{"random.bin", random}}) {
+        veluna::test::putFile(file(name), bytes);
+        const Ran restored = cli({"restore", file(name), "--yes"});
+        EXPECT_EQ(restored.status, 2) << name;
+        EXPECT_TRUE(restored.err.startsWith(QStringLiteral("以下 "))) << restored.err.toStdString();
+        EXPECT_EQ(restored.out, "") << name;
+    }
+    ASSERT_EQ(cli({"read", "host", "-o", file("after.bin")}).status, 0);
+    EXPECT_EQ(veluna::test::fileContents(file("after.bin")), QByteArray(2048, '\xFF')) << "nothing was written";
+}
+
 TEST_F(CliProgram, AWrittenPagerIsShownByAFreshRead)
 {
     HostProgram host(link);
