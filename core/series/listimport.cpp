@@ -47,7 +47,7 @@ ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<Im
         if (options.check && run.stage == WritesStage::Ran) {
             const MeantImage meant = [&list = report.list](QByteArrayView host) { return withListedPagers(host, list); };
             report.check = run.tally.cancelled ? CheckReport{}
-                                               : checkAfterWriting(link, side, meant, writtenBy(report.plan));
+                                               : checkAfterWriting(link, side, title, meant, writtenBy(report.plan));
         }
     }
     side.conclude(report);

@@ -14,10 +14,17 @@ namespace {
 // read came to is the series' to tell.
 class ReadInsideSeries : public SeriesSideOf<ReadReport> {
 public:
-    ReadInsideSeries(SerialLink &link, SeriesSide &series) : link_(link), series_(series) {}
+    ReadInsideSeries(SerialLink &link, SeriesSide &series, const QString &title)
+        : link_(link), series_(series), title_(title)
+    {
+    }
     bool openPort() override { return link_.portopen(); }
     bool ask(const Question &) override { return true; }
-    void begin(int maximum, const QString &caption) override { series_.begin(maximum, caption); }
+    void begin(int maximum, const QString &caption) override
+    {
+        series_.begin(maximum, title_);
+        series_.progress(0, caption); // its caption during the first block's wait
+    }
     void progress(int value, const QString &caption) override { series_.progress(value, caption); }
     void badChecksum() override { series_.badChecksum(); }
     void conclude(const ReadReport &) override {}
@@ -25,6 +32,7 @@ public:
 private:
     SerialLink &link_;
     SeriesSide &series_;
+    QString title_;
 };
 
 // The fields written of a difference: none when no entry written names it.
@@ -53,10 +61,10 @@ std::optional<std::vector<compare::FieldChange>> writtenFields(compare::Item ite
 
 } // namespace
 
-ReadBack readHostBack(SerialLink &link, SeriesSide &side)
+ReadBack readHostBack(SerialLink &link, SeriesSide &side, const QString &title)
 {
     MemoryImages own;
-    ReadInsideSeries readSide(link, side);
+    ReadInsideSeries readSide(link, side, title);
     const ReadReport report = readMemory(link, reads::kHost, own, readSide);
     ReadBack read;
     if (report.stage == ReadReport::Stage::Ended)
@@ -102,11 +110,11 @@ CheckReport checkOf(const ReadBack &read, const MeantImage &meant, std::span<con
     return check;
 }
 
-CheckReport checkAfterWriting(SerialLink &link, SeriesSide &side, const MeantImage &meant,
+CheckReport checkAfterWriting(SerialLink &link, SeriesSide &side, const QString &title, const MeantImage &meant,
                               std::span<const WrittenEntry> written)
 {
     try {
-        return checkOf(readHostBack(link, side), meant, written);
+        return checkOf(readHostBack(link, side, title), meant, written);
     } catch (...) {
         return {.stage = CheckReport::Stage::ReadFailed};
     }

@@ -35,10 +35,11 @@ struct ReadBack {
     bool complete() const { return ending == BlockReadEnding::Complete; }
 };
 
-// Step 1: reads the host on `side` (its progress, its bad-checksum
-// reports) into an image of its own: the program's images stay as they
-// are. The port is not opened again: a port gone is a read failed.
-ReadBack readHostBack(SerialLink &link, SeriesSide &side);
+// Step 1: reads the host on `side` (its progress under the series'
+// `title`, its bad-checksum reports) into an image of its own: the
+// program's images stay as they are. The port is not opened again: a port
+// gone is a read failed.
+ReadBack readHostBack(SerialLink &link, SeriesSide &side, const QString &title);
 
 // Step 2: the meant host image (2048 bytes or more) beside a complete read
 // back, the meant image first.
@@ -69,7 +70,7 @@ using MeantImage = std::function<QByteArray(QByteArrayView readBack)>;
 // The three steps on a read made already.
 CheckReport checkOf(const ReadBack &read, const MeantImage &meant, std::span<const WrittenEntry> written);
 // The three steps: reads the host back on `side`, then compares. Never throws.
-CheckReport checkAfterWriting(SerialLink &link, SeriesSide &side, const MeantImage &meant,
+CheckReport checkAfterWriting(SerialLink &link, SeriesSide &side, const QString &title, const MeantImage &meant,
                               std::span<const WrittenEntry> written);
 
 } // namespace veluna

@@ -154,11 +154,13 @@ namespace {
 void restoreSteps(SerialLink &link, const QByteArray &image, RestoreReport &report, SeriesSide &side, bool changedOnly,
                   bool check)
 {
+    const QString title = QString::fromUtf8(restoretexts::kTitle);
     const std::vector<WrittenEntry> written = writtenBy(report.plan);
     if (changedOnly) {
-        RestoreReport::HostFirst first{.read = readHostBack(link, side)};
-        if (!first.read.complete()) {
+        RestoreReport::HostFirst first{.read = readHostBack(link, side, title)};
+        if (!first.read.complete()) { // nothing is run, nothing waits for a key press
             report.hostFirst = std::move(first);
+            report.plan = RestorePlan{.logWord = report.plan.logWord};
             return;
         }
         ChangedPlan changed = onlyChanged(report.plan, compareWithMeant(image, first.read));
@@ -171,7 +173,7 @@ void restoreSteps(SerialLink &link, const QByteArray &image, RestoreReport &repo
         report.hostFirst = std::move(first);
     }
     if (!report.plan.steps.empty())
-        report.tally = writeSteps(link, report.plan, QString::fromUtf8(restoretexts::kTitle), side);
+        report.tally = writeSteps(link, report.plan, title, side);
     if (!check)
         return;
     const MeantImage meant = [&image](QByteArrayView) { return image; };
@@ -180,7 +182,7 @@ void restoreSteps(SerialLink &link, const QByteArray &image, RestoreReport &repo
     else if (report.plan.steps.empty() && report.hostFirst) // nothing written since the host was read
         report.check = checkOf(report.hostFirst->read, meant, written);
     else
-        report.check = checkAfterWriting(link, side, meant, written);
+        report.check = checkAfterWriting(link, side, title, meant, written);
 }
 
 } // namespace

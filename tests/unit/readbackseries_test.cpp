@@ -54,9 +54,13 @@ public:
     void begin(int maximum, const QString &caption) override
     {
         heard.append(QStringLiteral("begin %1 %2").arg(maximum).arg(caption));
-        writing_ = !caption.startsWith(QStringLiteral("正在读取"));
     }
-    void progress(int value, const QString &) override { last_ = writing_ ? value : -1; }
+    void progress(int value, const QString &caption) override
+    {
+        if (caption.startsWith(QStringLiteral("正在读取")) && !heard.last().endsWith(caption))
+            heard.append(caption);
+        last_ = caption.startsWith(QStringLiteral("正在写入")) ? value : -1;
+    }
     bool stopAsked() override { return last_ == stopBefore; }
     void badChecksum() override { heard.append("crc"); }
     void conclude(const Report &report) override
@@ -67,7 +71,6 @@ public:
 
 private:
     SerialLink &link_;
-    bool writing_ = false;
     int last_ = -1;
 };
 
@@ -114,7 +117,7 @@ TEST_F(AroundASeries, ARestoreOfWhatDiffersReadsTheHostAfterTheQuestionThenWrite
     ScriptedSide<RestoreReport> side(link);
     const RestoreReport report = restoreHost(link, images, side, {.changedOnly = true});
     EXPECT_EQ(side.heard, QStringList({"open", "ask 恢复到主机 / 只写入与主机不同的项目（先读取主机）",
-                                       "begin 15 正在读取主机内容……", "begin 2 恢复到主机", "conclude"}));
+                                       "begin 15 恢复到主机", "正在读取主机内容……", "begin 2 恢复到主机", "conclude"}));
     EXPECT_EQ(commandsOf(port.requests), hostRead() + QList<int>({1, 1}));
     EXPECT_EQ(device.host, full);
     EXPECT_TRUE(report.succeeded());
@@ -131,7 +134,7 @@ TEST_F(AroundASeries, AnImageTheHostHoldsWritesNothingAndSaysSo)
     ScriptedSide<RestoreReport> side(link);
     const RestoreReport report = restoreHost(link, images, side, {.changedOnly = true, .check = true});
     EXPECT_EQ(commandsOf(port.requests), hostRead()) << "the read first serves the check too";
-    EXPECT_EQ(side.heard.size(), 4) << side.heard.join(" | ").toStdString();
+    EXPECT_EQ(side.heard.size(), 5) << side.heard.join(" | ").toStdString();
     EXPECT_TRUE(report.succeeded());
     EXPECT_EQ(readbacktexts::restoreSummary(report), "恢复到主机：要写入的 46 条与主机中的相同，没有写入任何内容。\n"
                                                      "餐桌呼叫器（228个）与主机中的相同，不需重新绑定");
@@ -172,7 +175,7 @@ TEST_F(AroundASeries, ACheckAfterARestoreNamesTheWriteTheHostLost)
     ScriptedSide<RestoreReport> side(link);
     const RestoreReport report = restoreHost(link, images, side, {.check = true});
     EXPECT_EQ(commandsOf(port.requests).mid(46), hostRead()) << "read back after the 46 writes";
-    EXPECT_EQ(side.heard.mid(3), QStringList({"begin 15 正在读取主机内容……", "conclude"}));
+    EXPECT_EQ(side.heard.mid(3), QStringList({"begin 15 恢复到主机", "正在读取主机内容……", "conclude"}));
     EXPECT_TRUE(report.tally.allWritten()) << "the host said it took every write";
     EXPECT_FALSE(report.succeeded());
     ASSERT_TRUE(report.check.has_value());
