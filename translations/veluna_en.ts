@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>写入后读取主机，与文件中的传呼机核对；有差异时列出差异，状态为1</source>
-        <translation>Read the host after writing and compare its pagers with the file&apos;s; differences are listed and give status 1</translation>
+        <translation>read the host after writing and compare its pagers with the file&apos;s; differences are listed and give status 1</translation>
     </message>
     <message>
         <source>先读取主机，只写入与主机不同的项目；主机已有的不再写入</source>
-        <translation>Read the host first and write only the items that differ from it; what the host holds already is not written again</translation>
+        <translation>read the host first and write only the items that differ from it; what the host holds already is not written again</translation>
     </message>
     <message>
         <source>写入后读取主机，与要写入的内容核对；有差异时列出差异，状态为1</source>
-        <translation>Read the host after writing and compare with what was to be written; differences are listed and give status 1</translation>
+        <translation>read the host after writing and compare with what was to be written; differences are listed and give status 1</translation>
     </message>
     <message>
         <source>餐桌呼叫器（%1个）与主机中的相同，不需重新绑定</source>
