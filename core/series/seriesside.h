@@ -19,7 +19,8 @@ public:
     virtual bool ask(const Question &question) = 0;
     // A question with a choice the operator may change while answering it
     // (a check box): `choice` comes in as given and goes out as taken. A
-    // side that offers no choice asks the question, naming a choice taken.
+    // side that offers no choice asks the question, a choice taken shown
+    // under it as a ticked box.
     struct Choice {
         QString text;
         bool chosen = false;
@@ -29,7 +30,7 @@ public:
         if (!choice.chosen)
             return ask(question);
         Question named = question;
-        named.text += QLatin1Char('\n') + choice.text;
+        named.text += QStringLiteral("\n\u2611 ") + choice.text;
         return ask(named);
     }
     // The series starts; its progress runs up to `maximum`.
