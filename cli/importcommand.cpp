@@ -1,6 +1,7 @@
 #include "importcommand.h"
 
 #include "exitstatus.h"
+#include "log.h"
 #include "seriesrun.h"
 
 #include "core/lists/sitelisttexts.h"
@@ -26,6 +27,24 @@ struct ImportArguments {
     ImportOptions options;
 };
 
+// The bad rows: the first thousand, the rest counted; every one of them
+// with --verbose (the file read once more, each row printed as found).
+void printBadRows(const Terminal &terminal, const ImportReport &report)
+{
+    const sitelist::PagerList &list = report.list;
+    terminal.message(texts::badRowsHeading(list));
+    if (verboseLog() && list.badRowCount > int(list.badRows.size())) {
+        sitelist::readPagerList(report.path, [&terminal](const sitelist::BadRow &row) { terminal.message(row.described()); });
+        return;
+    }
+    const QStringList lines = texts::badRowLines(list);
+    if (!lines.isEmpty())
+        terminal.message(lines.join(QLatin1Char('\n')));
+    if (list.badRowCount > int(lines.size()))
+        terminal.message(QCoreApplication::translate("veluna", "……另有 %1 行有误（加 --verbose 可逐行列出）。")
+                             .arg(list.badRowCount - lines.size()));
+}
+
 // The file is checked whole before the port opens: a file problem or any
 // bad row sends nothing.
 int importList(Environment &environment, const PortChoice &port, const ImportArguments &given)
@@ -39,7 +58,7 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
             if (!list.fileProblem.isEmpty())
                 terminal.message(texts::fileProblem(report.path, list.fileProblem));
             else
-                terminal.message(texts::badRowsHeading(list) + QLatin1Char('\n') + texts::badRowLines(list).join(QLatin1Char('\n')));
+                printBadRows(terminal, report);
             return;
         case WritesStage::PortClosed:
             status = kPortUnavailable;

@@ -368,6 +368,14 @@ Nothing was written.</translation>
         <source>只写入与主机不同的项目（先读取主机）</source>
         <translation>Write only the items that differ from the host (reads the host first)</translation>
     </message>
+    <message>
+        <source>……另有 %1 行有误（加 --verbose 可逐行列出）。</source>
+        <translation>…and %1 more bad rows (--verbose lists every one).</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行有误。</source>
+        <translation>…and %1 more bad rows.</translation>
+    </message>
 </context>
 <context>
     <name>veluna::Form1</name>

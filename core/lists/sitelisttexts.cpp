@@ -1,6 +1,8 @@
 #include "sitelisttexts.h"
 
 #include "core/texts/filetexts.h"
+
+#include <QCoreApplication>
 #include "xlsxrows.h"
 #include "xlsxzip.h"
 
@@ -81,12 +83,17 @@ QString fileProblem(const QString &path, const QString &reason)
 
 QString badRowsHeading(const PagerList &list)
 {
-    return badRowsHeading(qsizetype(list.badRows.size()), "写入任何传呼机");
+    return badRowsHeading(qsizetype(list.badRowCount), "写入任何传呼机");
 }
 
 QStringList badRowLines(const PagerList &list)
 {
     return badRowLines(list.badRows);
+}
+
+QString moreBadRows(int rows)
+{
+    return QCoreApplication::translate("veluna", "……另有 %1 行有误。").arg(rows);
 }
 
 QString confirmation(const PagerList &list)
@@ -141,7 +148,7 @@ QString tooManyTableCallers(int callers)
 
 QString badRowsHeading(const TableList &list)
 {
-    return badRowsHeading(qsizetype(list.badRows.size()), "绑定任何餐桌呼叫器");
+    return badRowsHeading(qsizetype(list.badRowCount), "绑定任何餐桌呼叫器");
 }
 
 QStringList badRowLines(const TableList &list)

@@ -217,10 +217,15 @@ TEST(PagerListFiles, ARowRepeatedThroughAWholeFileIsListedRowByRowInFewWords)
     QByteArray bytes;
     for (int row = 0; row < kRows; ++row)
         bytes += "7,7654321\n";
-    const PagerList list = sitelist::pagerListOfBytes(bytes);
-    ASSERT_EQ(list.badRows.size(), std::size_t(kRows));
-    EXPECT_EQ(list.badRows.front().described(), QStringLiteral("第 1 行：传呼号7与第 2、3、4 等 4999 行重复！"));
-    EXPECT_EQ(list.badRows.back().described(), QStringLiteral("第 5000 行：传呼号7与第 1、2、3 等 4999 行重复！"));
+    std::vector<sitelist::BadRow> every;
+    const PagerList list = sitelist::pagerListOfBytes(bytes, [&every](const sitelist::BadRow &row) { every.push_back(row); });
+    ASSERT_EQ(every.size(), std::size_t(kRows)) << "every bad row is told, in line order";
+    EXPECT_EQ(every.front().described(), QStringLiteral("第 1 行：传呼号7与第 2、3、4 等 4999 行重复！"));
+    EXPECT_EQ(every.back().described(), QStringLiteral("第 5000 行：传呼号7与第 1、2、3 等 4999 行重复！"));
+    // The list names the first thousand and counts them all.
+    EXPECT_EQ(list.badRowCount, kRows);
+    ASSERT_EQ(list.badRows.size(), std::size_t(sitelist::kKeptBadRows));
+    EXPECT_EQ(list.badRows.back().described(), every[sitelist::kKeptBadRows - 1].described());
 }
 
 // --- files that cannot be taken at all ---------------------------------------------
