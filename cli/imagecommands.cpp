@@ -146,7 +146,7 @@ int show(const ShowArguments &given, const Terminal &terminal)
             terminal.out.flush();
             return kConfirmed;
         }
-        const QString path = QString::fromStdString(given.xlsx);
+        const QString path = fileArgument(given.xlsx);
         if (const auto reason = sitelist::writeExported(path, list.exported, sitelist::ListFormat::Workbook)) {
             terminal.message(sitelist::texts::exportFailed(path, *reason));
             return kBadInput;

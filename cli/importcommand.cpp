@@ -7,7 +7,9 @@
 
 #include "core/lists/sitelisttexts.h"
 #include "core/series/listimport.h"
+#include "core/series/readbacktexts.h"
 #include "core/series/restoretexts.h"
+#include "core/texts/filetexts.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -23,6 +25,7 @@ namespace texts = sitelist::texts;
 struct ImportArguments {
     std::string file;
     bool yes = false;
+    ImportOptions options;
 };
 
 // The bad rows: the first thousand, the rest counted; every one of them
@@ -68,8 +71,13 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
         }
         const QString title = QString::fromUtf8(texts::kImportTitle);
         status = printSummary(terminal, restoretexts::summary(report.plan, report.tally, title), report.tally);
+        if (report.check) {
+            terminal.result(unixLines(readbacktexts::checkText(*report.check, filetexts::fileLine(report.path))));
+            if (!report.check->passed())
+                status = kNotConfirmed;
+        }
     });
-    importPagers(side.series.link, fileArgument(given.file), side);
+    importPagers(side.series.link, fileArgument(given.file), side, given.options);
     return status;
 }
 
@@ -82,6 +90,8 @@ void addImportCommand(CLI::App &pagerGroup, std::function<void(PortAction)> chos
         "import", "write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window's 导入… does; asks first");
     import->add_option("FILE", given->file, "the site's pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx")->required();
     import->add_flag("-y,--yes", given->yes, "write without asking");
+    import->add_flag("--check", given->options.check,
+                     QCoreApplication::translate("veluna", "写入后读取主机，与文件中的传呼机核对；有差异时列出差异，状态为1").toStdString());
     import->callback([given, chosen] {
         chosen([given](Environment &environment, const PortChoice &port) { return importList(environment, port, *given); });
     });

@@ -8,6 +8,8 @@
 #include "seriesrun.h"
 
 #include "core/images/imagetexts.h"
+#include "core/series/planscope.h"
+#include "core/series/readbacktexts.h"
 #include "core/series/readseries.h"
 #include "core/series/restoretexts.h"
 #include "core/texts/filetexts.h"
@@ -17,6 +19,7 @@
 #include "core/series/restorecommands.h"
 #include "core/images/typeddisplay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -77,6 +80,7 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
 struct RestoreArguments {
     std::string file;
     bool yes = false;
+    RestoreOptions options;
 };
 
 // The bindings that wait for a key press, as the read window lists them.
@@ -115,15 +119,18 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
         case WritesStage::Ran:
             break;
         }
-        QString summary = restoretexts::summary(report.plan, report.tally, QString::fromUtf8(restoretexts::kTitle));
+        QString summary = readbacktexts::restoreSummary(report);
         if (!report.plan.keyPressNeeded.empty()) {
             // The terminal prints the list first.
-            terminal.result(keyPressList(images));
+            terminal.result(keyPressList(keyPressImage(images, report.plan)));
             summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan) + QStringLiteral("，见上面的列表。");
         }
-        status = printSummary(terminal, summary, report.tally);
+        printSummary(terminal, summary, report.tally);
+        if (report.check)
+            terminal.result(unixLines(readbacktexts::checkText(*report.check, filetexts::fileLine(path))));
+        status = report.succeeded() ? kConfirmed : kNotConfirmed;
     });
-    restoreHost(side.series.link, images, side);
+    restoreHost(side.series.link, images, side, given.options);
     return status;
 }
 
@@ -147,6 +154,10 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
     CLI::App *restore = app.add_subcommand("restore", "write a host image file back to the host, as 恢复到主机 does; asks first");
     restore->add_option("FILE", restoring->file, "a host image file (2048 bytes)")->required();
     restore->add_flag("-y,--yes", restoring->yes, "restore without asking");
+    restore->add_flag("--changed", restoring->options.changedOnly,
+                      QCoreApplication::translate("veluna", "先读取主机，只写入与主机不同的项目；主机已有的不再写入").toStdString());
+    restore->add_flag("--check", restoring->options.check,
+                      QCoreApplication::translate("veluna", "写入后读取主机，与要写入的内容核对；有差异时列出差异，状态为1").toStdString());
     restore->callback([restoring, chosen] {
         chosen([restoring](Environment &environment, const PortChoice &port) {
             return cli::restore(environment, port, *restoring);

@@ -60,6 +60,7 @@ void addTransmitter(RestorePlan &plan, const Image &host)
         .value = megahertz.isEmpty() ? QStringLiteral("清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
         .rules = &setting::kTransmitter,
         .build = [megahertz] { return setting::transmitterRequest(megahertz); },
+        .writes = {{compare::Item::TxFrequency}},
     });
 }
 
@@ -77,6 +78,7 @@ void addUnitType(RestorePlan &plan, const Image &host)
         .value = voice ? QStringLiteral("语音机") : QStringLiteral("数字机"),
         .rules = voice ? &setting::kVoiceUnit : &setting::kDigitalUnit,
         .build = [entry = voice ? kVoiceEntry : kDigitalEntry] { return setting::unitTypeRequest(entry); },
+        .writes = {{compare::Item::UnitType}},
     });
 }
 
@@ -94,6 +96,7 @@ void addDisplay(RestorePlan &plan, const Image &host)
                     .arg(words::displayModeName(fields.mode), fields.interval),
         .rules = &setting::kDisplay,
         .build = [fields] { return setting::displayRequest(fields); },
+        .writes = {{compare::Item::Display}},
     });
 }
 
@@ -143,14 +146,16 @@ void addPrompts(RestorePlan &plan, const Image &host)
             .value = promptValue(host),
             .rules = &voiceprompt::kPrompts,
             .build = [fields = promptFields(host)] { return voiceprompt::promptRequest(fields); },
+            .writes = {{compare::Item::PromptLanguage}, {compare::Item::CallInitiator}, {compare::Item::KeyPhrases}},
         });
     const struct {
         int position;
         const char *group;
         const CommandRules *rules;
+        compare::Field field;
     } places[] = {
-        {host::kHandheldByTable, "手持呼叫器（餐桌号方式）", &handheld::kByTable},
-        {host::kHandheldByPager, "手持呼叫器（传呼号方式）", &handheld::kByPager},
+        {host::kHandheldByTable, "手持呼叫器（餐桌号方式）", &handheld::kByTable, compare::Field::ByTable},
+        {host::kHandheldByPager, "手持呼叫器（传呼号方式）", &handheld::kByPager, compare::Field::ByPager},
     };
     for (const auto &place : places) {
         if (erased(host, place.position))
@@ -161,6 +166,7 @@ void addPrompts(RestorePlan &plan, const Image &host)
             .value = entryText(codes::kPlaces, code),
             .rules = place.rules,
             .build = [code] { return handheld::placeRequest(code); },
+            .writes = {{.item = compare::Item::HandheldPrompts, .field = place.field}},
         });
     }
 }
@@ -186,6 +192,8 @@ void addKeyPresses(RestorePlan &plan, const Image &host)
             .record = QStringLiteral("餐桌号 %1，特征码 %2，传呼号 %3")
                           .arg(table)
                           .arg(code.join(QLatin1Char(' ')), pagers.join(QStringLiteral("、"))),
+            .callerCode = code.join(QLatin1Char(' ')),
+            .index = index,
         });
     }
 }
@@ -199,6 +207,7 @@ RestoreStep pagerWriteStep(int number, const pager::WriteFields &fields)
         .item = QString::number(number),
         .rules = &pager::kWrite,
         .build = [fields] { return pager::writeRequest(fields); },
+        .writes = {{compare::Item::Pagers, number}},
     };
 }
 
