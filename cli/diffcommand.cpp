@@ -2,6 +2,7 @@
 
 #include "cliwords.h"
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "seriesrun.h"
 
 #include "core/images/comparewording.h"
@@ -77,7 +78,7 @@ int diff(Environment &environment, const PortChoice &port, const DiffArguments &
     for (int side = 0; side < 2; ++side) {
         if (readsHost(side))
             continue;
-        const QString path = QString::fromStdString(given.images[side]);
+        const QString path = fileArgument(given.images[side]);
         const imagefile::Opened opened = kind ? imagefile::read(path, *kind) : imagefile::read(path);
         if (!opened.kind) {
             terminal.message(filetexts::openFailed(path, opened.reason));

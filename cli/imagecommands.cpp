@@ -2,6 +2,7 @@
 
 #include "cliwords.h"
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "imageitems.h"
 #include "listexport.h"
 
@@ -44,7 +45,7 @@ struct ShowArguments {
 // the window's own words for why the file cannot be opened.
 std::optional<MemoryImages> opened(const std::string &file, const Terminal &terminal)
 {
-    const QString path = QString::fromStdString(file);
+    const QString path = fileArgument(file);
     const imagefile::Opened image = imagefile::read(path);
     if (!image.kind) {
         terminal.message(filetexts::openFailed(path, image.reason));
@@ -151,7 +152,7 @@ int show(const ShowArguments &given, const Terminal &terminal)
             terminal.out.flush();
             return kConfirmed;
         }
-        const QString path = QString::fromStdString(given.xlsx);
+        const QString path = fileArgument(given.xlsx);
         if (const auto reason = sitelist::writeExported(path, list.exported, sitelist::ListFormat::Workbook)) {
             terminal.message(sitelist::texts::exportFailed(path, *reason));
             return kBadInput;

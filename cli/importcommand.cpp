@@ -2,13 +2,18 @@
 
 #include "cliwords.h"
 #include "exitstatus.h"
+#include "filearguments.h"
+#include "log.h"
 #include "seriesrun.h"
 
 #include "core/lists/sitelisttexts.h"
 #include "core/series/listimport.h"
+#include "core/series/readbacktexts.h"
 #include "core/series/restoretexts.h"
+#include "core/texts/filetexts.h"
 #include "core/texts/language.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <memory>
 #include <string>
@@ -22,7 +27,26 @@ namespace texts = sitelist::texts;
 struct ImportArguments {
     std::string file;
     bool yes = false;
+    ImportOptions options;
 };
+
+// The bad rows: the first thousand, the rest counted; every one of them
+// with --verbose (the file read once more, each row printed as found).
+void printBadRows(const Terminal &terminal, const ImportReport &report)
+{
+    const sitelist::PagerList &list = report.list;
+    terminal.message(texts::badRowsHeading(list));
+    if (verboseLog() && list.badRowCount > int(list.badRows.size())) {
+        sitelist::readPagerList(report.path, [&terminal](const sitelist::BadRow &row) { terminal.message(row.described()); });
+        return;
+    }
+    const QStringList lines = texts::badRowLines(list);
+    if (!lines.isEmpty())
+        terminal.message(lines.join(QLatin1Char('\n')));
+    if (list.badRowCount > int(lines.size()))
+        terminal.message(QCoreApplication::translate("veluna", "……另有 %1 行有误（加 --verbose 可逐行列出）。")
+                             .arg(list.badRowCount - lines.size()));
+}
 
 // The file is checked whole before the port opens: a file problem or any
 // bad row sends nothing.
@@ -37,7 +61,7 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
             if (!list.fileProblem.isEmpty())
                 terminal.message(texts::fileProblem(report.path, list.fileProblem));
             else
-                terminal.message(texts::badRowsHeading(list) + QLatin1Char('\n') + texts::badRowLines(list).join(QLatin1Char('\n')));
+                printBadRows(terminal, report);
             return;
         case WritesStage::PortClosed:
             status = kPortUnavailable;
@@ -49,8 +73,13 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
         }
         const QString title = translated(texts::kImportTitle);
         status = printSummary(terminal, restoretexts::summary(report.plan, report.tally, title), report.tally);
+        if (report.check) {
+            terminal.result(unixLines(readbacktexts::checkText(*report.check, filetexts::fileLine(report.path))));
+            if (!report.check->passed())
+                status = kNotConfirmed;
+        }
     });
-    importPagers(side.series.link, QString::fromStdString(given.file), side);
+    importPagers(side.series.link, fileArgument(given.file), side, given.options);
     return status;
 }
 
@@ -59,17 +88,12 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
 void addImportCommand(CLI::App &pagerGroup, std::function<void(PortAction)> chosen)
 {
     auto given = std::make_shared<ImportArguments>();
-    CLI::App *import
-        = pagerGroup.add_subcommand("import",
-                                    said(QT_TRANSLATE_NOOP("veluna",
-                                                           "把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,"
-                                                           "音调）写入主机，与读取窗口的“导入…”相同；先询问")));
-    import
-        ->add_option("FILE", given->file,
-                     said(QT_TRANSLATE_NOOP(
-                         "veluna", "现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx")))
-        ->required();
+    CLI::App *import = pagerGroup.add_subcommand(
+        "import", said(QT_TRANSLATE_NOOP("veluna", "把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问")));
+    import->add_option("FILE", given->file, said(QT_TRANSLATE_NOOP("veluna", "现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx")))->required();
     import->add_flag("-y,--yes", given->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接写入")));
+    import->add_flag("--check", given->options.check,
+                     QCoreApplication::translate("veluna", "写入后读取主机，与文件中的传呼机核对；有差异时列出差异，状态为1").toStdString());
     import->callback([given, chosen] {
         chosen([given](Environment &environment, const PortChoice &port) { return importList(environment, port, *given); });
     });

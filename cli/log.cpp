@@ -11,12 +11,12 @@ namespace veluna::cli {
 
 namespace {
 
-std::atomic<bool> verboseLog = false;
+std::atomic<bool> verboseLog_ = false;
 std::ostream *logStream = nullptr;
 
 void logLine(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if ((type == QtDebugMsg || type == QtInfoMsg) && !verboseLog)
+    if ((type == QtDebugMsg || type == QtInfoMsg) && !verboseLog_)
         return;
     ProgressBar::interruptDrawn();
     *logStream << "veluna-cli: " << message.toStdString() << '\n' << std::flush;
@@ -30,9 +30,14 @@ void installTerminalLog(std::ostream &err)
     qInstallMessageHandler(logLine);
 }
 
+bool verboseLog()
+{
+    return verboseLog_;
+}
+
 void setVerboseLog(bool verbose)
 {
-    verboseLog = verbose;
+    verboseLog_ = verbose;
 }
 
 } // namespace veluna::cli

@@ -9,5 +9,6 @@ namespace veluna::cli {
 // line never runs on from the bar.
 void installTerminalLog(std::ostream &err);
 void setVerboseLog(bool verbose);
+bool verboseLog();
 
 } // namespace veluna::cli

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -33,6 +34,11 @@ std::optional<std::chrono::milliseconds> secondFromEnvironment()
 
 int main(int argc, char **argv)
 {
+    // A closed pipe or a file-size limit fails the write, which is told
+    // (status 1, the reason on standard error, an old file left whole),
+    // instead of ending the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     veluna::cli::installTerminalLog(std::cerr);
     QCoreApplication application(argc, argv);
     std::vector<std::string> arguments(argv, argv + argc);

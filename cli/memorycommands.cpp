@@ -2,12 +2,15 @@
 
 #include "cliwords.h"
 #include "exitstatus.h"
+#include "filearguments.h"
 #include "portchoice.h"
 #include "program.h"
 #include "progressbar.h"
 #include "seriesrun.h"
 
 #include "core/images/imagetexts.h"
+#include "core/series/planscope.h"
+#include "core/series/readbacktexts.h"
 #include "core/series/readseries.h"
 #include "core/series/restoretexts.h"
 #include "core/texts/filetexts.h"
@@ -55,7 +58,7 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
     const ReadChoice &choice = readChoice(given.what);
     // Written whole or not at all, as 保存… writes it; a path it cannot be
     // written to is told before the read, with nothing sent.
-    const QString path = QString::fromStdString(given.file);
+    const QString path = fileArgument(given.file);
     if (const auto problem = imagefile::writeProblem(path)) {
         terminal.message(imagetexts::saveFailed(choice.kind, path, *problem));
         return kBadInput;
@@ -79,6 +82,7 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
 struct RestoreArguments {
     std::string file;
     bool yes = false;
+    RestoreOptions options;
 };
 
 // The bindings that wait for a key press, as the read window lists them.
@@ -89,13 +93,13 @@ QString keyPressList(const MemoryImages &images)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return translated(restoretexts::kKeyPressListHeading) + QLatin1Char('\n') + translated(display::kTableHeading)
-        + QLatin1Char('\n') + text;
+           + QLatin1Char('\n') + text;
 }
 
 int restore(Environment &environment, const PortChoice &port, const RestoreArguments &given)
 {
     const Terminal &terminal = environment.terminal;
-    const QString path = QString::fromStdString(given.file);
+    const QString path = fileArgument(given.file);
     const imagefile::Opened opened = imagefile::read(path);
     if (!opened.kind) {
         terminal.message(filetexts::openFailed(path, opened.reason));
@@ -117,16 +121,18 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
         case WritesStage::Ran:
             break;
         }
-        QString summary = restoretexts::summary(report.plan, report.tally, translated(restoretexts::kTitle));
+        QString summary = readbacktexts::restoreSummary(report);
         if (!report.plan.keyPressNeeded.empty()) {
             // The terminal prints the list first.
-            terminal.result(keyPressList(images));
-            summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan)
-                + QCoreApplication::translate("veluna", "，见上面的列表。");
+            terminal.result(keyPressList(keyPressImage(images, report.plan)));
+            summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan) + QCoreApplication::translate("veluna", "，见上面的列表。");
         }
-        status = printSummary(terminal, summary, report.tally);
+        printSummary(terminal, summary, report.tally);
+        if (report.check)
+            terminal.result(unixLines(readbacktexts::checkText(*report.check, filetexts::fileLine(path))));
+        status = report.succeeded() ? kConfirmed : kNotConfirmed;
     });
-    restoreHost(side.series.link, images, side);
+    restoreHost(side.series.link, images, side, given.options);
     return status;
 }
 
@@ -136,13 +142,10 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
 {
     auto reading = std::make_shared<ReadArguments>();
     CLI::App *read = app.add_subcommand("read", said(QT_TRANSLATE_NOOP("veluna", "把主机或接收机的内存读入内容文件")));
-    read->add_option("WHAT", reading->what,
-                     said(QT_TRANSLATE_NOOP("veluna", "host（主机）、internal（内置接收机）或external（外置接收机）")))
+    read->add_option("WHAT", reading->what, said(QT_TRANSLATE_NOOP("veluna", "host（主机）、internal（内置接收机）或external（外置接收机）")))
         ->required()
         ->check(CLI::IsMember({"host", "internal", "external"}));
-    read->add_option("-o,--output", reading->file,
-                     said(QT_TRANSLATE_NOOP("veluna", "内容文件，要么完整写入，要么不写")))
-        ->required();
+    read->add_option("-o,--output", reading->file, said(QT_TRANSLATE_NOOP("veluna", "内容文件，要么完整写入，要么不写")))->required();
     read->callback([reading, chosen] {
         chosen([reading](Environment &environment, const PortChoice &port) {
             return readMemory(environment, port, *reading);
@@ -150,11 +153,13 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
     });
 
     auto restoring = std::make_shared<RestoreArguments>();
-    CLI::App *restore = app.add_subcommand(
-        "restore", said(QT_TRANSLATE_NOOP("veluna", "把主机的内容文件写回主机，与“恢复到主机”相同；先询问")));
-    restore->add_option("FILE", restoring->file, said(QT_TRANSLATE_NOOP("veluna", "主机的内容文件（2048字节）")))
-        ->required();
+    CLI::App *restore = app.add_subcommand("restore", said(QT_TRANSLATE_NOOP("veluna", "把主机的内容文件写回主机，与“恢复到主机”相同；先询问")));
+    restore->add_option("FILE", restoring->file, said(QT_TRANSLATE_NOOP("veluna", "主机的内容文件（2048字节）")))->required();
     restore->add_flag("-y,--yes", restoring->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接恢复")));
+    restore->add_flag("--changed", restoring->options.changedOnly,
+                      QCoreApplication::translate("veluna", "先读取主机，只写入与主机不同的项目；主机已有的不再写入").toStdString());
+    restore->add_flag("--check", restoring->options.check,
+                      QCoreApplication::translate("veluna", "写入后读取主机，与要写入的内容核对；有差异时列出差异，状态为1").toStdString());
     restore->callback([restoring, chosen] {
         chosen([restoring](Environment &environment, const PortChoice &port) {
             return cli::restore(environment, port, *restoring);

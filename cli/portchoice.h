@@ -18,12 +18,17 @@ struct PortChoice {
     PortName name;
 };
 
-// The port of the text, or why it names none.
+// The port of --port's text, or why it names none ("--port: ...").
 struct ChosenPort {
     std::optional<PortChoice> port;
     QString problem;
 };
 ChosenPort portChoice(const std::string &text);
+
+// A COM port whose VELUNA_COM<n> is set stands for what the variable
+// names, judged as --port's text is, so that one text has one status: why
+// it names no port ("VELUNA_COM1: ..."), or nothing.
+std::optional<QString> variableProblem(const PortChoice &port);
 
 // Opens the chosen port on the link; false when it cannot be opened (the
 // reason is in the log on standard error).

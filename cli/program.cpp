@@ -29,9 +29,9 @@ constexpr char kSummary[] = QT_TRANSLATE_NOOP(
     "退出状态：0 主机已确认；1 主机拒绝、没有回复或回复有误，或线路故障；2 用法或输入有误（什么也没有发送）；"
     "3 端口无法打开。");
 
-} // namespace
-
-int run(const std::vector<std::string> &arguments, Environment &environment)
+// The command line parsed and its command run: the status before the
+// result's writing is judged.
+int parsedAndRun(const std::vector<std::string> &arguments, Environment &environment)
 {
     const Terminal &terminal = environment.terminal;
     installAskedLanguage(arguments);
@@ -56,11 +56,13 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
         ->check(CLI::IsMember({"zh", "en"}));
 
     PortAction action;
-    const auto offline = [&action](std::function<int(const Terminal &)> command) {
+    bool offline = false; // the command does without the port
+    const auto withoutPort = [&action, &offline](std::function<int(const Terminal &)> command) {
+        offline = true;
         action = [command](Environment &environment, const PortChoice &) { return command(environment.terminal); };
     };
-    addPortsCommand(app, offline);
-    addImageCommands(app, offline);
+    addPortsCommand(app, withoutPort);
+    addImageCommands(app, withoutPort);
     addMemoryCommands(app, [&action](PortAction command) { action = std::move(command); });
     addDiffCommand(app, [&action](PortAction command) { action = std::move(command); });
     addDeviceCommands(app, [&action](DeviceCommand command, bool yes) {
@@ -92,14 +94,24 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
     }
     setVerboseLog(verbose);
     const ChosenPort chosen = portChoice(portText);
-    if (!chosen.port) {
-        // The problem names the text and, where no form fits, the forms.
-        terminal.err << "veluna-cli: --port: " << chosen.problem.toStdString() << '\n' << std::flush;
+    // The problem names the text and, where no form fits, the forms.
+    const auto problem = !chosen.port ? std::optional(chosen.problem) : offline ? std::nullopt : variableProblem(*chosen.port);
+    if (problem) {
+        terminal.message(QStringLiteral("veluna-cli: ") + *problem);
         return kBadInput;
     }
-    const int status = action(environment, *chosen.port);
+    return action(environment, *chosen.port);
+}
+
+} // namespace
+
+int run(const std::vector<std::string> &arguments, Environment &environment)
+{
+    const Terminal &terminal = environment.terminal;
+    const int status = parsedAndRun(arguments, environment);
     // A result that did not reach standard output (a full disk, a closed
-    // pipe) is no success: a script would take what it holds for all.
+    // pipe) is no success: a script would take what it holds for all. The
+    // version asked for is a result too.
     if (!(terminal.out << std::flush)) {
         terminal.message(QStringLiteral("veluna-cli: ")
                          + QCoreApplication::translate("veluna", "无法写入标准输出，结果不完整"));

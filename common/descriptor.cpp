@@ -1,6 +1,7 @@
 #include "descriptor.h"
 
-#include <QFile>
+#include "filename.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,7 +21,7 @@ bool Descriptor::close()
 
 Descriptor openToRead(const QString &path)
 {
-    return Descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return Descriptor(::open(filename::toNative(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
 }
 
 Read readUpTo(int fd, qsizetype limit)

@@ -1,9 +1,9 @@
 #include "regularfile.h"
 
 #include "descriptor.h"
+#include "filename.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QIODevice>
 #include <cerrno>
 #include <sys/stat.h>
@@ -18,8 +18,8 @@ QString notARegularFile()
 RegularRead readRegular(const QString &path, qsizetype limit)
 {
     // Looked at before opening: a device is not woken up.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
+    struct stat seen {};
+    if (::stat(filename::toNative(path).constData(), &seen) == 0 && !S_ISREG(seen.st_mode) && !S_ISDIR(seen.st_mode))
         return {.reason = notARegularFile()};
     const Descriptor file = openToRead(path);
     if (file.get() < 0)

@@ -56,7 +56,7 @@ constexpr int pagertypes = int(codes::pagertypes.size());
 constexpr int kHighestDigit = 9;
 constexpr int kHighestTone = 3;
 
-HostAnswer writePager(HostState &state, Payload p, Surroundings &)
+HostAnswer writePager(HostState &state, Payload p, Surroundings &around)
 {
     enum { Hundreds, Number, TypeTens, TypeUnits, Polarity, Digits, Tone = Digits + 7 };
     const int hundreds = byteAt(p, Hundreds);
@@ -80,6 +80,8 @@ HostAnswer writePager(HostState &state, Payload p, Surroundings &)
     if (tone > kHighestTone)
         return refused(QStringLiteral("tone %1").arg(tone));
 
+    if (around.droppedPagerWrites.contains(++around.pagerWrites))
+        return done(QStringLiteral("pager %1 acknowledged, not kept (dropped write %2)").arg(pager).arg(around.pagerWrites));
     const int modelRate = codes::pagertypes[type];
     const char letter = *codes::letterForModelRate(modelRate >> 4, modelRate & 0x0F);
     const int at = host::pagerRecord(pager);

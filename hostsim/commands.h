@@ -19,6 +19,10 @@ struct Surroundings {
     // The table-caller records the memory holds; fewer than its 228 places
     // fill it early.
     int tableCapacity = memmap::host::kTableCapacity;
+    // Pager writes answered as done but not kept (a write lost inside the
+    // host), by their order among the pager writes heard, from 1.
+    QSet<int> droppedPagerWrites;
+    int pagerWrites = 0; // pager writes heard so far
 };
 
 struct HostAnswer {

@@ -116,6 +116,13 @@ void HostUnit::setTableCapacity(int records)
     around_.tableCapacity = records;
 }
 
+void HostUnit::dropPagerWrites(const QSet<int> &writes)
+{
+    std::lock_guard lock(mutex_);
+    around_.droppedPagerWrites = writes;
+    around_.pagerWrites = 0;
+}
+
 void HostUnit::setFault(Fault fault, int count, int after)
 {
     std::lock_guard lock(mutex_);

@@ -61,6 +61,9 @@ public:
     // The table-caller records the memory holds (0 to 228); throws
     // std::invalid_argument for another number.
     void setTableCapacity(int records);
+    // Pager writes answered as done but not kept, by their order among the
+    // pager writes heard from now on, from 1.
+    void dropPagerWrites(const QSet<int> &writes);
     void setFault(Fault fault, int count = FaultPlan::kEveryRequest, int after = 0);
     Fault fault() const;
 

@@ -53,6 +53,7 @@ void applyOptions(HostUnit &unit, const Options &options)
         unit.fixCaller(*options.callerCode);
     unit.setFault(options.fault);
     unit.leaveUnpressed(options.unpressed);
+    unit.dropPagerWrites(options.droppedPagerWrites);
     if (options.tableCapacity)
         unit.setTableCapacity(*options.tableCapacity);
     if (!options.loadPath.isEmpty())

@@ -26,6 +26,8 @@ std::optional<Duration> milliseconds(const QString &text)
 
 // The bindings of a session that --unpressed may name.
 constexpr int kMostBindings = 100'000;
+// And the pager writes that --drop-pager-write may name.
+constexpr int kMostPagerWrites = 100'000;
 
 // Whole numbers from `lowest` to `highest`, comma-separated; with
 // `ranges`, "5-7" stands for 5, 6 and 7.
@@ -110,6 +112,12 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
                        "records in use is answered \"full\". On an erased host, the memory is full after <n> "
                        "bindings."),
         QStringLiteral("n"));
+    const QCommandLineOption dropPagerWrite(
+        QStringLiteral("drop-pager-write"),
+        QStringLiteral("Answer the pager writes numbered <list> (counted from 1 in the order the host hears them, "
+                       "e.g. 3 or 2,5-7) as done, but keep nothing of them: a write lost inside the host. A write "
+                       "refused at once is not counted."),
+        QStringLiteral("list"));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Commit <fault> on every request:\n") + faultList(),
                                    QStringLiteral("fault"), QStringLiteral("none"));
@@ -118,7 +126,7 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
     parser.addOption(link);
     for (const auto &delay : delays)
         parser.addOption(delay.option);
-    parser.addOptions({pace, caller, load, save, unit, unpressed, unpressedTable, tableCapacity, fault});
+    parser.addOptions({pace, caller, load, save, unit, unpressed, unpressedTable, tableCapacity, dropPagerWrite, fault});
 
     if (!parser.parse(arguments))
         return OptionError{parser.errorText()};
@@ -168,6 +176,12 @@ std::variant<Options, ShowText, OptionError> parseOptions(const QStringList &arg
         if (!records || records->size() != 1)
             return OptionError{QStringLiteral("--table-capacity wants a number of records from 0 to 228")};
         options.tableCapacity = records->front();
+    }
+    if (parser.isSet(dropPagerWrite)) {
+        const auto writes = numberList(parser.value(dropPagerWrite), 1, kMostPagerWrites, true);
+        if (!writes)
+            return OptionError{QStringLiteral("--drop-pager-write wants pager write numbers from 1, e.g. 3 or 2,5-7")};
+        options.droppedPagerWrites = QSet<int>(writes->begin(), writes->end());
     }
     const auto chosenFault = faultFromName(parser.value(fault));
     if (!chosenFault)

@@ -17,6 +17,7 @@ struct Options {
     std::optional<bool> voiceUnit; // none: as the memory says
     KeyPresses::Unpressed unpressed; // bindings whose caller nobody presses
     std::optional<int> tableCapacity; // none: the memory's 228 places
+    QSet<int> droppedPagerWrites;     // answered as done, not kept
     QString linkPath;
     QString loadPath;
     QString savePath;

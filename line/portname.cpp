@@ -133,28 +133,36 @@ ParsedPortName parsePortName(const QString &typed)
     return {name, {}};
 }
 
+std::optional<ParsedPortName> configuredPort(int comNumber)
+{
+    const QString variable = comVariable(comNumber);
+    const QString text = qEnvironmentVariable(variable.toLatin1().constData()).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    ParsedPortName parsed = parsePortName(text);
+    if (parsed.name && parsed.name->kind == PortName::Kind::Com)
+        parsed = refused(text, QCoreApplication::translate("veluna", "COM端口的变量应为设备路径、tcp://主机:端口或rfc2217://主机:端口"));
+    if (!parsed.name)
+        parsed.problem = QStringLiteral("%1: %2").arg(variable, parsed.problem);
+    return parsed;
+}
+
 ResolvedPort resolvePort(const PortName &name)
 {
     if (name.kind != PortName::Kind::Com)
         return {name, name.text};
-    const QString variable = comVariable(name.comNumber);
-    const QString configured = qEnvironmentVariable(variable.toLatin1().constData());
     const QString com = QStringLiteral("COM%1").arg(name.comNumber);
-    if (configured.isEmpty()) {
+    const auto configured = configuredPort(name.comNumber);
+    if (!configured) {
         const QString device = deviceForPort(name.comNumber);
         if (device.isEmpty())
             fail(QCoreApplication::translate("veluna", "%1：本机没有这个串口").arg(com));
         return {{.kind = PortName::Kind::Device, .device = device, .text = device},
                 QStringLiteral("%1 (%2)").arg(com, device)};
     }
-    // Any text but a network port is the device's path, as it always was.
-    const QString label = QStringLiteral("%1 (%2)").arg(com, configured);
-    if (!schemeOf(configured))
-        return {{.kind = PortName::Kind::Device, .device = configured, .text = configured}, label};
-    const auto parsed = parsePortName(configured);
-    if (!parsed.name)
-        fail(QStringLiteral("%1: %2").arg(variable, parsed.problem));
-    return {*parsed.name, label};
+    if (!configured->name)
+        fail(configured->problem);
+    return {*configured->name, QStringLiteral("%1 (%2)").arg(com, configured->name->text)};
 }
 
 } // namespace veluna

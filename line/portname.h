@@ -32,6 +32,12 @@ struct ParsedPortName {
 };
 ParsedPortName parsePortName(const QString &text);
 
+// What VELUNA_COM<n> names: its text trimmed and judged as a typed name
+// is, the problem led by the variable's name; a COM name there names no
+// port (it would lead to another variable). Nothing when it is unset or
+// blank: COM<n> is then the machine's n-th serial port.
+std::optional<ParsedPortName> configuredPort(int comNumber);
+
 // What a port name stands for on this machine: COM<n> becomes what
 // VELUNA_COM<n> names (a device path or a network port) or the n-th serial
 // port; other names stand for themselves. `label` names it in the log,

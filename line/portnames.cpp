@@ -40,7 +40,7 @@ QStringList orderSerialDevices(const QStringList &deviceNames)
 QString deviceForPort(int portNumber)
 {
     const QByteArray variable = "VELUNA_COM" + QByteArray::number(portNumber);
-    const QString configured = qEnvironmentVariable(variable.constData());
+    const QString configured = qEnvironmentVariable(variable.constData()).trimmed();
     if (!configured.isEmpty())
         return configured;
     QStringList names;

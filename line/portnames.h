@@ -5,7 +5,7 @@
 
 namespace veluna {
 
-// The device path for COM<n>: VELUNA_COM<n> when set, otherwise the n-th
+// The device path for COM<n>: VELUNA_COM<n> (trimmed) when set, otherwise the n-th
 // serial port of the machine (onboard, then USB adapters, then USB modems,
 // each by number). Empty when there is none.
 QString deviceForPort(int portNumber);

@@ -1,5 +1,6 @@
 #include "tcplineport.h"
 
+#include "hostlookup.h"
 #include "portproblems.h"
 
 #include <QCoreApplication>
@@ -15,12 +16,19 @@ namespace veluna {
 namespace {
 
 constexpr int kWriteTimeoutMs = 2000;
+// How often a wait looks at a lookup running on its own thread.
+constexpr int kLookupPollMs = 10;
 using Deadline = std::chrono::steady_clock::time_point;
 
 int msecondsUntil(Deadline deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+QString noConnectionInTime()
+{
+    return QCoreApplication::translate("veluna", "%1秒内没有连上").arg(TcpLinePort::kConnectBound.count() / 1000.0);
 }
 
 QString settingsText(const TelnetComPort::LineSettings &line)
@@ -98,37 +106,65 @@ bool TcpLinePort::waitUntil(Deadline deadline, const std::function<bool()> &done
                 return done();
             continue;
         }
-        // Name lookup, connection and negotiation run on the event loop, so
-        // the window repaints and the bound holds for all of them; the
-        // operator's input waits until it is over.
-        QEventLoop loop;
-        QTimer bound;
-        bound.setSingleShot(true);
-        bound.setTimerType(Qt::PreciseTimer); // a coarse one may end 5 % early
-        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-        for (auto signal : {&QAbstractSocket::connected, &QAbstractSocket::disconnected})
-            QObject::connect(&socket_, signal, &loop, &QEventLoop::quit);
-        QObject::connect(&socket_, &QIODevice::readyRead, &loop, &QEventLoop::quit);
-        QObject::connect(&socket_, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
-        bound.start(left);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        runEvents(left);
     }
     return true;
 }
 
+void TcpLinePort::runEvents(int most)
+{
+    // Name lookup, connection and negotiation run on the event loop, so
+    // the window repaints and the bound holds for all of them; the
+    // operator's input waits until it is over.
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.setTimerType(Qt::PreciseTimer); // a coarse one may end 5 % early
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (auto signal : {&QAbstractSocket::connected, &QAbstractSocket::disconnected})
+        QObject::connect(&socket_, signal, &loop, &QEventLoop::quit);
+    QObject::connect(&socket_, &QIODevice::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&socket_, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+    bound.start(most);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QList<QHostAddress> TcpLinePort::addressesOf(const QString &host, Deadline deadline)
+{
+    const HostLookup lookup(host);
+    while (!lookup.ended()) {
+        const int left = msecondsUntil(deadline);
+        if (left == 0)
+            failOpening(noConnectionInTime());
+        if (QCoreApplication::instance())
+            runEvents(std::min(left, kLookupPollMs));
+        else
+            lookup.ended(std::chrono::milliseconds(left));
+    }
+    if (lookup.addresses().isEmpty())
+        failOpening(lookup.failure());
+    return lookup.addresses();
+}
+
 void TcpLinePort::connectBounded(const PortName &target, Deadline deadline)
 {
-    socket_.connectToHost(target.host, target.tcpPort);
-    waitUntil(deadline, [this] {
-        return socket_.state() == QAbstractSocket::ConnectedState || socket_.state() == QAbstractSocket::UnconnectedState;
-    });
-    if (socket_.state() == QAbstractSocket::ConnectedState)
-        return;
-    const bool gaveUp = socket_.state() != QAbstractSocket::UnconnectedState
-                        || socket_.error() == QAbstractSocket::SocketTimeoutError;
-    const QString why = gaveUp ? QCoreApplication::translate("veluna", "%1秒内没有连上").arg(kConnectBound.count() / 1000.0)
-                               : socket_.errorString();
-    socket_.abort();
+    // Each address in turn, as the system prefers them, all within the
+    // one bound.
+    QString why;
+    for (const QHostAddress &address : addressesOf(target.host, deadline)) {
+        socket_.connectToHost(address, target.tcpPort);
+        waitUntil(deadline, [this] {
+            return socket_.state() == QAbstractSocket::ConnectedState || socket_.state() == QAbstractSocket::UnconnectedState;
+        });
+        if (socket_.state() == QAbstractSocket::ConnectedState)
+            return;
+        const bool gaveUp = socket_.state() != QAbstractSocket::UnconnectedState
+                            || socket_.error() == QAbstractSocket::SocketTimeoutError;
+        why = gaveUp ? noConnectionInTime() : socket_.errorString();
+        socket_.abort();
+        if (gaveUp)
+            break;
+    }
     failOpening(why);
 }
 

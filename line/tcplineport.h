@@ -9,6 +9,8 @@
 #include "lineport.h"
 #include "telnetcomport.h"
 
+#include <QHostAddress>
+#include <QList>
 #include <QTcpSocket>
 #include <chrono>
 #include <functional>
@@ -38,6 +40,11 @@ private:
     // Until `done` holds (checked on each of the socket's events), or the
     // deadline; false at the deadline.
     bool waitUntil(std::chrono::steady_clock::time_point deadline, const std::function<bool()> &done);
+    // Runs the event loop without user input until one of the socket's
+    // events, or for at most `most` ms.
+    void runEvents(int most);
+    // The host's addresses, looked up within the deadline.
+    QList<QHostAddress> addressesOf(const QString &host, std::chrono::steady_clock::time_point deadline);
     void connectBounded(const PortName &name, std::chrono::steady_clock::time_point deadline);
     void setFarLine(std::chrono::steady_clock::time_point deadline);
     void writeToSocket(const QByteArray &bytes);

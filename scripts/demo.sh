@@ -16,7 +16,8 @@ cd "$root"
 
 scripts/setup.sh
 cmake -S . -B build -G Ninja
-cmake --build build
+# The two programs it starts, and what they need; no tests, no benchmarks.
+cmake --build build --target veluna veluna-hostsim
 
 hostsim=build/hostsim/veluna-hostsim
 tool=build/app/veluna

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>QHostInfoAgent</name>
+    <message>
+        <source>Host not found</source>
+        <translation>Host not found</translation>
+    </message>
+</context>
+<context>
     <name>QIODevice</name>
     <message>
         <source>file to open is a directory</source>
@@ -1798,6 +1805,68 @@ Tables: %2</translation>
         <source>无</source>
         <comment>an empty pager slot, two cells wide</comment>
         <translation> -</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行有误（加 --verbose 可逐行列出）。</source>
+        <translation>…and %1 more bad rows (--verbose lists every one).</translation>
+    </message>
+    <message>
+        <source>写入后读取主机，与文件中的传呼机核对；有差异时列出差异，状态为1</source>
+        <translation>read the host after writing and compare its pagers with the file&apos;s; differences are listed and give status 1</translation>
+    </message>
+    <message>
+        <source>先读取主机，只写入与主机不同的项目；主机已有的不再写入</source>
+        <translation>read the host first and write only the items that differ from it; what the host holds already is not written again</translation>
+    </message>
+    <message>
+        <source>写入后读取主机，与要写入的内容核对；有差异时列出差异，状态为1</source>
+        <translation>read the host after writing and compare with what was to be written; differences are listed and give status 1</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行有误。</source>
+        <translation>…and %1 more bad rows.</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器（%1个）与主机中的相同，不需重新绑定</source>
+        <translation>Table callers (%1) are the same as on the host and need no new binding</translation>
+    </message>
+    <message>
+        <source>与主机相同，未写入：%1 条</source>
+        <translation>Left alone, the same as on the host: %1</translation>
+    </message>
+    <message>
+        <source>%1：先读取主机内容失败：%2
+没有写入任何内容。</source>
+        <translation>%1: reading the host first failed: %2
+Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1：要写入的 %2 条与主机中的相同，没有写入任何内容。</source>
+        <translation>%1: all %2 items to write are the same as on the host; nothing was written.</translation>
+    </message>
+    <message>
+        <source>写入已停止，没有读取主机核对。</source>
+        <translation>Writing was stopped; the host was not read back to check.</translation>
+    </message>
+    <message>
+        <source>写入后读取主机核对失败：%1</source>
+        <translation>Check after writing failed: %1</translation>
+    </message>
+    <message>
+        <source>写入后读取主机核对：主机中的内容与要写入的相同。</source>
+        <translation>Check after writing: the host holds what was to be written.</translation>
+    </message>
+    <message>
+        <source>写入后读取主机核对：%1 处与要写入的不同：</source>
+        <translation>Check after writing, differences from what was to be written (%1):</translation>
+    </message>
+    <message>
+        <source>只写入与主机不同的项目（先读取主机）</source>
+        <translation>Write only the items that differ from the host (reads the host first)</translation>
+    </message>
+    <message>
+        <source>COM端口的变量应为设备路径、tcp://主机:端口或rfc2217://主机:端口</source>
+        <translation>a COM port&apos;s variable names a device path, tcp://HOST:PORT or rfc2217://HOST:PORT</translation>
     </message>
 </context>
 <context>

@@ -34,4 +34,24 @@ pager::WriteFields pagerFields(const MemoryImages::Image &host, int number)
     };
 }
 
+std::optional<PagerRecord> recordOfWrite(const pager::WriteFields &fields)
+{
+    enum { Number = 1, TypeTens, TypeUnits, Polarity, Digits, Tone = Digits + 7 };
+    const BuiltRequest request = pager::writeRequest(fields);
+    if (request.refusal || request.failed)
+        return std::nullopt;
+    const QByteArray &payload = request.payload;
+    const auto at = [&payload](int index) { return std::uint8_t(payload[index]); };
+    const int modelRate = codes::pagertypes[std::size_t(at(TypeTens) * 10 + at(TypeUnits))];
+    const auto letter = codes::letterForModelRate(modelRate >> kNibble, modelRate & kLowNibble);
+    if (!letter)
+        return std::nullopt;
+    PagerRecord record{};
+    record[pagerrec::kKind] = std::uint8_t(*letter + at(Polarity) * pagerrec::kNormalPolarityOffset);
+    for (int i = 0; i < 3; ++i)
+        record[std::size_t(pagerrec::kAddress + i)] = std::uint8_t(at(Digits + 2 * i) << kNibble | at(Digits + 2 * i + 1));
+    record[pagerrec::kDigit7Tone] = std::uint8_t(at(Digits + 6) << kNibble | at(Tone));
+    return record;
+}
+
 } // namespace veluna

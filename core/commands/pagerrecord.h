@@ -3,6 +3,9 @@
 #include "core/commands/pagerrequest.h"
 #include "core/images/memoryimages.h"
 
+#include <array>
+#include <optional>
+
 namespace veluna {
 
 // The write group's fields that make pager `number`'s record: the address
@@ -10,5 +13,10 @@ namespace veluna {
 // for a model and rate no list names, the tone code as stored. A record no
 // write could make gives fields the builder refuses.
 pager::WriteFields pagerFields(const MemoryImages::Image &host, int number);
+
+// The record a host keeps for the write of these fields, as the write's
+// payload tells it; none when the write group refuses them.
+using PagerRecord = std::array<std::uint8_t, memmap::host::kPagerRecordSize>;
+std::optional<PagerRecord> recordOfWrite(const pager::WriteFields &fields);
 
 } // namespace veluna

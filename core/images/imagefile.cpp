@@ -1,14 +1,10 @@
 #include "imagefile.h"
 
-#include "common/regularfile.h"
 #include "common/memorymap.h"
+#include "common/regularfile.h"
+#include "common/wholefile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
-#include <unistd.h>
 
 namespace veluna::imagefile {
 
@@ -28,41 +24,12 @@ QString proposedName(ImageKind kind, const QDateTime &when)
 
 std::optional<QString> writeProblem(const QString &path)
 {
-    const QFileInfo target(path);
-    if (target.isDir()) // in the words Qt has for it
-        return QSaveFile::tr("Filename refers to a directory");
-    if (target.exists() && !target.isFile())
-        return posixfile::notARegularFile();
-    // The temporary file is made in the folder, then renamed into place;
-    // "/." asks for a folder, so that a file there is told as no folder.
-    const QByteArray folder = QFile::encodeName(target.absolutePath() + QStringLiteral("/."));
-    if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return qt_error_string(errno);
-    return std::nullopt;
+    return posixfile::writeProblem(path);
 }
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes)
 {
-    if (const auto problem = writeProblem(path))
-        return problem;
-    // Unbuffered, so that a short write (a full disk, a size limit) is seen
-    // here and not lost in a flush.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            file.commit(); // removes the temporary file
-            return reason;
-        }
-        done += written;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return posixfile::writeWhole(path, bytes);
 }
 
 Opened read(const QString &path)
@@ -75,8 +42,7 @@ Opened read(const QString &path)
     if (!kind) {
         // A file too long is told by its whole size as it stands now.
         const qint64 size = read.tooLong(memmap::kHostSize) ? read.size : read.bytes.size();
-        return {.reason = QCoreApplication::translate("veluna",
-                                                      "文件大小为 %1 字节，主机内容应为 %2 字节，分机内容应为 %3 字节")
+        return {.reason = QCoreApplication::translate("veluna", "文件大小为 %1 字节，主机内容应为 %2 字节，分机内容应为 %3 字节")
                               .arg(size)
                               .arg(memmap::kHostSize)
                               .arg(memmap::kReceiverSize)};
@@ -90,8 +56,7 @@ Opened read(const QString &path, ImageKind kind)
     if (opened.kind && *opened.kind != kind)
         return {.reason = QCoreApplication::translate("veluna", "文件大小为 %1 字节，%2内容应为 %3 字节")
                               .arg(opened.bytes.size())
-                              .arg(kind == ImageKind::Host ? QCoreApplication::translate("veluna", "主机")
-                                                           : QCoreApplication::translate("veluna", "分机"))
+                              .arg(kind == ImageKind::Host ? QCoreApplication::translate("veluna", "主机") : QCoreApplication::translate("veluna", "分机"))
                               .arg(deviceSize(kind))};
     return opened;
 }

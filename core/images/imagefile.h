@@ -18,14 +18,15 @@ std::optional<ImageKind> kindOfSize(qsizetype size);
 QString proposedName(ImageKind kind, const QDateTime &when);
 
 // What keeps `write` from placing a file at `path`, known before anything is
-// made: a folder of that name, a FIFO or device there, a folder that is
-// missing or not writable. Nothing when nothing is seen.
+// made: no name, a folder of that name, a FIFO or device there, a file this
+// user may not write, a folder (a link's target's too) that is missing or
+// not writable. Nothing when nothing is seen.
 std::optional<QString> writeProblem(const QString &path);
 
 // Writes `bytes` to a temporary file beside `path` and renames it into
-// place, so that `path` either holds all of them or stays as it was.
-// A FIFO or device at `path` is never replaced. Nothing on success, else
-// the system's reason.
+// place, so that `path` either holds all of them or stays as it was (a
+// link is written through). A FIFO or device at `path` is never replaced.
+// Nothing on success, else the system's reason.
 std::optional<QString> write(const QString &path, QByteArrayView bytes);
 
 // A file read as an image.

@@ -16,7 +16,10 @@ constexpr ListKind kKinds[2][2] = {
 
 ListKind kindOfRows(const ListRows &rows)
 {
-    return rows.reason.isEmpty() && !rows.rows.rows.empty() ? listKindOfHeader(rows.rows.rows.front()) : ListKind::None;
+    if (!rows.reason.isEmpty())
+        return ListKind::None;
+    const auto first = rows.firstRow();
+    return first ? listKindOfHeader(*first) : ListKind::None;
 }
 
 // A workbook's sheet named for the table list tells it when the first

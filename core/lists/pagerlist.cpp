@@ -1,5 +1,6 @@
 #include "pagerlist.h"
 
+#include "badrows.h"
 #include "csvrows.h"
 #include "listkind.h"
 #include "sitelistfile.h"
@@ -56,8 +57,7 @@ QString listRefusal(const ListTextColumn &list)
     for (const char *text : list.texts)
         texts.append(utf8(text));
     const QString last = texts.takeLast();
-    return QCoreApplication::translate("veluna", "%1应为%2或%3！")
-        .arg(heading(list.column), texts.join(translated(kListSeparator)), last);
+    return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(translated(kListSeparator)), last);
 }
 
 // A row as the write group would take it: its pager, or the refusal of
@@ -101,33 +101,119 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
     return {.pager = ListedPager{row.line, std::uint8_t(request.payload[kNumberByte]), fields, request.payload}};
 }
 
-// Every row of a pager number that more than one row gives, naming the
-// other rows; past a few, their count (a file may repeat one row
-// thousands of times).
-void findRepeats(const std::vector<ListedPager> &pagers, std::vector<BadRow> &bad)
+// A row of a pager number that other rows give too, naming them; past a
+// few, their count (a file may repeat one row thousands of times).
+QString repeatText(int number, int line, const QList<int> &same)
 {
     constexpr qsizetype kNamedRows = 3;
-    QHash<int, QList<int>> lines;
-    for (const ListedPager &pager : pagers)
-        lines[pager.number].append(pager.line);
-    for (const ListedPager &pager : pagers) {
-        const QList<int> &same = lines[pager.number];
-        if (same.size() < 2)
-            continue;
-        const qsizetype otherCount = same.size() - 1;
-        QStringList others;
-        for (qsizetype i = 0; i < same.size() && others.size() < kNamedRows; ++i)
-            if (same[i] != pager.line)
-                others.append(QString::number(same[i]));
-        const QString named = others.join(translated(kListSeparator));
-        const QString text = otherCount > kNamedRows
-            ? QCoreApplication::translate("veluna", "传呼号%1与第 %2 等 %3 行重复！")
-                  .arg(pager.number)
-                  .arg(named)
-                  .arg(otherCount)
-            : QCoreApplication::translate("veluna", "传呼号%1与第 %2 行重复！").arg(pager.number).arg(named);
-        bad.push_back({pager.line, text});
+    const qsizetype otherCount = same.size() - 1;
+    QStringList others;
+    for (qsizetype i = 0; i < same.size() && others.size() < kNamedRows; ++i)
+        if (same[i] != line)
+            others.append(QString::number(same[i]));
+    const QString named = others.join(translated(kListSeparator));
+    return otherCount > kNamedRows ? QCoreApplication::translate("veluna", "传呼号%1与第 %2 等 %3 行重复！").arg(number).arg(named).arg(otherCount)
+                                   : QCoreApplication::translate("veluna", "传呼号%1与第 %2 行重复！").arg(number).arg(named);
+}
+
+// What a row came to, held small so that a file of many rows costs little:
+// the pager it gives, or the index of its refusal's text.
+struct RowOutcome {
+    int line = 0;
+    int pager = 0; // 0 for a refused row
+    int text = -1;
+};
+
+// The texts of the refusals, each held once.
+class RefusalTexts {
+public:
+    int indexOf(const QString &text)
+    {
+        auto at = index_.constFind(text);
+        if (at == index_.constEnd()) {
+            at = index_.insert(text, int(texts_.size()));
+            texts_.append(text);
+        }
+        return *at;
     }
+    const QString &operator[](int index) const { return texts_[index]; }
+
+private:
+    QHash<QString, int> index_;
+    QStringList texts_;
+};
+
+// Hands each row to `take`; says how the rows ended.
+using RowSource = std::function<CsvEnd(const std::function<void(const CsvRow &)> &take)>;
+
+// The rows once through, each checked and its outcome kept small; then the
+// bad rows in line order, repeated pagers among them (known only when
+// every row has been seen).
+PagerList checkPagerRows(const RowSource &rows, const std::vector<RefusedRow> &refused, const BadRowSink &sink)
+{
+    PagerList list;
+    std::vector<BadRow> headerFaults;
+    std::optional<Layout> layout; // known from the first row
+    bool tableList = false;
+    std::vector<RowOutcome> outcomes;
+    RefusalTexts refusals;
+    QHash<int, QList<int>> linesOf; // a pager number's rows
+    const CsvEnd end = rows([&](const CsvRow &row) {
+        if (tableList || !headerFaults.empty())
+            return;
+        if (!layout) {
+            if (listKindOfHeader(row) == ListKind::Tables) {
+                tableList = true;
+                return;
+            }
+            if ((layout = headerLayout(kColumns, row, headerFaults)))
+                return;
+            layout = layoutWithoutHeader(kColumns);
+        }
+        Checked checked = checkRow(row, *layout);
+        if (!checked.pager) {
+            outcomes.push_back({.line = row.line, .text = refusals.indexOf(checked.refusal)});
+            return;
+        }
+        const int number = checked.pager->number;
+        QList<int> &lines = linesOf[number];
+        if (lines.isEmpty())
+            list.pagers.push_back(std::move(*checked.pager));
+        lines.append(row.line);
+        outcomes.push_back({.line = row.line, .pager = number});
+    });
+    if (tableList)
+        return {.fileProblem = texts::notAPagerList()};
+    // A faulty header stops the rows; then no row was checked.
+    static const std::vector<RefusedRow> kNone;
+    BadRows bad(headerFaults.empty() ? refused : kNone, sink);
+    for (const BadRow &row : headerFaults)
+        bad.add(row.line, row.text, row.column);
+    for (const RowOutcome &outcome : outcomes) {
+        if (outcome.pager == 0) {
+            bad.add(outcome.line, refusals[outcome.text]);
+            continue;
+        }
+        const QList<int> &same = linesOf[outcome.pager];
+        if (same.size() > 1)
+            bad.add(outcome.line, repeatText(outcome.pager, outcome.line, same));
+    }
+    bad.finish(end);
+    list.badRowCount = bad.count();
+    list.badRows = std::move(bad).kept();
+    if (list.badRowCount > 0)
+        list.pagers.clear();
+    else if (list.pagers.empty())
+        list.fileProblem = QCoreApplication::translate("veluna", "文件中没有传呼机");
+    return list;
+}
+
+PagerList pagerListOf(const ListRows &rows, const BadRowSink &sink)
+{
+    if (!rows.reason.isEmpty())
+        return {.fileProblem = rows.reason};
+    return checkPagerRows([&rows](const std::function<void(const CsvRow &)> &take) { return rows.eachRow(take); },
+                          rows.rows.refused, sink);
 }
 
 } // namespace
@@ -142,63 +228,31 @@ const ListColumns &pagerColumns()
     return kColumns;
 }
 
-PagerList pagerListOfRows(const CsvRows &csv)
+PagerList pagerListOfRows(const CsvRows &rows, const BadRowSink &sink)
 {
-    PagerList list;
-    std::vector<BadRow> &bad = list.badRows;
-    auto rows = std::span(csv.rows);
-    Layout layout = layoutWithoutHeader(kColumns);
-    if (!rows.empty()) {
-        if (listKindOfHeader(rows.front()) == ListKind::Tables)
-            return {.fileProblem = texts::notAPagerList()};
-        if (auto header = headerLayout(kColumns, rows.front(), bad)) {
-            layout = *header;
-            rows = rows.subspan(1);
-        }
-    }
-    if (bad.empty()) {
-        std::vector<ListedPager> pagers;
-        for (const CsvRow &row : rows) {
-            Checked checked = checkRow(row, layout);
-            if (checked.pager)
-                pagers.push_back(std::move(*checked.pager));
-            else
-                bad.push_back({row.line, checked.refusal});
-        }
-        findRepeats(pagers, bad);
-        for (const RefusedRow &row : csv.refused)
-            bad.push_back({row.line, row.text});
-        std::ranges::stable_sort(bad, {}, &BadRow::line);
-        list.pagers = std::move(pagers);
-    }
-    if (csv.badQuote != 0)
-        bad.push_back({csv.badQuote, texts::badQuote(csv.unclosedQuote)});
-    if (!bad.empty())
-        list.pagers.clear();
-    else if (list.pagers.empty())
-        list.fileProblem = QCoreApplication::translate("veluna", "文件中没有传呼机");
-    return list;
+    return checkPagerRows(
+        [&rows](const std::function<void(const CsvRow &)> &take) {
+            for (const CsvRow &row : rows.rows)
+                take(row);
+            return CsvEnd(rows);
+        },
+        rows.refused, sink);
 }
 
-PagerList pagerListOfText(const QString &text)
+PagerList pagerListOfText(const QString &text, const BadRowSink &sink)
 {
-    return pagerListOfRows(csvRows(text));
+    return checkPagerRows([&text](const std::function<void(const CsvRow &)> &take) { return readCsvRows(text, take); },
+                          {}, sink);
 }
 
-PagerList pagerListOfBytes(QByteArrayView bytes)
+PagerList pagerListOfBytes(QByteArrayView bytes, const BadRowSink &sink)
 {
-    const ListRows rows = listRowsOfBytes(bytes, kPagerSheet);
-    if (!rows.reason.isEmpty())
-        return {.fileProblem = rows.reason};
-    return pagerListOfRows(rows.rows);
+    return pagerListOf(listRowsOfBytes(bytes, kPagerSheet), sink);
 }
 
-PagerList readPagerList(const QString &path)
+PagerList readPagerList(const QString &path, const BadRowSink &sink)
 {
-    const ListRows rows = readListRows(path, kPagerSheet);
-    if (!rows.reason.isEmpty())
-        return {.fileProblem = rows.reason};
-    return pagerListOfRows(rows.rows);
+    return pagerListOf(readListRows(path, kPagerSheet), sink);
 }
 
 } // namespace veluna::sitelist

@@ -2,6 +2,7 @@
 // A site's pagers from a CSV file or a workbook: every row checked by the
 // pager write group's own rules before anything is sent. A file with any
 // bad row gives its bad rows and no pagers.
+#include "badrows.h"
 #include "csvrows.h"
 #include "listcolumns.h"
 
@@ -34,16 +35,18 @@ struct ListedPager {
 struct PagerList {
     QString fileProblem; // not empty: the file cannot be taken at all, and why
     std::vector<ListedPager> pagers;
-    std::vector<BadRow> badRows; // in file order
+    std::vector<BadRow> badRows; // in file order, the first kKeptBadRows of them
+    int badRowCount = 0;         // all of them
     // The file read whole and no row refused: the list may be sent.
-    bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
+    bool good() const { return fileProblem.isEmpty() && badRowCount == 0; }
 };
 
 // The list of rows however read, of a CSV text, of a file's bytes (a
 // workbook or a text, told by their content), of the file at `path`.
-PagerList pagerListOfRows(const CsvRows &rows);
-PagerList pagerListOfText(const QString &text);
-PagerList pagerListOfBytes(QByteArrayView bytes);
-PagerList readPagerList(const QString &path);
+// Every bad row also goes to `sink`, when one is given.
+PagerList pagerListOfRows(const CsvRows &rows, const BadRowSink &sink = {});
+PagerList pagerListOfText(const QString &text, const BadRowSink &sink = {});
+PagerList pagerListOfBytes(QByteArrayView bytes, const BadRowSink &sink = {});
+PagerList readPagerList(const QString &path, const BadRowSink &sink = {});
 
 } // namespace veluna::sitelist

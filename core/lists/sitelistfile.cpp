@@ -58,7 +58,25 @@ ListRows listRowsOfBytes(QByteArrayView bytes, const SheetNames &sheet)
     const FileText text = decodeText(bytes);
     if (!text.reason.isEmpty())
         return {.reason = text.reason};
-    return {.rows = csvRows(text.text)};
+    return {.text = text.text, .fromText = true};
+}
+
+CsvEnd ListRows::eachRow(const std::function<void(const CsvRow &)> &take) const
+{
+    if (fromText)
+        return readCsvRows(text, take);
+    for (const CsvRow &row : rows.rows)
+        take(row);
+    return rows;
+}
+
+std::optional<CsvRow> ListRows::firstRow() const
+{
+    if (fromText)
+        return firstCsvRow(text);
+    if (rows.rows.empty())
+        return std::nullopt;
+    return rows.rows.front();
 }
 
 ListRows readListRows(const QString &path, const SheetNames &sheet)

@@ -14,10 +14,18 @@ namespace veluna::sitelist {
 inline constexpr qsizetype kLargestFile = 1024 * 1024;
 inline constexpr qsizetype kLargestWorkbook = 4 * 1024 * 1024;
 
-// A list's rows, whichever kind of file gave them.
+// A list's rows, whichever kind of file gave them: a workbook's rows, or
+// a text read row by row (so that a large text costs no more than a row).
 struct ListRows {
-    CsvRows rows;
+    CsvRows rows;        // a workbook's
+    QString text;        // a text's, when `fromText`
+    bool fromText = false;
     QString reason; // not empty: the file cannot be taken, and why
+
+    // Hands each row that is not blank to `take`, in file order.
+    CsvEnd eachRow(const std::function<void(const CsvRow &)> &take) const;
+    // The first row that is not blank.
+    std::optional<CsvRow> firstRow() const;
 };
 
 // The rows of a workbook's sheet for the list `sheet` names, or of a text.

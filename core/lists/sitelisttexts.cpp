@@ -86,13 +86,18 @@ QString fileProblem(const QString &path, const QString &reason)
 
 QString badRowsHeading(const PagerList &list)
 {
-    return badRowsHeading(qsizetype(list.badRows.size()),
+    return badRowsHeading(qsizetype(list.badRowCount),
                           QT_TRANSLATE_NOOP("veluna", "文件中有 %1 行有误，没有写入任何传呼机："));
 }
 
 QStringList badRowLines(const PagerList &list)
 {
     return badRowLines(list.badRows);
+}
+
+QString moreBadRows(int rows)
+{
+    return QCoreApplication::translate("veluna", "……另有 %1 行有误。").arg(rows);
 }
 
 QString confirmation(const PagerList &list)
@@ -156,7 +161,7 @@ QString tooManyTableCallers(int callers)
 
 QString badRowsHeading(const TableList &list)
 {
-    return badRowsHeading(qsizetype(list.badRows.size()),
+    return badRowsHeading(qsizetype(list.badRowCount),
                           QT_TRANSLATE_NOOP("veluna", "文件中有 %1 行有误，没有绑定任何餐桌呼叫器："));
 }
 

@@ -22,7 +22,10 @@ QString fileProblem(const QString &path, const QString &reason);
 
 // "文件中有 3 行有误，没有写入任何传呼机：" and one line a bad row.
 QString badRowsHeading(const PagerList &list);
+// The bad rows kept to be named (the first kKeptBadRows), one line each.
 QStringList badRowLines(const PagerList &list);
+// After the rows named: how many more there are.
+QString moreBadRows(int rows);
 
 // How many pagers the file writes, which, and that the others stay.
 QString confirmation(const PagerList &list);

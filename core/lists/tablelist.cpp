@@ -1,5 +1,6 @@
 #include "tablelist.h"
 
+#include "badrows.h"
 #include "csvrows.h"
 #include "listkind.h"
 #include "sitelistfile.h"
@@ -111,35 +112,38 @@ const ListColumns &tableColumns()
     return kColumns;
 }
 
+namespace {
+
 // Hands each row to `take` and says how the rows ended.
 using RowSource = std::function<CsvEnd(const std::function<void(const CsvRow &)> &take)>;
 
-TableList checkTableRows(const RowSource &rows, const std::vector<RefusedRow> &refused)
+TableList checkTableRows(const RowSource &rows, const std::vector<RefusedRow> &refused, const BadRowSink &sink)
 {
     TableList list;
-    std::vector<BadRow> &bad = list.badRows;
+    std::vector<BadRow> headerFaults;
+    BadRows bad(refused, sink);
     SharedTexts shared;
     std::optional<Layout> layout; // known from the first row
-    bool headerFaults = false;
     bool pagerList = false;
     int callers = 0;
     const CsvEnd end = rows([&](const CsvRow &row) {
-        if (pagerList || headerFaults)
+        if (pagerList || !headerFaults.empty())
             return;
         if (!layout) {
             if (listKindOfHeader(row) == ListKind::Pagers) {
                 pagerList = true;
                 return;
             }
-            if ((layout = headerLayout(kColumns, row, bad))) {
-                headerFaults = !bad.empty();
+            if ((layout = headerLayout(kColumns, row, headerFaults))) {
+                for (const BadRow &fault : headerFaults)
+                    bad.add(fault.line, fault.text, fault.column);
                 return;
             }
             layout = layoutWithoutHeader(kColumns);
         }
         Checked checked = checkRow(row, *layout, shared);
         if (!checked.caller) {
-            bad.push_back(std::move(checked.refusal));
+            bad.add(checked.refusal.line, checked.refusal.text, checked.refusal.column);
             return;
         }
         // The host holds no more; a longer list is refused whole.
@@ -148,14 +152,12 @@ TableList checkTableRows(const RowSource &rows, const std::vector<RefusedRow> &r
     });
     if (pagerList)
         return {.fileProblem = texts::notATableList()};
-    for (const RefusedRow &row : refused)
-        bad.push_back({row.line, row.text});
-    std::ranges::stable_sort(bad, {}, &BadRow::line);
-    if (end.badQuote != 0)
-        bad.push_back({end.badQuote, texts::badQuote(end.unclosedQuote)});
-    if (!bad.empty() || callers == 0 || callers > kMostTableCallers) {
+    bad.finish(end);
+    list.badRowCount = bad.count();
+    list.badRows = std::move(bad).kept();
+    if (list.badRowCount > 0 || callers == 0 || callers > kMostTableCallers) {
         list.callers.clear();
-        if (bad.empty())
+        if (list.badRowCount == 0)
             list.fileProblem = callers == 0 ? texts::noTableCallers() : texts::tooManyTableCallers(callers);
         return list;
     }
@@ -163,7 +165,17 @@ TableList checkTableRows(const RowSource &rows, const std::vector<RefusedRow> &r
     return list;
 }
 
-TableList tableListOfRows(const CsvRows &rows)
+TableList tableListOf(const ListRows &rows, const BadRowSink &sink)
+{
+    if (!rows.reason.isEmpty())
+        return {.fileProblem = rows.reason};
+    return checkTableRows([&rows](const std::function<void(const CsvRow &)> &take) { return rows.eachRow(take); },
+                          rows.rows.refused, sink);
+}
+
+} // namespace
+
+TableList tableListOfRows(const CsvRows &rows, const BadRowSink &sink)
 {
     return checkTableRows(
         [&rows](const std::function<void(const CsvRow &)> &take) {
@@ -171,29 +183,24 @@ TableList tableListOfRows(const CsvRows &rows)
                 take(row);
             return CsvEnd(rows);
         },
-        rows.refused);
+        rows.refused, sink);
 }
 
-TableList tableListOfText(const QString &text)
+TableList tableListOfText(const QString &text, const BadRowSink &sink)
 {
+    static const std::vector<RefusedRow> kNone;
     return checkTableRows([&text](const std::function<void(const CsvRow &)> &take) { return readCsvRows(text, take); },
-                          {});
+                          kNone, sink);
 }
 
-TableList tableListOfBytes(QByteArrayView bytes)
+TableList tableListOfBytes(QByteArrayView bytes, const BadRowSink &sink)
 {
-    const ListRows rows = listRowsOfBytes(bytes, kTableSheet);
-    if (!rows.reason.isEmpty())
-        return {.fileProblem = rows.reason};
-    return tableListOfRows(rows.rows);
+    return tableListOf(listRowsOfBytes(bytes, kTableSheet), sink);
 }
 
-TableList readTableList(const QString &path)
+TableList readTableList(const QString &path, const BadRowSink &sink)
 {
-    const ListRows rows = readListRows(path, kTableSheet);
-    if (!rows.reason.isEmpty())
-        return {.fileProblem = rows.reason};
-    return tableListOfRows(rows.rows);
+    return tableListOf(readListRows(path, kTableSheet), sink);
 }
 
 } // namespace veluna::sitelist

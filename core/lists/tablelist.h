@@ -4,6 +4,7 @@
 // before anything is sent. A file with any bad row gives its bad rows and
 // no callers. A table may have several rows (a long table, two callers).
 #include "callercode.h"
+#include "badrows.h"
 #include "listcolumns.h"
 
 #include "core/commands/tablecallerrequest.h"
@@ -45,17 +46,19 @@ struct RepeatedTable {
 struct TableList {
     QString fileProblem; // not empty: the file cannot be taken at all, and why
     std::vector<ListedTable> callers; // in file order
-    std::vector<BadRow> badRows;      // in file order
+    std::vector<BadRow> badRows;      // in file order, the first kKeptBadRows of them
+    int badRowCount = 0;              // all of them
     std::vector<RepeatedTable> repeated; // by the first row of each table
-    bool good() const { return fileProblem.isEmpty() && badRows.empty(); }
+    bool good() const { return fileProblem.isEmpty() && badRowCount == 0; }
 };
 
 // The list of rows however read (a workbook's), of a CSV text, of a
 // file's bytes (a workbook or a text, told by their content), of the file
 // at `path`.
-TableList tableListOfRows(const CsvRows &rows);
-TableList tableListOfText(const QString &text);
-TableList tableListOfBytes(QByteArrayView bytes);
-TableList readTableList(const QString &path);
+// Every bad row also goes to `sink`, when one is given.
+TableList tableListOfRows(const CsvRows &rows, const BadRowSink &sink = {});
+TableList tableListOfText(const QString &text, const BadRowSink &sink = {});
+TableList tableListOfBytes(QByteArrayView bytes, const BadRowSink &sink = {});
+TableList readTableList(const QString &path, const BadRowSink &sink = {});
 
 } // namespace veluna::sitelist

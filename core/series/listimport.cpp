@@ -1,6 +1,10 @@
 #include "listimport.h"
 
+#include "planscope.h"
 #include "restorecommands.h"
+
+#include "core/commands/pagerrecord.h"
+#include "common/memorymap.h"
 
 #include "core/lists/sitelisttexts.h"
 #include "core/texts/language.h"
@@ -17,7 +21,20 @@ RestorePlan pagerWrites(const sitelist::PagerList &list)
     return plan;
 }
 
-ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<ImportReport> &side)
+QByteArray withListedPagers(QByteArrayView host, const sitelist::PagerList &list)
+{
+    QByteArray meant = host.toByteArray();
+    for (const sitelist::ListedPager &pager : list.pagers) {
+        const std::optional<PagerRecord> record = recordOfWrite(pager.fields);
+        if (!record) // a list is checked whole before it is written: not met
+            continue;
+        meant.replace(memmap::host::pagerRecord(pager.number), int(record->size()),
+                      QByteArray(reinterpret_cast<const char *>(record->data()), int(record->size())));
+    }
+    return meant;
+}
+
+ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<ImportReport> &side, ImportOptions options)
 {
     ImportReport report{.path = path, .list = sitelist::readPagerList(path)};
     if (report.list.good()) {
@@ -28,6 +45,11 @@ ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<Im
         WritesRun run = runWrites(link, report.plan, question, side);
         report.stage = run.stage;
         report.tally = std::move(run.tally);
+        if (options.check && run.stage == WritesStage::Ran) {
+            const MeantImage meant = [&list = report.list](QByteArrayView host) { return withListedPagers(host, list); };
+            report.check = run.tally.cancelled ? CheckReport{}
+                                               : checkAfterWriting(link, side, title, meant, writtenBy(report.plan));
+        }
     }
     side.conclude(report);
     return report;

@@ -7,6 +7,7 @@
 #include "core/lists/pagerlist.h"
 
 #include <QString>
+#include <optional>
 
 namespace veluna {
 
@@ -16,12 +17,22 @@ struct ImportReport {
     sitelist::PagerList list;
     RestorePlan plan;
     RestoreTally tally;
+    std::optional<CheckReport> check; // the host read back after writing
+};
+
+struct ImportOptions {
+    // Read the host back after writing and compare its pagers with the list's.
+    bool check = false;
 };
 
 // One write of the pager write group for each pager of the list, in file order.
 RestorePlan pagerWrites(const sitelist::PagerList &list);
 
+// The host image with the list's pagers as the list gives them.
+QByteArray withListedPagers(QByteArrayView host, const sitelist::PagerList &list);
+
 // Imports the pagers of the list file at `path`. Never throws.
-ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<ImportReport> &side);
+ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<ImportReport> &side,
+                          ImportOptions options = {});
 
 } // namespace veluna

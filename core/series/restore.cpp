@@ -1,5 +1,7 @@
 #include "restore.h"
 
+#include "planscope.h"
+#include "readbacktexts.h"
 #include "restorecommands.h"
 #include "restoretexts.h"
 
@@ -96,10 +98,15 @@ WritesRun runWrites(SerialLink &link, const RestorePlan &plan, const Question &q
         run.stage = WritesStage::Cancelled;
         return run;
     }
-    side.begin(int(plan.steps.size()), question.title);
     run.stage = WritesStage::Ran;
-    run.tally = runSteps(link, plan, side);
+    run.tally = writeSteps(link, plan, question.title, side);
     return run;
+}
+
+RestoreTally writeSteps(SerialLink &link, const RestorePlan &plan, const QString &caption, SeriesSide &side)
+{
+    side.begin(int(plan.steps.size()), caption);
+    return runSteps(link, plan, side);
 }
 
 namespace {
@@ -134,7 +141,54 @@ RestoreReport::Refusal refusalOf(const MemoryImages &images)
 
 } // namespace
 
-RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSideOf<RestoreReport> &side)
+bool RestoreReport::succeeded() const
+{
+    return stage == WritesStage::Ran && tally.allWritten() && (!hostFirst || hostFirst->read.complete())
+           && (!check || check->passed());
+}
+
+namespace {
+
+// After the question: with the choice taken, the host read first and the
+// plan cut down to what differs; the steps; the check.
+void restoreSteps(SerialLink &link, const QByteArray &image, RestoreReport &report, SeriesSide &side, bool changedOnly,
+                  bool check)
+{
+    const QString title = translated(restoretexts::kTitle);
+    const std::vector<WrittenEntry> written = writtenBy(report.plan);
+    if (changedOnly) {
+        RestoreReport::HostFirst first{.read = readHostBack(link, side, title)};
+        if (!first.read.complete()) { // nothing is run, nothing waits for a key press
+            report.hostFirst = std::move(first);
+            report.plan = RestorePlan{.logWord = report.plan.logWord};
+            return;
+        }
+        ChangedPlan changed = onlyChanged(report.plan, compareWithMeant(image, first.read));
+        qInfo().noquote() << "restore of what differs:" << changed.plan.steps.size() << "of" << report.plan.steps.size()
+                          << "commands," << changed.plan.keyPressNeeded.size() << "of" << report.plan.keyPressNeeded.size()
+                          << "table callers";
+        report.plan = std::move(changed.plan);
+        first.leftAlone = std::move(changed.leftAlone);
+        first.keyPressesLeftAlone = std::move(changed.keyPressesLeftAlone);
+        report.hostFirst = std::move(first);
+    }
+    if (!report.plan.steps.empty())
+        report.tally = writeSteps(link, report.plan, title, side);
+    if (!check)
+        return;
+    const MeantImage meant = [&image](QByteArrayView) { return image; };
+    if (report.tally.cancelled)
+        report.check = CheckReport{};
+    else if (report.plan.steps.empty() && report.hostFirst) // nothing written since the host was read
+        report.check = checkOf(report.hostFirst->read, meant, written);
+    else
+        report.check = checkAfterWriting(link, side, title, meant, written);
+}
+
+} // namespace
+
+RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSideOf<RestoreReport> &side,
+                          RestoreOptions options)
 {
     RestoreReport report{.refusal = refusalOf(images)};
     if (report.refusal == RestoreReport::Refusal::None) {
@@ -145,10 +199,14 @@ RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSi
     }
     if (report.refusal == RestoreReport::Refusal::None) {
         const QString title = translated(restoretexts::kTitle);
-        WritesRun run = runWrites(link, report.plan,
-                                  {Question::Kind::Confirm, title, restoretexts::confirmation(report.plan)}, side);
-        report.stage = run.stage;
-        report.tally = std::move(run.tally);
+        const Question question{Question::Kind::Confirm, title, restoretexts::confirmation(report.plan)};
+        SeriesSide::Choice changedOnly{translated(readbacktexts::kChangedOnly), options.changedOnly};
+        report.stage = WritesStage::PortClosed;
+        if (side.openPort()) {
+            report.stage = side.askChoosing(question, changedOnly) ? WritesStage::Ran : WritesStage::Cancelled;
+            if (report.stage == WritesStage::Ran)
+                restoreSteps(link, deviceImage(images, ImageKind::Host), report, side, changedOnly.chosen, options.check);
+        }
     }
     side.conclude(report);
     return report;

@@ -2,6 +2,7 @@
 // Writing a host image back to a host: the commands of the main window that
 // put each stored setting in again, run one by one over the road, as one
 // series on its side.
+#include "readback.h"
 #include "seriesside.h"
 
 #include "core/commands/road.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace veluna {
@@ -21,6 +23,7 @@ struct RestoreStep {
     QString value; // what a single setting is set to: "450.0125MHz"
     const CommandRules *rules = nullptr;
     std::function<BuiltRequest()> build;
+    std::vector<WrittenEntry> writes; // what it puts in the host, as the comparison names it
 };
 
 // A table-caller binding of the image: only a key press at the caller
@@ -28,6 +31,8 @@ struct RestoreStep {
 struct KeyPressBinding {
     int table = 0;
     QString record; // the whole record, for the log
+    QString callerCode; // "0A FF 00"
+    int index = 0;      // its place among the image's records
 };
 
 struct RestorePlan {
@@ -80,13 +85,36 @@ struct RestoreReport {
     RestorePlan plan;
     RestoreTally tally;
     std::vector<RestoreEntry> badItems; // the steps refused, each with its command's text
+    // Only what differs: the host read first, and what it already held.
+    struct HostFirst {
+        ReadBack read;
+        std::vector<RestoreStep> leftAlone;            // steps of the whole plan, in its order
+        std::vector<KeyPressBinding> keyPressesLeftAlone; // bindings the host holds as the image does
+    };
+    std::optional<HostFirst> hostFirst;
+    std::optional<CheckReport> check; // the host read back after writing
+    // Every step written, the host read first where it was to be, the check
+    // passed where there was one.
+    bool succeeded() const;
+};
+
+struct RestoreOptions {
+    // Read the host first and write only the items that differ; the
+    // operator may change it in the question.
+    bool changedOnly = false;
+    // Read the host back after writing and compare with the image.
+    bool check = false;
 };
 
 // Writes the host image of `images` back: refused when there is no host
 // image, or when any item of it would be refused by its command's own
 // rules (nothing is sent then); else the port, the question, the steps.
 // Never throws.
-RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSideOf<RestoreReport> &side);
+// With `changedOnly` taken, the host is read after the question and only
+// the steps that differ from it are written; with `check`, the host is
+// read back after the steps (unless they were stopped).
+RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSideOf<RestoreReport> &side,
+                          RestoreOptions options = {});
 
 // The steps of `plan` after its question, with their progress: the stage
 // and the tally. Each step is logged; the side may stop the series between
@@ -96,5 +124,8 @@ struct WritesRun {
     RestoreTally tally;
 };
 WritesRun runWrites(SerialLink &link, const RestorePlan &plan, const Question &question, SeriesSide &side);
+// The steps alone, once the port is open and the question answered: their
+// progress runs under `caption`. Never throws.
+RestoreTally writeSteps(SerialLink &link, const RestorePlan &plan, const QString &caption, SeriesSide &side);
 
 } // namespace veluna

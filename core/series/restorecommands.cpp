@@ -59,10 +59,10 @@ void addTransmitter(RestorePlan &plan, const Image &host)
     }
     plan.steps.push_back({
         .group = QCoreApplication::translate("veluna", "发射机频率"),
-        .value = megahertz.isEmpty() ? QCoreApplication::translate("veluna", "清除设置（出厂默认频率）")
-                                     : megahertz + QStringLiteral("MHz"),
+        .value = megahertz.isEmpty() ? QCoreApplication::translate("veluna", "清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
         .rules = &setting::kTransmitter,
         .build = [megahertz] { return setting::transmitterRequest(megahertz); },
+        .writes = {{compare::Item::TxFrequency}},
     });
 }
 
@@ -77,10 +77,10 @@ void addUnitType(RestorePlan &plan, const Image &host)
     const bool voice = isVoiceUnit(host);
     plan.steps.push_back({
         .group = QCoreApplication::translate("veluna", "信息机类型"),
-        .value
-        = voice ? QCoreApplication::translate("veluna", "语音机") : QCoreApplication::translate("veluna", "数字机"),
+        .value = voice ? QCoreApplication::translate("veluna", "语音机") : QCoreApplication::translate("veluna", "数字机"),
         .rules = voice ? &setting::kVoiceUnit : &setting::kDigitalUnit,
         .build = [entry = voice ? kVoiceEntry : kDigitalEntry] { return setting::unitTypeRequest(entry); },
+        .writes = {{compare::Item::UnitType}},
     });
 }
 
@@ -95,9 +95,10 @@ void addDisplay(RestorePlan &plan, const Image &host)
     plan.steps.push_back({
         .group = QCoreApplication::translate("veluna", "显示屏"),
         .value = QCoreApplication::translate("veluna", "%1，间隔%2秒")
-                     .arg(words::displayModeName(fields.mode), fields.interval),
+                    .arg(words::displayModeName(fields.mode), fields.interval),
         .rules = &setting::kDisplay,
         .build = [fields] { return setting::displayRequest(fields); },
+        .writes = {{compare::Item::Display}},
     });
 }
 
@@ -125,13 +126,12 @@ QString promptValue(const Image &host)
 {
     const auto word = [&host](int position, const auto &table) {
         const int code = host[position];
-        return code == codes::kNotSet ? QCoreApplication::translate("veluna", "无")
-                                      : QStringLiteral("“%1”").arg(entryText(table, code));
+        return code == codes::kNotSet ? QCoreApplication::translate("veluna", "无") : QStringLiteral("“%1”").arg(entryText(table, code));
     };
     return QCoreApplication::translate("veluna", "%1，呼叫发起人%2，1键%3，2键%4，3键%5")
-        .arg(entryText(codes::kLanguages, host[host::kPromptLanguage]),
-             word(host::kCallInitiator, codes::kCallInitiators), word(host::kKeyPhrases, codes::kKeyPhrases),
-             word(host::kKeyPhrases + 1, codes::kKeyPhrases), word(host::kKeyPhrases + 2, codes::kKeyPhrases));
+        .arg(entryText(codes::kLanguages, host[host::kPromptLanguage]), word(host::kCallInitiator, codes::kCallInitiators),
+             word(host::kKeyPhrases, codes::kKeyPhrases), word(host::kKeyPhrases + 1, codes::kKeyPhrases),
+             word(host::kKeyPhrases + 2, codes::kKeyPhrases));
 }
 
 // Prompts of a voice unit that were ever set.
@@ -148,14 +148,16 @@ void addPrompts(RestorePlan &plan, const Image &host)
             .value = promptValue(host),
             .rules = &voiceprompt::kPrompts,
             .build = [fields = promptFields(host)] { return voiceprompt::promptRequest(fields); },
+            .writes = {{compare::Item::PromptLanguage}, {compare::Item::CallInitiator}, {compare::Item::KeyPhrases}},
         });
     const struct {
         int position;
         const char *group;
         const CommandRules *rules;
+        compare::Field field;
     } places[] = {
-        {host::kHandheldByTable, QT_TRANSLATE_NOOP("veluna", "手持呼叫器（餐桌号方式）"), &handheld::kByTable},
-        {host::kHandheldByPager, QT_TRANSLATE_NOOP("veluna", "手持呼叫器（传呼号方式）"), &handheld::kByPager},
+        {host::kHandheldByTable, QT_TRANSLATE_NOOP("veluna", "手持呼叫器（餐桌号方式）"), &handheld::kByTable, compare::Field::ByTable},
+        {host::kHandheldByPager, QT_TRANSLATE_NOOP("veluna", "手持呼叫器（传呼号方式）"), &handheld::kByPager, compare::Field::ByPager},
     };
     for (const auto &place : places) {
         if (erased(host, place.position))
@@ -166,6 +168,7 @@ void addPrompts(RestorePlan &plan, const Image &host)
             .value = entryText(codes::kPlaces, code),
             .rules = place.rules,
             .build = [code] { return handheld::placeRequest(code); },
+            .writes = {{.item = compare::Item::HandheldPrompts, .field = place.field}},
         });
     }
 }
@@ -191,6 +194,8 @@ void addKeyPresses(RestorePlan &plan, const Image &host)
             .record = QCoreApplication::translate("veluna", "餐桌号 %1，特征码 %2，传呼号 %3")
                           .arg(table)
                           .arg(code.join(QLatin1Char(' ')), pagers.join(translated(kListSeparator))),
+            .callerCode = code.join(QLatin1Char(' ')),
+            .index = index,
         });
     }
 }
@@ -204,6 +209,7 @@ RestoreStep pagerWriteStep(int number, const pager::WriteFields &fields)
         .item = QString::number(number),
         .rules = &pager::kWrite,
         .build = [fields] { return pager::writeRequest(fields); },
+        .writes = {{compare::Item::Pagers, number}},
     };
 }
 

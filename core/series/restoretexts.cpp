@@ -84,6 +84,17 @@ QString nameOf(const RestoreStep &step)
     return step.item.isEmpty() ? step.group : step.group + QLatin1Char(' ') + step.item;
 }
 
+QStringList gatheredNames(const std::vector<RestoreStep> &steps)
+{
+    std::vector<Listed> listed;
+    for (const RestoreStep &step : steps)
+        listed.push_back({&step, {}});
+    QStringList names;
+    for (const Gathered &g : gather(listed))
+        names.append(whichOf(g));
+    return names;
+}
+
 QString progress(const RestorePlan &plan, int step)
 {
     return QCoreApplication::translate("veluna", "正在写入第 %1 条，共 %2 条：%3")

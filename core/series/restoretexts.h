@@ -5,6 +5,7 @@
 #include "restore.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace veluna::restoretexts {
 
@@ -13,6 +14,8 @@ inline constexpr char kTitle[] = QT_TRANSLATE_NOOP("veluna", "恢复到主机");
 QString confirmation(const RestorePlan &plan);
 // "传呼机 3", "发射机频率"
 QString nameOf(const RestoreStep &step);
+// The steps named group by group, in the order they first come: "传呼机 1、2、4", "发射机频率".
+QStringList gatheredNames(const std::vector<RestoreStep> &steps);
 // "正在写入第 3 条，共 46 条：传呼机 3"
 QString progress(const RestorePlan &plan, int step);
 // What was written, refused, failed and not run; `operation` names the run

@@ -17,6 +17,22 @@ public:
     virtual bool openPort() = 0;
     // The series' question, before anything is sent; false: nothing is sent.
     virtual bool ask(const Question &question) = 0;
+    // A question with a choice the operator may change while answering it
+    // (a check box): `choice` comes in as given and goes out as taken. A
+    // side that offers no choice asks the question, a choice taken shown
+    // under it as a ticked box.
+    struct Choice {
+        QString text;
+        bool chosen = false;
+    };
+    virtual bool askChoosing(const Question &question, Choice &choice)
+    {
+        if (!choice.chosen)
+            return ask(question);
+        Question named = question;
+        named.text += QStringLiteral("\n\u2611 ") + choice.text;
+        return ask(named);
+    }
     // The series starts; its progress runs up to `maximum`.
     virtual void begin(int maximum, const QString &caption) = 0;
     // Where the series stands.

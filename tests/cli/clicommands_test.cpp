@@ -1,7 +1,10 @@
 // veluna-cli's commands on a scripted line: each command's arguments to the
 // request on the wire and the printed outcome, each bad input to its
-// message with nothing sent, the questions, and the port that cannot open.
+// message with nothing sent, the questions, the port that cannot open, and
+// the files: names as the system's bytes, paths refused before the read, an
+// image that could not be written.
 #include "clirun.h"
+#include "support/filepermissions.h"
 #include "support/hexbytes.h"
 #include "support/testfiles.h"
 
@@ -11,8 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace veluna::test {
 namespace {
@@ -224,21 +231,32 @@ TEST(CliCommands, ABadPortTextIsOneLineNamingItWithStatusTwoAndNothingOpened)
         {{"--lang=en"}, "dev/ttyUSB0",
          "port \"dev/ttyUSB0\": a port is COM1 to COM9, a device path, tcp://HOST:PORT or rfc2217://HOST:PORT"},
     };
+    // The same text in VELUNA_COM1 (blanks around it trimmed) is judged the
+    // same way, with the same status.
+    const struct {
+        const char *what;
+        bool inVariable;
+    } ways[] = {{"--port", false}, {"VELUNA_COM1", true}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.line);
-        for (const std::vector<std::string> &command :
-             {std::vector<std::string>{"pager", "set", "3", "1234567"}, {"read", "host", "-o", "/tmp/never-written.bin"}}) {
-            CliOnScriptedLine cli;
-            cli.replyWith({});
-            std::vector<std::string> arguments = row.language;
-            arguments.insert(arguments.end(), {"--port", row.text});
-            arguments.insert(arguments.end(), command.begin(), command.end());
-            const CliRun run = cli.run(arguments);
-            EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, std::string("veluna-cli: --port: ") + row.line + "\n");
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(cli.port.openings, 0);
-            EXPECT_TRUE(cli.port.written.isEmpty());
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(way.what) + " " + row.text);
+            for (const std::vector<std::string> &command :
+                 {std::vector<std::string>{"pager", "set", "3", "1234567"}, {"read", "host", "-o", "/tmp/never-written.bin"}}) {
+                CliOnScriptedLine cli;
+                cli.replyWith({});
+                std::vector<std::string> arguments = row.language;
+                arguments.insert(arguments.end(), {"--port", way.inVariable ? "COM1" : row.text});
+                if (way.inVariable)
+                    qputenv("VELUNA_COM1", QByteArray(" \t") + row.text + "  ");
+                arguments.insert(arguments.end(), command.begin(), command.end());
+                const CliRun run = cli.run(arguments);
+                qunsetenv("VELUNA_COM1");
+                EXPECT_EQ(run.status, 2);
+                EXPECT_EQ(run.err, std::string("veluna-cli: ") + way.what + ": " + row.line + "\n");
+                EXPECT_EQ(run.out, "");
+                EXPECT_EQ(cli.port.openings, 0);
+                EXPECT_TRUE(cli.port.written.isEmpty());
+            }
         }
     }
 }
@@ -338,17 +356,32 @@ TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
     QDir().mkdir(folder);
     const QString fifo = dir.filePath(QStringLiteral("image.fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    // Qt's own reasons, in Chinese through Qt's catalogue.
+    // A link is written through: one into a missing folder cannot be.
+    const QString link = dir.filePath(QStringLiteral("link.bin"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing/host.bin")), link));
+    // A file this user may not write (root too, without its override).
+    const QString readOnly = dir.filePath(QStringLiteral("read-only.bin"));
+    putFile(readOnly, "old");
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const std::pair<QString, const char *> rows[] = {
         {folder, "文件名指向一个目录"},
         {dir.filePath(QStringLiteral("missing/host.bin")), "此文件或目录不存在"},
         {fifo, "不是普通文件"},
+        {QString(), "此文件或目录不存在"},
+        {link, "此文件或目录不存在"},
+        {readOnly, "权限被拒绝"},
     };
     for (const auto &[target, reason] : rows) {
         SCOPED_TRACE(target.toStdString());
         CliOnScriptedLine cli;
         cli.replyWith(QByteArray(128, '\xFF'));
-        const CliRun run = cli.run({"read", "internal", "-o", target.toStdString()});
+        CliRun run;
+        {
+            PermissionsApply permissions;
+            if (!permissions.applies() && target == readOnly)
+                continue; // root without a way to give up its override
+            run = cli.run({"read", "internal", "-o", target.toStdString()});
+        }
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(cli.port.openings, 0);
         EXPECT_TRUE(cli.port.written.isEmpty());
@@ -357,8 +390,128 @@ TEST(CliCommands, AReadToAPathThatCannotBeWrittenSendsNothing)
         EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({QStringLiteral("folder"), QStringLiteral("image.fifo")}));
+              QStringList({QStringLiteral("folder"), QStringLiteral("image.fifo"), QStringLiteral("link.bin"),
+                           QStringLiteral("read-only.bin")}));
     EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(fileContents(readOnly), "old");
+}
+
+// A read whose image could not be written after all (a file-size limit
+// met part way, as a full disk) is no success: status 1, the old file whole.
+TEST(CliCommands, AReadWhoseImageIsNotWrittenIsNoSuccess)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("host.bin"));
+    putFile(image, QByteArray(2048, '\x5A'));
+    CliOnScriptedLine cli;
+    cli.replyWith(QByteArray(128, '\xFF'));
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit cut = saved;
+    cut.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const CliRun run = cli.run({"read", "host", "-o", image.toStdString()});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "读取主机内容成功！\n") << "the read itself went well";
+    EXPECT_EQ(run.err.rfind("保存主机内容失败！\n", 0), 0) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(fileContents(image), QByteArray(2048, '\x5A'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("host.bin")});
+}
+
+// Names are the system's bytes: one that is not UTF-8 names its own file in
+// every command, never one with U+FFFD in its place.
+TEST(CliCommands, AFileNameThatIsNotUtf8ReachesTheFileSystemUnchanged)
+{
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    const std::string image = folder + "\xB4\xAB-out.bin";
+    const std::string replaced = folder + "\xEF\xBF\xBD\xEF\xBF\xBD-out.bin"; // what a lossy decoding names
+    const std::string list = folder + "\xC4\xFA\xBA\xC3.csv";               // 您好 in GB18030
+    const auto put = [](const std::string &name, const QByteArray &bytes) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0) << name;
+        ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    const auto contents = [](const std::string &name) {
+        QFile file;
+        const int fd = ::open(name.c_str(), O_RDONLY);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return QByteArray("(missing)");
+        return file.readAll();
+    };
+    put(replaced, "another file");
+    put(list, "1,1234567\n");
+
+    CliOnScriptedLine cli;
+    cli.replyWith(QByteArray(128, '\x11'));
+    const CliRun read = cli.run({"read", "host", "-o", image});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(contents(image), QByteArray(2048, '\x11'));
+    EXPECT_EQ(contents(replaced), "another file");
+
+    // The file was taken: an import asks first (and is left unanswered), a
+    // restore of these bytes names the items their commands refuse.
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char *says; // on standard error, if anything
+    } rows[] = {
+        {{"show", image, "发射机频率"}, 0, nullptr},
+        {{"hex", image}, 0, nullptr},
+        {{"restore", image}, 2, "以下 41 项不能写入主机"},
+        {{"pager", "import", list}, 2, "没有可回答的终端"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(joined(row.arguments));
+        CliOnScriptedLine again;
+        const CliRun run = again.run(row.arguments);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        EXPECT_EQ(run.err.find("打开文件失败"), std::string::npos) << run.err;
+        if (row.says)
+            EXPECT_NE(run.err.find(row.says), std::string::npos) << run.err;
+        EXPECT_TRUE(again.port.written.isEmpty());
+    }
+}
+
+// A receiver image is no host image: restore refuses it with nothing sent.
+// An image that is no host image to write: a receiver's, or bytes whose
+// items their commands would refuse. Named, status 2, nothing sent.
+TEST(CliCommands, ARestoreOfAnImageNoHostHoldsSendsNothing)
+{
+    QTemporaryDir dir;
+    QByteArray random(2048, 0);
+    quint32 seed = 11;
+    for (char &byte : random) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 16);
+    }
+    const struct {
+        const char *what;
+        QByteArray image;
+        const char *err; // standard error begins with it
+    } rows[] = {
+        {"a receiver's image", QByteArray(256, '\xFF'), "此文件是接收机内容，不能恢复到主机！\n"},
+        {"all zero", QByteArray(2048, 0), "以下 1 项不能写入主机，没有写入任何内容：\n    显示屏：间隔时间必须在2-30秒之间！\n"},
+        {"random bytes", random, "以下 "},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString image = dir.filePath(QString::fromUtf8(row.what) + ".bin");
+        putFile(image, row.image);
+        CliOnScriptedLine cli;
+        cli.replyWith({});
+        const CliRun run = cli.run({"restore", image.toStdString(), "--yes"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind(row.err, 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(cli.port.openings, 0);
+        EXPECT_TRUE(cli.port.written.isEmpty());
+    }
 }
 
 // The log's lines on a terminal: each on a line of its own, never run on
@@ -403,6 +556,7 @@ TEST(CliCommands, AResultThatCannotBeWrittenOutIsNoSuccess)
         {"show", image.toStdString(), "pagers", "--csv"},
         {"hex", image.toStdString()},
         {"pager", "set", "3", "1234567"},
+        {"--version"},
     };
     for (const auto &arguments : rows) {
         SCOPED_TRACE(joined(arguments));

@@ -171,6 +171,27 @@ TEST_F(CliImport, AFileThatCannotBeTakenSendsNothing)
     }
 }
 
+// Past a thousand bad rows the rest are counted; --verbose names them all.
+TEST_F(CliImport, PastAThousandBadRowsTheRestAreCountedUnlessVerbose)
+{
+    const std::string list = file("many.csv", QByteArray("0,0\n").repeated(1500));
+    const auto linesOf = [](const std::string &text) { return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts); };
+    CliOnScriptedLine line;
+    const CliRun counted = line.run({"pager", "import", list, "--yes"});
+    EXPECT_EQ(counted.status, 2);
+    const QStringList lines = linesOf(counted.err);
+    ASSERT_EQ(lines.size(), 1 + 1000 + 1) << counted.err.substr(0, 200);
+    EXPECT_EQ(lines[1000], "第 1000 行：传呼号必须为1-40的数字！");
+    EXPECT_EQ(lines.last(), "……另有 500 行有误（加 --verbose 可逐行列出）。");
+
+    const CliRun every = line.run({"-v", "pager", "import", list, "--yes"}, {.logged = true});
+    EXPECT_EQ(every.status, 2);
+    const QStringList all = linesOf(every.err).filter(QStringLiteral("行："));
+    ASSERT_EQ(all.size(), 1500);
+    EXPECT_EQ(all.last(), "第 1500 行：传呼号必须为1-40的数字！");
+    EXPECT_TRUE(line.port.written.isEmpty());
+}
+
 TEST_F(CliImport, TheQuestionIsAskedOnTheTerminalAndAnUnansweredOneSendsNothing)
 {
     struct Asked {

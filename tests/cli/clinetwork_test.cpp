@@ -1,14 +1,15 @@
 // The veluna-cli program on a network port: through ser2net in front of the
 // simulated host (a pager write, a host read, a restore, VELUNA_COM1 naming
 // the server, the server ending mid-read and coming back, the Telnet
-// COM-PORT accepter), and against loopback ports that refuse or never
-// answer (the opening's bound).
+// COM-PORT accepter), against loopback ports that refuse or never answer
+// and a name server that never answers (the opening's bound).
 #include "cliprocess.h"
 #include "hostsimharness.h"
 #include "networkporttesting.h"
 #include "ser2netbridge.h"
 
 #include "common/memorymap.h"
+#include "line/frame.h"
 #include "support/hostmemory.h"
 #include "support/qtprinters.h"
 
@@ -21,6 +22,8 @@ namespace veluna::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int kNoNamespaces = 77; // silentnetwork's status where none may be made
 
 const QString kPagerThree = QStringLiteral("传呼号     地址码       极性      机型      速率     音调\n"
                                            "  3     1 2 3 4 5 6 7     反     数字标准    1200    音调1\n");
@@ -158,6 +161,35 @@ TEST(CliNetworkOpening, ARefusedOrUnansweredPortGivesStatusThreeWithinTheBound)
         EXPECT_LE(ran.elapsedMs, c.programAtMostMs);
         EXPECT_FALSE(QFile::exists(program.file("never.bin")));
     }
+}
+
+// An empty pager slot is the byte FF, Telnet's IAC: doubled on the way
+// out, it reaches the host as one FF, and the host hears the request byte
+// for byte.
+TEST_F(CliThroughRfc2217, EmptySlotsReachTheHostAsTheyAreSent)
+{
+    const Ran bound = cli({"table", "bind", "12", "5"});
+    ASSERT_EQ(bound.status, 0) << bound.err.toStdString() << bridge.log().toStdString();
+    EXPECT_EQ(bound.out, "设置餐桌号成功！\n");
+    ASSERT_FALSE(host.requests().isEmpty());
+    EXPECT_EQ(host.requests().last(), frame::request(3, QByteArray::fromHex("00000C05FFFF")));
+    EXPECT_EQ(host.hostMemory().mid(memmap::host::tableRecord(0) + memmap::tablerec::kTableHigh, 5),
+              QByteArray::fromHex("000C05FFFF"));
+}
+
+// A name the name server never answers for (it would give up after 30 s):
+// the lookup is left at the bound and the program ends there.
+TEST(CliNetworkOpening, ANameNoServerAnswersForEndsAtTheBound)
+{
+    CliProcess program;
+    program.through = {QStringLiteral(VELUNA_SILENT_NETWORK)};
+    const Ran ran = program.run({"--port", "tcp://foo.example.com:4001", "pager", "delete", "1"});
+    if (ran.status == kNoNamespaces)
+        GTEST_SKIP() << "no network namespace here: " << ran.err.toStdString();
+    EXPECT_EQ(ran.status, 3);
+    EXPECT_EQ(ran.err, "veluna-cli: tcp://foo.example.com:4001: 3秒内没有连上\n");
+    EXPECT_GE(ran.elapsedMs, 2900);
+    EXPECT_LE(ran.elapsedMs, 3800);
 }
 
 } // namespace

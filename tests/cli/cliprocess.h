@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -30,6 +35,12 @@ public:
     QString program = QStringLiteral(VELUNA_CLI_PROGRAM);
     // Set over the test's environment for each run; an empty value unsets.
     std::vector<std::pair<QString, QString>> variables;
+    QStringList through; // a program the command runs under, with its arguments
+    // Where standard output goes: to the test, into a pipe whose reader has
+    // gone (`| true`), or to a full device (`>/dev/full`).
+    enum class Output { Read, ClosedPipe, Full };
+    Output output = Output::Read;
+    std::optional<rlim_t> fileSizeLimit; // bytes, as `ulimit -f` sets it
 
     QString file(const char *name) const { return dir_.filePath(QString::fromUtf8(name)); }
 
@@ -50,10 +61,33 @@ public:
         }
         QProcess process;
         process.setProcessEnvironment(environment);
+        int pipe[2] = {-1, -1};
+        if (output == Output::ClosedPipe && ::pipe2(pipe, O_CLOEXEC) == 0)
+            ::close(pipe[0]); // no reader from the start
+        process.setChildProcessModifier([this, pipe] {
+            // As a shell leaves them: the signals do what they do by default.
+            std::signal(SIGPIPE, SIG_DFL);
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (output == Output::ClosedPipe)
+                ::dup2(pipe[1], STDOUT_FILENO);
+            if (output == Output::Full) {
+                const int full = ::open("/dev/full", O_WRONLY);
+                ::dup2(full, STDOUT_FILENO);
+            }
+            if (fileSizeLimit) {
+                const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        });
         QElapsedTimer clock;
         clock.start();
-        process.start(program, arguments);
+        if (through.isEmpty())
+            process.start(program, arguments);
+        else
+            process.start(through.first(), through.mid(1) + QStringList{program} + arguments);
         process.closeWriteChannel();
+        if (pipe[1] >= 0)
+            ::close(pipe[1]);
         Ran ran;
         if (!process.waitForFinished(kCliGuardMs) || process.exitStatus() != QProcess::NormalExit)
             return ran;

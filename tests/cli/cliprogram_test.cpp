@@ -1,9 +1,12 @@
 // The veluna-cli program against the veluna-hostsim program over a
 // pseudo-terminal, with no display and no Qt platform plugin: a host read,
 // shown, erased and restored; a pager written and read back; a site's
-// pagers imported and exported again; a silent host; a missing port.
+// pagers imported and exported again; a silent host; a missing port; a
+// result that cannot be written (a closed pipe, a full device, a file-size
+// limit).
 #include "cliprocess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,6 +85,29 @@ TEST_F(CliProgram, ARestoreGivesTheHostBackButItsTableCallers)
     const Ran after = cli({"show", file("after.bin"), "传呼号", "餐桌号", "发射机频率"});
     EXPECT_EQ(after.out, QString(before.out).replace(QRegularExpression(QStringLiteral("\\[餐桌号\\]\n[^\\[]*")),
                                                       QStringLiteral("[餐桌号]\n没有餐桌号！\n\n")));
+}
+
+// Bytes no host holds given to restore: the items their commands refuse
+// are named, status 2, and the host is left as it was (a read shows it
+// still erased).
+TEST_F(CliProgram, ARestoreOfZerosOrRandomBytesLeavesTheHostAsItWas)
+{
+    HostProgram host(link);
+    QByteArray random(2048, 0);
+    quint32 seed = 5;
+    for (char &byte : random) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 16);
+    }
+    for (const auto &[name, bytes] : {std::pair{"zeros.bin", QByteArray(2048, 0)}, std::pair{"random.bin", random}}) {
+        veluna::test::putFile(file(name), bytes);
+        const Ran restored = cli({"restore", file(name), "--yes"});
+        EXPECT_EQ(restored.status, 2) << name;
+        EXPECT_TRUE(restored.err.startsWith(QStringLiteral("以下 "))) << restored.err.toStdString();
+        EXPECT_EQ(restored.out, "") << name;
+    }
+    ASSERT_EQ(cli({"read", "host", "-o", file("after.bin")}).status, 0);
+    EXPECT_EQ(veluna::test::fileContents(file("after.bin")), QByteArray(2048, '\xFF')) << "nothing was written";
 }
 
 TEST_F(CliProgram, AWrittenPagerIsShownByAFreshRead)
@@ -167,6 +193,39 @@ TEST_F(CliProgram, AMissingPortGivesStatusThreeWithTheSystemsReason)
     EXPECT_TRUE(ran.err.contains(QStringLiteral("No such file or directory"))) << ran.err.toStdString();
     const Ran byPath = cli({"--port", file("gone"), "read", "host", "-o", file("x.bin")});
     EXPECT_EQ(byPath.status, 3);
+}
+
+// A write that fails ends the program with status 1 and the reason, never
+// by a signal (SIGPIPE, SIGXFSZ); an old image stays whole.
+TEST_F(CliProgram, AResultThatCannotBeWrittenIsStatusOneWithTheReason)
+{
+    HostProgram host(link);
+    program.com1 = link;
+    struct Case {
+        const char *what;
+        CliProcess::Output output;
+        std::optional<rlim_t> fileSizeLimit;
+        QStringList arguments;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"| true", CliProcess::Output::ClosedPipe, std::nullopt, {"pager", "delete", "2"}, "无法写入标准输出"},
+        {">/dev/full", CliProcess::Output::Full, std::nullopt, {"--version"}, "无法写入标准输出"},
+        {"ulimit -f 1", CliProcess::Output::Read, 1024, {"read", "host", "-o", file("site.bin")}, "File too large"},
+    };
+    const QByteArray old(2048, '\x5A');
+    veluna::test::putFile(file("site.bin"), old);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        program.output = c.output;
+        program.fileSizeLimit = c.fileSizeLimit;
+        const Ran ran = program.run(c.arguments);
+        EXPECT_EQ(ran.status, 1) << "-1: ended by a signal";
+        EXPECT_TRUE(ran.err.contains(QString::fromUtf8(c.reason))) << ran.err.toStdString();
+    }
+    EXPECT_EQ(veluna::test::fileContents(file("site.bin")), old);
+    EXPECT_EQ(QDir(program.file("")).entryList({"*site.bin*"}, QDir::Files | QDir::Hidden), QStringList{"site.bin"})
+        << "nothing left beside";
 }
 
 } // namespace

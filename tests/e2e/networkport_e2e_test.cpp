@@ -1,7 +1,7 @@
 // The tool on a network port: through ser2net in front of the simulated
 // host (the commands, the server going away and coming back, VELUNA_COM<n>
-// holding a tcp:// text), and against loopback ports that refuse or never
-// answer (the opening's bound).
+// holding a tcp:// text), against loopback ports that refuse or never
+// answer and a name server that never answers (the opening's bound).
 #include "faultmatrixcommands.h"
 #include "networkporttesting.h"
 #include "toolthroughser2net.h"
@@ -11,7 +11,9 @@
 
 #include "windows/read/form3.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -173,6 +175,43 @@ TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
             EXPECT_GE(opening.ticks, c.atLeastMs / 50 / 2) << "the event loop ran while connecting";
         }
     }
+}
+
+// Run by the test below, inside a network whose name server never answers:
+// the lookup is left at the bound, the box shown.
+TEST(NetworkPortOpening, DISABLED_ANameNoServerAnswersForInsideItsNetwork)
+{
+    ToolOnTheHost tool;
+    LoggedWarnings warnings;
+    const QString text = QStringLiteral("tcp://foo.example.com:4001");
+    const Opening opening = pressOpen(tool, text);
+    EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}}));
+    EXPECT_GE(opening.elapsedMs, 2900);
+    EXPECT_LE(opening.elapsedMs, 3500);
+    EXPECT_GE(opening.ticks, 25) << "the event loop ran during the lookup";
+    EXPECT_EQ(warnings.lines(), QStringList{text + QStringLiteral(": 3秒内没有连上")});
+}
+
+// The system's lookup would give up after 30 s; neither the opening nor the
+// program's end waits for it.
+TEST(NetworkPortOpening, ANameNoServerAnswersForIsLeftAtTheBound)
+{
+    constexpr int kNoNamespaces = 77; // silentnetwork's status where none may be made
+    QProcess inside;
+    inside.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    inside.start(QStringLiteral(VELUNA_SILENT_NETWORK),
+                 {QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=NetworkPortOpening.DISABLED_ANameNoServerAnswersForInsideItsNetwork")});
+    ASSERT_TRUE(inside.waitForFinished(60000));
+    const qint64 elapsedMs = timer.elapsed();
+    const QString output = QString::fromUtf8(inside.readAll());
+    if (inside.exitCode() == kNoNamespaces)
+        GTEST_SKIP() << "no network namespace here: " << output.toStdString();
+    EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_LE(elapsedMs, 10000) << "the program's end waited for the lookup";
 }
 
 } // namespace

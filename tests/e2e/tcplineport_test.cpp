@@ -173,5 +173,56 @@ TEST(TcpLinePort, DataBeforeTheFarLineIsSetIsNotKept)
     far.join();
 }
 
+// The far line counts as set only when the server has confirmed each of
+// the four settings as asked: 9600 baud, 8 data bits, no parity, 1 stop bit.
+TEST(TcpLinePort, AnRfc2217PortOpensOnlyOnEverySettingConfirmedAsAsked)
+{
+    const struct {
+        const char *what;
+        const char *confirmed; // the server's four subnegotiations, hex
+        const char *refusal;   // nothing: it opens
+    } cases[] = {
+        {"9600 8N1", "FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C6701FFF0 FFFA2C6801FFF0", nullptr},
+        {"19200 baud", "FFFA2C6500004B00FFF0 FFFA2C6608FFF0 FFFA2C6701FFF0 FFFA2C6801FFF0",
+         "服务器把线路设为19200波特，数据位8，校验1，停止位1，而不是9600波特"},
+        {"7 data bits", "FFFA2C6500002580FFF0 FFFA2C6607FFF0 FFFA2C6701FFF0 FFFA2C6801FFF0",
+         "服务器把线路设为9600波特，数据位7，校验1，停止位1，而不是9600波特"},
+        {"even parity", "FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C6703FFF0 FFFA2C6801FFF0",
+         "服务器把线路设为9600波特，数据位8，校验3，停止位1，而不是9600波特"},
+        {"2 stop bits", "FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C6701FFF0 FFFA2C6802FFF0",
+         "服务器把线路设为9600波特，数据位8，校验1，停止位2，而不是9600波特"},
+        {"the baud rate alone", "FFFA2C6500002580FFF0", "服务器3秒内没有确认线路设置（RFC 2217）"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackServer server;
+        std::thread far([&server, &c] {
+            const int socket = server.accept();
+            const QByteArray confirmed = QByteArray::fromHex(c.confirmed);
+            ::send(socket, confirmed.constData(), confirmed.size(), MSG_NOSIGNAL);
+            char byte = 0;
+            while (::recv(socket, &byte, 1, 0) > 0) { // until the client goes
+            }
+            ::close(socket);
+        });
+        TcpLinePort port;
+        const PortName name = *parsePortName(QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.port())).name;
+        if (!c.refusal) {
+            EXPECT_NO_THROW(port.open(name));
+            EXPECT_TRUE(port.isOpen());
+        } else {
+            try {
+                port.open(name);
+                ADD_FAILURE() << "opened";
+            } catch (const PortError &error) {
+                EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.refusal))) << error.what();
+            }
+            EXPECT_FALSE(port.isOpen());
+        }
+        port.close();
+        far.join();
+    }
+}
+
 } // namespace
 } // namespace veluna::test

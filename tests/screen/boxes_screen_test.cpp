@@ -13,8 +13,11 @@
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
 #include "line/seriallink.h"
+#include "core/series/readbacktexts.h"
+#include "core/texts/language.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,9 +33,11 @@ namespace {
 class BoxesOnScreen : public MainWindowShown<VirtualClock, QtMessageBoxes> {
 protected:
     // Runs `command`; where a message box comes up, notes where it stands
-    // once the window manager has placed it and presses `answer`.
+    // once the window manager has placed it, lets `inspect` look at it and
+    // presses `answer`.
     std::optional<QRect> boxPlaceDuring(const std::function<void()> &command,
-                                        QMessageBox::StandardButton answer = QMessageBox::Ok)
+                                        QMessageBox::StandardButton answer = QMessageBox::Ok,
+                                        const std::function<void(QMessageBox &)> &inspect = {})
     {
         std::optional<QRect> place;
         QTimer watch;
@@ -57,6 +62,8 @@ protected:
             if (steady < 15 && ++waited < 250)
                 return;
             place = now;
+            if (inspect)
+                inspect(*box);
             keepShot(grabScreen(), QStringLiteral("box-%1").arg(box->windowTitle()));
             box->button(answer)->click();
         });
@@ -107,6 +114,57 @@ TEST_F(BoxesOnScreen, TheRestoreQuestionOfAFullHostStandsWholeOnTheScreen)
         boxPlaceDuring([&] { QTest::mouseClick(reader->Command8, Qt::LeftButton); }, QMessageBox::Cancel);
     ASSERT_TRUE(place.has_value());
     EXPECT_TRUE(reader->screen()->availableGeometry().contains(*place)) << "the question whole on the screen";
+    EXPECT_TRUE(port.written.isEmpty()) << "nothing sent after Cancel";
+}
+
+// The restore question's choice, in either language: the check box whole
+// inside its box, between the text and the buttons.
+class RestoreChoiceInLanguage : public BoxesOnScreen, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        installLanguage(GetParam());
+        BoxesOnScreen::SetUp();
+    }
+    void TearDown() override
+    {
+        BoxesOnScreen::TearDown();
+        installLanguage(Language::Chinese);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RestoreChoiceInLanguage, ::testing::Values(Language::Chinese, Language::English));
+
+TEST_P(RestoreChoiceInLanguage, StandsWholeInTheQuestion)
+{
+    QTest::mouseClick(main->Command12, Qt::LeftButton);
+    auto *reader = main->findChild<form3 *>();
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+    QTest::qWait(300);
+    takeFromFile(images, ImageKind::Host, readMemoryFixture(kFullHost));
+    QString caption;
+    QRect choice, room, buttons;
+    int needed = 0;
+    const auto place = boxPlaceDuring([&] { QTest::mouseClick(reader->Command8, Qt::LeftButton); }, QMessageBox::Cancel,
+                                      [&](QMessageBox &box) {
+                                          QCheckBox *check = box.checkBox();
+                                          if (!check || !check->isVisible())
+                                              return;
+                                          caption = check->text();
+                                          choice = QRect(check->mapTo(&box, QPoint(0, 0)), check->size());
+                                          needed = check->sizeHint().width();
+                                          room = box.rect();
+                                          buttons = QRect(box.button(QMessageBox::Ok)->mapTo(&box, QPoint(0, 0)),
+                                                          box.button(QMessageBox::Ok)->size());
+                                          keepShot(grabScreen(box.frameGeometry()),
+                                                   QStringLiteral("restore-choice-%1")
+                                                       .arg(GetParam() == Language::English ? "en" : "zh"));
+                                      });
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(caption, translated(readbacktexts::kChangedOnly));
+    EXPECT_TRUE(room.contains(choice)) << "the check box inside its box";
+    EXPECT_GE(choice.width(), needed) << "its caption whole";
+    EXPECT_LT(choice.bottom(), buttons.top()) << "above the buttons";
     EXPECT_TRUE(port.written.isEmpty()) << "nothing sent after Cancel";
 }
 

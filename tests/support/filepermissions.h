@@ -1,7 +1,8 @@
 #pragma once
 // File permissions that hold in tests run as root: while it lives, this
 // thread gives up the capabilities that let root read and write past a
-// file's permission bits (it keeps them permitted and takes them back).
+// file's permission bits and act as any file's owner (a sticky folder's
+// rule) (it keeps them permitted and takes them back).
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,7 +20,7 @@ public:
         if (syscall(SYS_capget, &header_, saved_) != 0)
             return;
         __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
         applies_ = syscall(SYS_capset, &header_, lowered) == 0;
         lowered_ = applies_;
     }

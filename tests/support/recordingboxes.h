@@ -23,6 +23,8 @@ public:
     QList<ShownBox> shown;
     QList<QWidget *> owners; // the window each box was shown over
     QList<bool> confirmAnswers; // taken in order; OK when the list runs out
+    QList<QString> choices;     // the check box of each confirmation that had one
+    QList<bool> choiceAnswers;  // how each check box is left, in order; as given when the list runs out
     std::function<void(const ShownBox &)> onShow;
 
     void error(const QString &text, const QString &title) override { record({BoxKind::Error, title, text}); }
@@ -32,10 +34,18 @@ public:
         record({BoxKind::Confirm, title, text});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
     }
+    bool confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override
+    {
+        choices.append(choice);
+        if (!choiceAnswers.isEmpty())
+            chosen = choiceAnswers.takeFirst();
+        return confirm(text, title);
+    }
     void clear()
     {
         shown.clear();
         owners.clear();
+        choices.clear();
     }
 
 private:

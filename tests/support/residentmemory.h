@@ -6,6 +6,15 @@
 
 namespace veluna::test {
 
+// Whether the resident memory tells what the program holds: not under
+// AddressSanitizer, which keeps freed memory aside to catch a use after
+// it is freed.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kResidentMemoryTellsWhatIsHeld = false;
+#else
+inline constexpr bool kResidentMemoryTellsWhatIsHeld = true;
+#endif
+
 // VmRSS of /proc/self/status in kilobytes; 0 where there is none.
 inline long residentKilobytes()
 {

@@ -304,6 +304,27 @@ TEST(HostPagerTypes, EachTypeStoresTheLetterOfItsModelAndRate)
     }
 }
 
+// A pager write dropped is answered as done and keeps nothing; a write
+// refused at once is not counted.
+TEST(HostPagerWrites, TheWriteDroppedIsAnsweredButNotKept)
+{
+    HostState state;
+    Surroundings around;
+    around.droppedPagerWrites = {2};
+    const auto write = [&](int pager, int polarity) {
+        const QByteArray payload = QByteArray::fromHex("00") + char(pager) + QByteArray::fromHex("0000") + char(polarity)
+                                   + QByteArray(7, 1) + char(0);
+        return respond(state, {1, payload}, around).payload;
+    };
+    EXPECT_EQ(write(1, 0), QByteArray());
+    EXPECT_EQ(write(2, 5), kRefused) << "polarity 5: refused, not counted";
+    EXPECT_EQ(write(2, 0), QByteArray()) << "answered as done";
+    EXPECT_EQ(write(3, 0), QByteArray());
+    EXPECT_FALSE(memmap::pagerrec::isEmpty(state.at(host::pagerRecord(1))));
+    EXPECT_TRUE(memmap::pagerrec::isEmpty(state.at(host::pagerRecord(2)))) << "the second write counted is lost";
+    EXPECT_FALSE(memmap::pagerrec::isEmpty(state.at(host::pagerRecord(3))));
+}
+
 TEST(HostCommandIndex, KnowsExactlyTheLengthsOfEachCommand)
 {
     struct Length {

@@ -35,7 +35,7 @@ TEST(HostOptions, EveryKnobTakesItsValue)
     const auto parsed = parse({"--reply-delay", "5", "--key-delay", "200", "--split-gap", "1500", "--pace",
                                "--caller-code", "0a0B0c", "--unit", "voice", "--fault", "doubled-lead-in", "--link",
                                "/tmp/com1", "--load", "in.bin", "--save", "out.bin", "--unpressed", "2,5-7",
-                               "--unpressed-table", "12,12,40", "--table-capacity", "0"});
+                               "--unpressed-table", "12,12,40", "--table-capacity", "0", "--drop-pager-write", "3,5-6"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options &options = std::get<Options>(parsed);
     EXPECT_EQ(options.knobs.replyDelay, milliseconds(5));
@@ -51,6 +51,7 @@ TEST(HostOptions, EveryKnobTakesItsValue)
     EXPECT_EQ(options.unpressed.bindings, QSet<int>({2, 5, 6, 7}));
     EXPECT_EQ(options.unpressed.tables, QList<int>({12, 12, 40}));
     EXPECT_EQ(options.tableCapacity, 0);
+    EXPECT_EQ(options.droppedPagerWrites, QSet<int>({3, 5, 6}));
 }
 
 TEST(HostOptions, BadValuesAreErrors)
@@ -62,6 +63,7 @@ TEST(HostOptions, BadValuesAreErrors)
         {"--unpressed", "0"},      {"--unpressed", "3-1"},   {"--unpressed", "x"},      {"--unpressed", "1-100001"},
         {"--unpressed", "2,"},     {"--unpressed-table", "65536"}, {"--unpressed-table", "2-3"},
         {"--table-capacity", "229"}, {"--table-capacity", "1,2"}, {"--table-capacity", "-1"},
+        {"--drop-pager-write", "0"}, {"--drop-pager-write", "x"},
     };
     for (const auto &arguments : bad)
         EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments.join(' ').toStdString();
@@ -74,7 +76,7 @@ TEST(HostOptions, HelpNamesEveryOptionAndFault)
     const QString help = std::get<ShowText>(parsed).text;
     for (const char *option : {"--link", "--reply-delay", "--key-delay", "--split-gap", "--pace", "--caller-code",
                                "--load", "--save", "--unit", "--unpressed", "--unpressed-table", "--table-capacity",
-                               "--fault"})
+                               "--drop-pager-write", "--fault"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const auto &entry : faultNames())
         EXPECT_TRUE(help.contains(QLatin1String(entry.name))) << entry.name;

@@ -6,12 +6,14 @@
 
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
+#include "core/lists/sitelistexport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -68,6 +70,23 @@ TEST_F(ImageFiles, AWriteReplacesTheWholeFileAndLeavesNothingBeside)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("host.bin")});
 }
 
+// A link stays a link: the file it names takes the bytes, its mode kept.
+TEST_F(ImageFiles, AWriteThroughALinkReplacesTheFileItNames)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("kept"));
+    const QString file = path(QStringLiteral("kept/host.bin"));
+    putFile(file, pattern(2048, 3));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept/host.bin"), path(QStringLiteral("link.bin"))));
+    ASSERT_EQ(imagefile::write(path(QStringLiteral("link.bin")), pattern(2048)), std::nullopt);
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("link.bin"))).symLinkTarget(), file);
+    EXPECT_EQ(fileContents(file), pattern(2048));
+    struct stat written {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(path(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden), QStringList{"host.bin"});
+}
+
 // --- what a write cannot do: a reason, and nothing half-written -------------
 
 TEST_F(ImageFiles, AWriteThatCannotBeMadeGivesTheReason)
@@ -87,7 +106,12 @@ TEST_F(ImageFiles, AWriteThatCannotBeMadeGivesTheReason)
         {"a folder that does not exist", path(QStringLiteral("missing/host.bin")), "No such file"},
         {"a path under a file", plainFile + QStringLiteral("/host.bin"), "Not a directory"},
         {"a FIFO", fifo, "不是普通文件"},
+        {"no name", QString(), "No such file"},
+        {"a link into a missing folder", path(QStringLiteral("link.bin")), "No such file"},
+        {"a loop of links", path(QStringLiteral("loop.bin")), "Too many levels of symbolic links"},
     };
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("missing/host.bin")), path(QStringLiteral("link.bin"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.bin"), path(QStringLiteral("loop.bin"))));
     for (const auto &row : cases) {
         // Known before the write, in the words the write gives.
         const auto problem = imagefile::writeProblem(row.target);
@@ -98,7 +122,10 @@ TEST_F(ImageFiles, AWriteThatCannotBeMadeGivesTheReason)
     EXPECT_EQ(imagefile::writeProblem(path(QStringLiteral("new.bin"))), std::nullopt);
     EXPECT_EQ(imagefile::writeProblem(plainFile), std::nullopt);
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "the FIFO is still a FIFO";
-    EXPECT_EQ(entries(), QStringList({QStringLiteral("folder"), QStringLiteral("plain")}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("folder"), QStringLiteral("image.fifo"), QStringLiteral("link.bin"),
+                           QStringLiteral("loop.bin"), QStringLiteral("plain")}));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.bin"))).isSymLink()) << "the link stays a link";
     EXPECT_TRUE(QDir(path(QStringLiteral("folder"))).isEmpty());
     EXPECT_EQ(fileContents(plainFile), "x");
 }
@@ -140,6 +167,46 @@ TEST_F(ImageFiles, AWriteCutShortLeavesTheOldFile)
     EXPECT_TRUE(reason->contains(QStringLiteral("too large"))) << reason->toStdString();
     EXPECT_EQ(fileContents(file), pattern(2048, 5)) << "the file is as it was";
     EXPECT_EQ(entries(), QStringList{QStringLiteral("host.bin")}) << "no temporary file is left";
+}
+
+// The last step fails: the rename over a file of another user in a folder
+// of another user with the sticky bit (as /tmp), which the checks before
+// cannot see. An image and a list alike are not written, and say so.
+TEST_F(ImageFiles, AWriteWhoseRenameFailsIsNoSuccess)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file and its folder to another user";
+    const QString shared = path(QStringLiteral("shared"));
+    QDir(dir.path()).mkdir(QStringLiteral("shared"));
+    const QString file = shared + QStringLiteral("/site.bin");
+    putFile(file, pattern(2048, 5));
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), kOther, kOther), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), kOther, kOther), 0);
+    const struct {
+        const char *what;
+        std::function<std::optional<QString>()> write;
+    } writers[] = {
+        {"an image", [&] { return imagefile::write(file, pattern(2048)); }},
+        {"a list", [&] { return sitelist::writeExported(file, {.bytes = "传呼号\r\n"}); }},
+    };
+    for (const auto &writer : writers) {
+        SCOPED_TRACE(writer.what);
+        std::optional<QString> reason;
+        {
+            PermissionsApply permissions;
+            if (!permissions.applies())
+                GTEST_SKIP() << "running as root without a way to give up the permission override";
+            ASSERT_EQ(imagefile::writeProblem(file), std::nullopt) << "nothing to see before";
+            reason = writer.write();
+        }
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_TRUE(reason->contains(QStringLiteral("Operation not permitted"))) << reason->toStdString();
+        EXPECT_EQ(fileContents(file), pattern(2048, 5));
+        EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList{"site.bin"}) << "nothing left beside";
+    }
 }
 
 // --- what a read refuses ----------------------------------------------------

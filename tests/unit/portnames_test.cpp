@@ -124,9 +124,11 @@ TEST(PortNames, AComPortStandsForWhatItsVariableNames)
     };
     const Case cases[] = {
         {"/tmp/some-line", Kind::Device, "COM4 (/tmp/some-line)"},
-        {"relative-line", Kind::Device, "COM4 (relative-line)"},
         {"tcp://127.0.0.1:4001", Kind::Tcp, "COM4 (tcp://127.0.0.1:4001)"},
         {"rfc2217://[::1]:2217", Kind::Rfc2217, "COM4 (rfc2217://[::1]:2217)"},
+        // Trimmed as a typed name is, never a device path of blanks.
+        {" \ttcp://127.0.0.1:4001 ", Kind::Tcp, "COM4 (tcp://127.0.0.1:4001)"},
+        {"  /tmp/some-line\n", Kind::Device, "COM4 (/tmp/some-line)"},
     };
     for (const auto &c : cases) {
         qputenv("VELUNA_COM4", c.variable);
@@ -134,8 +136,28 @@ TEST(PortNames, AComPortStandsForWhatItsVariableNames)
         EXPECT_EQ(resolved.target.kind, c.kind) << c.variable;
         EXPECT_EQ(resolved.label, QLatin1String(c.label)) << c.variable;
     }
-    qputenv("VELUNA_COM4", "tcp://127.0.0.1:99999");
-    EXPECT_THROW(resolvePort(PortName::com(4)), PortError);
+    // Judged as a typed name is; a COM name would lead to another variable.
+    const struct {
+        const char *variable;
+        const char *problem;
+    } refusals[] = {
+        {"tcp://127.0.0.1:99999", "VELUNA_COM4: 端口“tcp://127.0.0.1:99999”：端口号“99999”无效"},
+        {" tcp://127.0.0.1:99999", "VELUNA_COM4: 端口“tcp://127.0.0.1:99999”：端口号“99999”无效"},
+        {"relative-line", "VELUNA_COM4: 端口“relative-line”：端口可以是COM1至COM9"},
+        {"COM2", "VELUNA_COM4: 端口“COM2”：COM端口的变量应为设备路径"},
+    };
+    for (const auto &refusal : refusals) {
+        qputenv("VELUNA_COM4", refusal.variable);
+        const auto configured = configuredPort(4);
+        ASSERT_TRUE(configured.has_value()) << refusal.variable;
+        EXPECT_FALSE(configured->name.has_value()) << refusal.variable;
+        EXPECT_TRUE(configured->problem.startsWith(QString::fromUtf8(refusal.problem))) << configured->problem.toStdString();
+        EXPECT_THROW(resolvePort(PortName::com(4)), PortError) << refusal.variable;
+    }
+    for (const char *unset : {"", "  "}) {
+        qputenv("VELUNA_COM4", unset);
+        EXPECT_EQ(configuredPort(4), std::nullopt) << "blank: the machine's own port";
+    }
     qunsetenv("VELUNA_COM4");
     // Other names stand for themselves.
     const auto network = *parsePortName(QStringLiteral("tcp://127.0.0.1:4001")).name;

@@ -111,6 +111,10 @@ TEST(PagerListFiles, ReadInEveryEncodingSeparatorQuotingAndLayout)
          {{2, 6, nullptr, 0, 1, 1, 0}}},
         {"blanks around unquoted fields", utf8("传呼号 , 地址码 , 机型\n 9 , 1234567 , 英文 \n"),
          {{2, 9, nullptr, 3, 0, 1, 0}}},
+        {"tabs, full-width spaces and blanks inside quotes, from a hand-edited file",
+         utf8("\" 传呼号\t\",\u3000地址码,机型\n\t9\t,\u3000 1234567\u3000,\" 英文 \"\n"), {{2, 9, nullptr, 3, 0, 1, 0}}},
+        {"blanks and full-width spaces around tab-separated fields",
+         gb18030("传呼号\t 地址码 \t机型\n 9 \t\u30001234567\t\"\u3000英文\"\n"), {{2, 9, nullptr, 3, 0, 1, 0}}},
         {"the window's number rules: 12.5 is pager 12", utf8("12.5,1\n"), {{1, 12, nullptr, 0, 0, 1, 0}}},
         {"empty cells past the last column, as a spreadsheet pads rows to its widest",
          utf8("传呼号,地址码,机型,,,,,\n3,1234567,数字新型,,,,,\n4,1,,,,,,,,\n"),
@@ -217,10 +221,15 @@ TEST(PagerListFiles, ARowRepeatedThroughAWholeFileIsListedRowByRowInFewWords)
     QByteArray bytes;
     for (int row = 0; row < kRows; ++row)
         bytes += "7,7654321\n";
-    const PagerList list = sitelist::pagerListOfBytes(bytes);
-    ASSERT_EQ(list.badRows.size(), std::size_t(kRows));
-    EXPECT_EQ(list.badRows.front().described(), QStringLiteral("第 1 行：传呼号7与第 2、3、4 等 4999 行重复！"));
-    EXPECT_EQ(list.badRows.back().described(), QStringLiteral("第 5000 行：传呼号7与第 1、2、3 等 4999 行重复！"));
+    std::vector<sitelist::BadRow> every;
+    const PagerList list = sitelist::pagerListOfBytes(bytes, [&every](const sitelist::BadRow &row) { every.push_back(row); });
+    ASSERT_EQ(every.size(), std::size_t(kRows)) << "every bad row is told, in line order";
+    EXPECT_EQ(every.front().described(), QStringLiteral("第 1 行：传呼号7与第 2、3、4 等 4999 行重复！"));
+    EXPECT_EQ(every.back().described(), QStringLiteral("第 5000 行：传呼号7与第 1、2、3 等 4999 行重复！"));
+    // The list names the first thousand and counts them all.
+    EXPECT_EQ(list.badRowCount, kRows);
+    ASSERT_EQ(list.badRows.size(), std::size_t(sitelist::kKeptBadRows));
+    EXPECT_EQ(list.badRows.back().described(), every[sitelist::kKeptBadRows - 1].described());
 }
 
 // --- files that cannot be taken at all ---------------------------------------------

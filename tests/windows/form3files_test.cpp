@@ -313,10 +313,13 @@ TEST_F(RestoringAHost, CancelledBetweenCommands)
 TEST_F(RestoringAHost, RefusalsAndSilenceAreCountedApart)
 {
     answerInstead = [](const frame::Request &request) -> std::optional<Instead> {
+        // The pager writes only: the other commands' payloads may be a byte.
+        if (request.command != 1)
+            return std::nullopt;
         const int pager = std::uint8_t(request.payload[1]);
-        if (request.command == 1 && pager == 7)
+        if (pager == 7)
             return replying(QByteArray(1, '\x01'));
-        if (request.command == 1 && (pager == 8 || pager == 9))
+        if (pager == 8 || pager == 9)
             return silence();
         return std::nullopt;
     };

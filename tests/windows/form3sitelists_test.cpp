@@ -148,6 +148,22 @@ TEST_F(ImportingPagers, TheBoxListsTheFirstBadRowsTheTextBoxAllOfThem)
     EXPECT_TRUE(port.written.isEmpty());
 }
 
+// A file of more bad rows than a box or a text box can name: the first
+// thousand named, the rest counted.
+TEST_F(ImportingPagers, PastAThousandBadRowsTheRestAreCounted)
+{
+    putFile(path("site.csv"), QByteArray("0,0\n").repeated(1500));
+    import(path("site.csv"));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("文件中有 1500 行有误，没有写入任何传呼机：\n"));
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("\n……另有 1490 行，见窗口中的列表。")) << boxes.shown[0].text.toStdString();
+    const QStringList all = window->Text1->toPlainText().split('\n');
+    ASSERT_EQ(all.size(), 1 + 1000 + 1);
+    EXPECT_EQ(all[1000], "第 1000 行：传呼号必须为1-40的数字！");
+    EXPECT_EQ(all.last(), "……另有 500 行有误。");
+    EXPECT_TRUE(port.written.isEmpty());
+}
+
 TEST_F(ImportingPagers, AFileThatCannotBeTakenNamesItsPathAndReason)
 {
     putFile(path("big.csv"), QByteArray(1024 * 1024 + 1, ' '));

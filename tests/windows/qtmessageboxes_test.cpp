@@ -5,6 +5,7 @@
 #include "windows/widgets/qtmessageboxes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -84,6 +85,48 @@ TEST(QtMessageBoxes, ShowOverTheirWindowWithChineseButtons)
         QStringList expected = c.buttons;
         expected.sort();
         EXPECT_EQ(seen.buttons, expected);
+    }
+}
+
+// The confirmation with a check box: the operator's tick is taken with
+// OK, and Cancel leaves the choice as it came.
+TEST(QtMessageBoxes, AConfirmationsCheckBoxIsTakenWithOk)
+{
+    const struct {
+        const char *what;
+        bool given, tick;
+        const char *press;
+        bool answer, chosen;
+    } cases[] = {
+        {"ticked, OK", false, true, "确定", true, true},
+        {"left, OK", true, false, "确定", true, true},
+        {"ticked, Cancel", false, true, "取消", false, false},
+    };
+    QWidget reader;
+    reader.show();
+    QtMessageBoxes boxes;
+    BoxesOver over(boxes, &reader);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shownChoice;
+        bool shownState = !c.given;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->checkBox(), nullptr);
+            shownChoice = box->checkBox()->text();
+            shownState = box->checkBox()->isChecked();
+            if (c.tick)
+                box->checkBox()->click();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == QString::fromUtf8(c.press))
+                    button->click();
+        });
+        bool chosen = c.given;
+        EXPECT_EQ(boxes.confirmChoosing("是否继续？", "恢复到主机", "只写入与主机不同的项目（先读取主机）", chosen), c.answer);
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(shownChoice, "只写入与主机不同的项目（先读取主机）");
+        EXPECT_EQ(shownState, c.given) << "the box starts from the choice given";
     }
 }
 

@@ -20,6 +20,8 @@ using RepaintMemory = Form1Fixture;
 // at 13 KB a paint for one churning button would add 10 MB.
 TEST_F(RepaintMemory, ThousandPaintsOfEveryWindowHoldUnderOneMegabyte)
 {
+    if (!kResidentMemoryTellsWhatIsHeld)
+        GTEST_SKIP() << "the sanitizer keeps freed memory aside";
     QTest::mouseClick(window->Command12, Qt::LeftButton);
     QTest::mouseClick(window->Command21, Qt::LeftButton);
     QTest::mouseClick(window->Command22, Qt::LeftButton);

@@ -30,6 +30,11 @@ bool SeriesDialog::ask(const Question &question)
     return road_.boxes().confirm(question.text, question.title);
 }
 
+bool SeriesDialog::askChoosing(const Question &question, SeriesSide::Choice &choice)
+{
+    return road_.boxes().confirmChoosing(question.text, question.title, choice.text, choice.chosen);
+}
+
 // The dialog is painted before each command's wait and takes its Cancel
 // button between commands; it keeps the other windows from input.
 void SeriesDialog::begin(int maximum, const QString &title)

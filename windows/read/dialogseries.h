@@ -25,6 +25,7 @@ public:
     ~SeriesDialog();
     bool openPort();
     bool ask(const Question &question);
+    bool askChoosing(const Question &question, SeriesSide::Choice &choice);
     void begin(int maximum, const QString &title);
     void progress(int value, const QString &caption);
     bool stopAsked() const;
@@ -46,6 +47,10 @@ public:
     }
     bool openPort() override { return dialog_.openPort(); }
     bool ask(const Question &question) override { return dialog_.ask(question); }
+    bool askChoosing(const Question &question, SeriesSide::Choice &choice) override
+    {
+        return dialog_.askChoosing(question, choice);
+    }
     void begin(int maximum, const QString &caption) override { dialog_.begin(maximum, caption); }
     void progress(int value, const QString &caption) override { dialog_.progress(value, caption); }
     bool stopAsked() override { return dialog_.stopAsked(); }

@@ -11,6 +11,8 @@
 #include "core/images/boxtext.h"
 #include "dialogseries.h"
 #include "core/images/imagetexts.h"
+#include "core/series/planscope.h"
+#include "core/series/readbacktexts.h"
 #include "core/series/restore.h"
 #include "core/series/restoretexts.h"
 #include "core/texts/boxtexts.h"
@@ -219,15 +221,18 @@ void form3::showRestored(const RestoreReport &report)
     const RestorePlan &plan = report.plan;
     if (!plan.keyPressNeeded.empty()) {
         // The bindings that wait for a key press, listed in the text field.
-        const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), images_);
+        const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), keyPressImage(images_, plan));
         takeSize(true);
         showHeading(tables.heading);
         setText1(translated(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
     }
-    QString summary = restoretexts::summary(plan, report.tally, title);
+    QString summary = readbacktexts::restoreSummary(report);
     if (!plan.keyPressNeeded.empty())
         summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(plan) + tr("，见窗口中的列表。");
-    showSummary(summary, report.tally, title);
+    if (report.succeeded())
+        boxes_.plain(summary, title);
+    else
+        boxes_.error(summary, title);
 }
 
 void form3::showSummary(const QString &summary, const RestoreTally &tally, const QString &title)

@@ -59,7 +59,7 @@ void form3::showImported(const ImportReport &report)
             qWarning().noquote() << "cannot import" << report.path << ":" << list.fileProblem;
             return boxes_.error(texts::fileProblem(report.path, list.fileProblem));
         }
-        qWarning().noquote() << "not imported:" << report.path << "has" << list.badRows.size() << "bad rows";
+        qWarning().noquote() << "not imported:" << report.path << "has" << list.badRowCount << "bad rows";
         return showBadRows(list);
     case WritesStage::PortClosed:
     case WritesStage::Cancelled:
@@ -71,10 +71,14 @@ void form3::showImported(const ImportReport &report)
     showSummary(restoretexts::summary(report.plan, report.tally, title), report.tally, title);
 }
 
-// All bad rows in the text box and the log, the first of them in the box.
+// The bad rows named (the first thousand; the rest counted) in the text box
+// and the log, the first of them in the box.
 void form3::showBadRows(const sitelist::PagerList &list)
 {
-    const QStringList lines = texts::badRowLines(list);
+    QStringList lines = texts::badRowLines(list);
+    const int named = int(lines.size());
+    if (list.badRowCount > named)
+        lines.append(texts::moreBadRows(list.badRowCount - named));
     for (const QString &line : lines)
         qWarning().noquote() << " " << line;
     const QString heading = texts::badRowsHeading(list);
@@ -82,8 +86,8 @@ void form3::showBadRows(const sitelist::PagerList &list)
     showHeading(display::Heading::None);
     setText1(heading + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
     QString text = heading + QLatin1Char('\n') + lines.mid(0, kBadRowsInBox).join(QLatin1Char('\n'));
-    if (lines.size() > kBadRowsInBox)
-        text += QLatin1Char('\n') + tr("……另有 %1 行，见窗口中的列表。").arg(lines.size() - kBadRowsInBox);
+    if (list.badRowCount > kBadRowsInBox)
+        text += QLatin1Char('\n') + tr("……另有 %1 行，见窗口中的列表。").arg(list.badRowCount - kBadRowsInBox);
     boxes_.error(text);
 }
 

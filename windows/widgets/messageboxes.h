@@ -18,6 +18,15 @@ public:
     virtual void plain(const QString &text, const QString &title) = 0;
     // Stop icon, OK and Cancel; true only for OK.
     virtual bool confirm(const QString &text, const QString &title) = 0;
+    // A confirmation with a check box `choice` under its text: `chosen`
+    // comes in as the box's state and goes out as the operator left it;
+    // true only for OK. Boxes without check boxes ask the confirmation.
+    virtual bool confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
+    {
+        (void)choice;
+        (void)chosen;
+        return confirm(text, title);
+    }
 
     // The window whose command shows the boxes; they are centred over it.
     QWidget *owner() const { return owner_; }

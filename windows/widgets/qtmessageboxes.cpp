@@ -3,6 +3,7 @@
 #include "core/texts/boxtexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,12 +48,14 @@ protected:
     }
 };
 
+// `checkBox`: a check box under the text, taken by the box.
 int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
-            QMessageBox::StandardButtons buttons)
+            QMessageBox::StandardButtons buttons, QCheckBox *checkBox = nullptr)
 {
     QWidget *over = owner ? owner->window() : QApplication::activeWindow();
     CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
+    box.setCheckBox(checkBox);
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(translated(kOkButton));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
@@ -76,6 +79,20 @@ bool QtMessageBoxes::confirm(const QString &text, const QString &title)
 {
     return showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
+}
+
+bool QtMessageBoxes::confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
+{
+    auto *checkBox = new QCheckBox(choice);
+    checkBox->setObjectName(QStringLiteral("choice"));
+    checkBox->setChecked(chosen);
+    bool checked = chosen; // the box takes the check box and deletes it with itself
+    QObject::connect(checkBox, &QCheckBox::toggled, [&checked](bool on) { checked = on; });
+    const bool ok = showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, checkBox)
+                    == QMessageBox::Ok;
+    if (ok)
+        chosen = checked;
+    return ok;
 }
 
 } // namespace veluna
