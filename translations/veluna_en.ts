@@ -1868,6 +1868,11 @@ Nothing was written.</translation>
         <source>COM端口的变量应为设备路径、tcp://主机:端口或rfc2217://主机:端口</source>
         <translation>a COM port&apos;s variable names a device path, tcp://HOST:PORT or rfc2217://HOST:PORT</translation>
     </message>
+    <message>
+        <source>传呼机</source>
+        <comment>a group of the items a restore writes</comment>
+        <translation>Pager</translation>
+    </message>
 </context>
 <context>
     <name>veluna::Form1</name>

@@ -205,7 +205,7 @@ void addKeyPresses(RestorePlan &plan, const Image &host)
 RestoreStep pagerWriteStep(int number, const pager::WriteFields &fields)
 {
     return {
-        .group = QCoreApplication::translate("veluna", "传呼机"),
+        .group = QCoreApplication::translate("veluna", "传呼机", "a group of the items a restore writes"),
         .item = QString::number(number),
         .rules = &pager::kWrite,
         .build = [fields] { return pager::writeRequest(fields); },
