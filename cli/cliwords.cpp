@@ -246,6 +246,11 @@ std::string reworded(const CLI::ParseError &error)
     return error.what();
 }
 
+std::string said(const char *source)
+{
+    return translated(source).toStdString();
+}
+
 void installAskedLanguage(const std::vector<std::string> &arguments)
 {
     const std::vector<std::string_view> given(arguments.begin(), arguments.end());

@@ -23,6 +23,10 @@ void wordHelp(CLI::App &app);
 // no text fits its shape.
 std::string reworded(const CLI::ParseError &error);
 
+// A text of the terminal program (a table's source text, marked
+// QT_TRANSLATE_NOOP) in the interface's language, as CLI11 takes it.
+std::string said(const char *source);
+
 // Installs the language the command line asks for (--lang), else the
 // locale's. `arguments` as main() gets them.
 void installAskedLanguage(const std::vector<std::string> &arguments);

@@ -4,6 +4,8 @@
 // windows' list texts, checked here against their lists.
 #include "devicecommands.h"
 
+#include "cliwords.h"
+
 #include "common/codetables.h"
 #include "core/texts/language.h"
 #include "core/texts/noticetexts.h"
@@ -74,12 +76,12 @@ CLI::Option *listOption(CLI::App &command, const char *name, std::string &value,
                         const char *help, bool clearable = false)
 {
     value = list[std::size_t(defaultEntry)];
-    return command.add_option(name, value, help)->check(listed(list, clearable))->capture_default_str();
+    return command.add_option(name, value, said(help))->check(listed(list, clearable))->capture_default_str();
 }
 
 void askedFirst(CLI::App &command, bool &yes, const char *what)
 {
-    command.add_flag("-y,--yes", yes, what);
+    command.add_flag("-y,--yes", yes, said(what));
 }
 
 // The display mode by the list that picks it, or by its name.
@@ -125,15 +127,18 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {{"pager", "set"}, "write pager N with its address code (command 1)",
+    {{"pager", "set"},
+     QT_TRANSLATE_NOOP("veluna", "写入传呼机N及其地址码（命令1）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("N", a.number, "pager number, 1 to 40")->required();
-         c.add_option("ADDRESS", a.address, "address code, up to 7 digits")->required();
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
+         c.add_option("ADDRESS", a.address, said(QT_TRANSLATE_NOOP("veluna", "地址码，最多7位数字")))->required();
          const pager::WriteFields &entries = pager::kListDefaults;
-         listOption(c, "--model", a.model, codes::kPagerModels, entries.model, "pager model");
-         listOption(c, "--polarity", a.polarity, codes::kPolarities, entries.polarity, "polarity");
-         listOption(c, "--rate", a.rate, codes::kPagerRates, entries.rate, "rate");
-         listOption(c, "--tone", a.tone, codes::kTones, entries.tone, "tone");
+         listOption(c, "--model", a.model, codes::kPagerModels, entries.model,
+                    QT_TRANSLATE_NOOP("veluna", "传呼机机型"));
+         listOption(c, "--polarity", a.polarity, codes::kPolarities, entries.polarity,
+                    QT_TRANSLATE_NOOP("veluna", "极性"));
+         listOption(c, "--rate", a.rate, codes::kPagerRates, entries.rate, QT_TRANSLATE_NOOP("veluna", "速率"));
+         listOption(c, "--tone", a.tone, codes::kTones, entries.tone, QT_TRANSLATE_NOOP("veluna", "音调"));
      },
      [](const Arguments &a) {
          const pager::WriteFields fields{
@@ -146,15 +151,21 @@ const Row kRows[] = {
          };
          return DeviceCommand{.rules = &pager::kWrite, .build = [fields] { return pager::writeRequest(fields); }};
      }},
-    {{"pager", "delete"}, "delete pager N (command 4)",
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, "pager number, 1 to 40")->required(); },
+    {{"pager", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "删除传呼机N（命令4）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &pager::kDelete, .build = [n = text(a.number)] { return pager::deleteRequest(n); }};
      }},
-    {{"table", "bind"}, "bind the table caller whose service key is pressed to table TABLE and its pagers (command 3)",
+    {{"table", "bind"},
+     QT_TRANSLATE_NOOP("veluna", "把按下服务键的餐桌呼叫器绑定到餐桌TABLE及其传呼机（命令3）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("TABLE", a.table, "table number, 1 to 65535")->required();
-         c.add_option("PAGER", a.pagers, "pagers 1 to 3 of the table, each 1 to 199")->required()->expected(1, 3);
+         c.add_option("TABLE", a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
+         c.add_option("PAGER", a.pagers, said(QT_TRANSLATE_NOOP("veluna", "餐桌的传呼号1至3，每个1至199")))
+             ->required()
+             ->expected(1, 3);
      },
      [](const Arguments &a) {
          tablecaller::BindFields fields{.table = text(a.table)};
@@ -164,16 +175,22 @@ const Row kRows[] = {
                               .build = [fields] { return tablecaller::bindRequest(fields); },
                               .notice = translated(notices::kServiceKeyText)};
      }},
-    {{"table", "delete"}, "delete every binding of table TABLE (command 7)",
-     [](CLI::App &c, Arguments &a) { c.add_option("TABLE", a.table, "table number, 1 to 65535")->required(); },
+    {{"table", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "删除餐桌TABLE的所有绑定（命令7）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("TABLE", a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &tablecaller::kDelete,
                               .build = [t = text(a.table)] { return tablecaller::deleteRequest(t); }};
      }},
-    {{"receiver", "frequency"}, "set the receivers' frequency to F MHz (command 10)",
+    {{"receiver", "frequency"},
+     QT_TRANSLATE_NOOP("veluna", "把接收器的频率设为F MHz（命令10）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("F", a.frequency, "frequency, MHz")->required()->check(listed(codes::kRxFreqTexts));
-         c.add_option("--receiver", a.receiver, "only the receiver of this number, 1 to 80");
+         c.add_option("F", a.frequency, said(QT_TRANSLATE_NOOP("veluna", "频率，MHz")))
+             ->required()
+             ->check(listed(codes::kRxFreqTexts));
+         c.add_option("--receiver", a.receiver, said(QT_TRANSLATE_NOOP("veluna", "只设此号码的接收器，1至80")));
      },
      [](const Arguments &a) {
          const receiver::FrequencyFields fields{
@@ -184,64 +201,81 @@ const Row kRows[] = {
          return DeviceCommand{.rules = &receiver::kFrequency,
                               .build = [fields] { return receiver::frequencyRequest(fields); }};
      }},
-    {{"receiver", "number"}, "set the number of the receiver on the line to N (command 2)",
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, "receiver number, 1 to 80")->required(); },
+    {{"receiver", "number"},
+     QT_TRANSLATE_NOOP("veluna", "把线路上接收器的号码设为N（命令2）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "接收器号码，1至80")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &receiver::kNumber,
                               .build = [n = text(a.number)] { return receiver::numberRequest(n); }};
      }},
-    {{"receiver", "init"}, "initialise the internal receiver (command 8)", [](CLI::App &, Arguments &) {},
+    {{"receiver", "init"},
+     QT_TRANSLATE_NOOP("veluna", "初始化内置接收器（命令8）"),
+     [](CLI::App &, Arguments &) {},
      [](const Arguments &) {
          return DeviceCommand{.rules = &receiver::kReceiverInit, .build = [] { return receiver::receiverInitRequest(); }};
      }},
-    {{"host", "init"}, "erase everything the host holds (command 9); asks first",
-     [](CLI::App &c, Arguments &a) { askedFirst(c, a.yes, "erase without asking"); },
+    {{"host", "init"},
+     QT_TRANSLATE_NOOP("veluna", "清除主机存储的所有内容（命令9）；先询问"),
+     [](CLI::App &c, Arguments &a) { askedFirst(c, a.yes, QT_TRANSLATE_NOOP("veluna", "不询问直接清除")); },
      [](const Arguments &) {
          return DeviceCommand{.rules = &receiver::kHostInit, .build = [] { return receiver::hostInitRequest(); }};
      }},
-    {{"transmitter", "set"}, "set the transmitter frequency to MHZ (command 11)",
+    {{"transmitter", "set"},
+     QT_TRANSLATE_NOOP("veluna", "把发射机频率设为MHZ（命令11）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("MHZ", a.megahertz, "frequency, 100 to 500 MHz in steps of 12.5 kHz")->required();
+         c.add_option("MHZ", a.megahertz, said(QT_TRANSLATE_NOOP("veluna", "频率，100至500 MHz，步进12.5 kHz")))
+             ->required();
      },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &setting::kTransmitter,
                               .build = [f = text(a.megahertz)] { return setting::transmitterRequest(f); }};
      }},
-    {{"transmitter", "clear"}, "clear the transmitter setting (command 11); asks first",
-     [](CLI::App &c, Arguments &a) { askedFirst(c, a.yes, "clear without asking"); },
+    {{"transmitter", "clear"},
+     QT_TRANSLATE_NOOP("veluna", "清除发射机的设置（命令11）；先询问"),
+     [](CLI::App &c, Arguments &a) { askedFirst(c, a.yes, QT_TRANSLATE_NOOP("veluna", "不询问直接清除设置")); },
      [](const Arguments &) {
          return DeviceCommand{.rules = &setting::kTransmitter, .build = [] { return setting::transmitterRequest({}); }};
      }},
-    {{"unit-type"}, "set the message unit's type (command 19)",
+    {{"unit-type"},
+     QT_TRANSLATE_NOOP("veluna", "设置信息机类型（命令19）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("TYPE", a.unitType, "数字 (digital) or 语音 (voice)")->required()->check(listed(codes::kUnitTypes));
+         c.add_option("TYPE", a.unitType, said(QT_TRANSLATE_NOOP("veluna", "数字（数字机）或语音（语音机）")))
+             ->required()
+             ->check(listed(codes::kUnitTypes));
      },
      [](const Arguments &a) {
          const int entry = entryOf(codes::kUnitTypes, a.unitType);
          return DeviceCommand{.rules = &setting::kDigitalUnit, .build = [entry] { return setting::unitTypeRequest(entry); }};
      }},
-    {{"display"}, "set the display's mode and interval (command 12)",
+    {{"display"},
+     QT_TRANSLATE_NOOP("veluna", "设置显示屏的显示方式和间隔时间（命令12）"),
      [](CLI::App &c, Arguments &a) {
          std::vector<std::string> modes = textsOf(codes::kUnitTypes);
          modes.insert(modes.end(), std::begin(kDisplayModeNames), std::end(kDisplayModeNames));
-         c.add_option("MODE", a.displayMode, "闪烁 (or 数字): flashing; 滚动 (or 语音): scrolling")
+         c.add_option("MODE", a.displayMode,
+                      said(QT_TRANSLATE_NOOP("veluna", "闪烁（或数字）：闪烁显示；滚动（或语音）：滚动显示")))
              ->required()
              ->check(CLI::IsMember(modes));
-         c.add_option("--interval", a.interval, "seconds, 2 to 30; without it the mode's default, after a note");
-         askedFirst(c, a.yes, "take the default interval's note as read");
+         c.add_option("--interval", a.interval,
+                      said(QT_TRANSLATE_NOOP("veluna", "秒数，2至30；不给时用该方式的默认值，并先提示")));
+         askedFirst(c, a.yes, QT_TRANSLATE_NOOP("veluna", "默认间隔时间的提示视为已读"));
      },
      [](const Arguments &a) {
          const setting::DisplayFields fields{.mode = displayModeOf(a.displayMode), .interval = text(a.interval)};
          return DeviceCommand{.rules = &setting::kDisplay, .build = [fields] { return setting::displayRequest(fields); }};
      }},
-    {{"repeater", "write"}, "register the caller whose service key is pressed in the repeater (command 3)",
+    {{"repeater", "write"},
+     QT_TRANSLATE_NOOP("veluna", "把按下服务键的呼叫器登记到转发器（命令3）"),
      [](CLI::App &, Arguments &) {},
      [](const Arguments &) {
          return DeviceCommand{.rules = &repeater::kWrite,
                               .build = [] { return repeater::writeRequest(); },
                               .notice = translated(notices::kServiceKeyText)};
      }},
-    {{"repeater", "delete"}, "remove the caller whose service key is pressed from the repeater (command 7)",
+    {{"repeater", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "把按下服务键的呼叫器从转发器中删除（命令7）"),
      [](CLI::App &, Arguments &) {},
      [](const Arguments &) {
          return DeviceCommand{.rules = &repeater::kDelete,
@@ -249,30 +283,41 @@ const Row kRows[] = {
                               .notice = translated(notices::kServiceKeyText),
                               .noticeBeforeSend = true};
      }},
-    {{"urgedish", "set"}, "register the urge-dish device whose key and # are pressed as number N (command 17)",
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, "device number, 1 to 9")->required(); },
+    {{"urgedish", "set"},
+     QT_TRANSLATE_NOOP("veluna", "把按下任意键加#键的催菜器登记为N号（命令17）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &urgedish::kSet,
                               .build = [n = text(a.number)] { return urgedish::setRequest(n); },
                               .notice = translated(notices::kUrgeDishText)};
      }},
-    {{"urgedish", "delete"}, "remove urge-dish device N (command 18)",
-     [](CLI::App &c, Arguments &a) { c.add_option("N", a.number, "device number, 1 to 9")->required(); },
+    {{"urgedish", "delete"},
+     QT_TRANSLATE_NOOP("veluna", "删除N号催菜器（命令18）"),
+     [](CLI::App &c, Arguments &a) {
+         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
+     },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &urgedish::kDelete,
                               .build = [n = text(a.number)] { return urgedish::deleteRequest(n); }};
      }},
-    {{"prompts", "voice"}, "what a voice message unit says for table callers (command 20)",
+    {{"prompts", "voice"},
+     QT_TRANSLATE_NOOP("veluna", "语音信息机为餐桌呼叫器所说的内容（命令20）"),
      [](CLI::App &c, Arguments &a) {
          const voiceprompt::ListDefaults entries = voiceprompt::kListDefaults;
-         listOption(c, "--language", a.language, codes::kLanguages, entries.language, "language of the numbers");
+         listOption(c, "--language", a.language, codes::kLanguages, entries.language,
+                    QT_TRANSLATE_NOOP("veluna", "数字号码的发音"));
          listOption(c, "--initiator", a.initiator, codes::kCallInitiators, entries.initiator,
-                    "call initiator word; \"\" for none", true);
-         listOption(c, "--key1", a.key1, codes::kKeyPhrases, entries.key1, "phrase of key 1; \"\" for none", true);
-         auto *key2 = listOption(c, "--key2", a.key2, codes::kKeyPhrases, entries.key2, "phrase of key 2");
-         auto *key3 = listOption(c, "--key3", a.key3, codes::kKeyPhrases, entries.key3, "phrase of key 3");
-         c.add_flag("--no-key2", a.noKey2, "key 2 without a phrase")->excludes(key2);
-         c.add_flag("--no-key3", a.noKey3, "key 3 without a phrase")->excludes(key3);
+                    QT_TRANSLATE_NOOP("veluna", "呼叫发起人；\"\"为不设"), true);
+         listOption(c, "--key1", a.key1, codes::kKeyPhrases, entries.key1,
+                    QT_TRANSLATE_NOOP("veluna", "1键的提示语；\"\"为不设"), true);
+         auto *key2 = listOption(c, "--key2", a.key2, codes::kKeyPhrases, entries.key2,
+                                 QT_TRANSLATE_NOOP("veluna", "2键的提示语"));
+         auto *key3 = listOption(c, "--key3", a.key3, codes::kKeyPhrases, entries.key3,
+                                 QT_TRANSLATE_NOOP("veluna", "3键的提示语"));
+         c.add_flag("--no-key2", a.noKey2, said(QT_TRANSLATE_NOOP("veluna", "2键没有提示语")))->excludes(key2);
+         c.add_flag("--no-key3", a.noKey3, said(QT_TRANSLATE_NOOP("veluna", "3键没有提示语")))->excludes(key3);
      },
      [](const Arguments &a) {
          const voiceprompt::PromptFields fields{
@@ -285,12 +330,15 @@ const Row kRows[] = {
          return DeviceCommand{.rules = &voiceprompt::kPrompts,
                               .build = [fields] { return voiceprompt::promptRequest(fields); }};
      }},
-    {{"prompts", "handheld"}, "where handheld callers' calls send the staff (commands 21 and 22)",
+    {{"prompts", "handheld"},
+     QT_TRANSLATE_NOOP("veluna", "手持呼叫器的呼叫让服务员去哪里（命令21和22）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("WAY", a.way, "table: calls by table number; pager: calls by pager number")
+         c.add_option("WAY", a.way, said(QT_TRANSLATE_NOOP("veluna", "table：按餐桌号呼叫；pager：按传呼号呼叫")))
              ->required()
              ->check(CLI::IsMember({"table", "pager"}));
-         c.add_option("PLACE", a.place, "calling place; without it the window's default (厨房 by table, 总台 by pager)")
+         c.add_option(
+              "PLACE", a.place,
+              said(QT_TRANSLATE_NOOP("veluna", "呼叫地点；不给时用窗口的默认值（按餐桌号为厨房，按传呼号为总台）")))
              ->check(listed(codes::kPlaces));
      },
      [](const Arguments &a) {
@@ -306,14 +354,14 @@ struct Group {
     const char *summary;
 };
 const Group kGroups[] = {
-    {"pager", "write, delete and import pagers"},
-    {"table", "bind table callers to pagers, delete a table's bindings"},
-    {"receiver", "the receivers' frequency and number, the internal receiver's initialisation"},
-    {"host", "the host's initialisation"},
-    {"transmitter", "the paging transmitter's frequency"},
-    {"repeater", "callers served through the repeater"},
-    {"urgedish", "urge-dish devices"},
-    {"prompts", "what a voice message unit says"},
+    {"pager", QT_TRANSLATE_NOOP("veluna", "写入、删除和导入传呼机")},
+    {"table", QT_TRANSLATE_NOOP("veluna", "把餐桌呼叫器绑定到传呼机，删除餐桌的绑定")},
+    {"receiver", QT_TRANSLATE_NOOP("veluna", "接收器的频率和号码，内置接收器的初始化")},
+    {"host", QT_TRANSLATE_NOOP("veluna", "主机的初始化")},
+    {"transmitter", QT_TRANSLATE_NOOP("veluna", "发射机的频率")},
+    {"repeater", QT_TRANSLATE_NOOP("veluna", "经转发器的呼叫器")},
+    {"urgedish", QT_TRANSLATE_NOOP("veluna", "催菜器")},
+    {"prompts", QT_TRANSLATE_NOOP("veluna", "语音信息机所说的内容")},
 };
 
 const char *groupSummary(const char *name)
@@ -332,7 +380,7 @@ CLI::App *subcommandAt(CLI::App &app, const std::vector<const char *> &path, con
         try {
             next = at->get_subcommand(path[i]);
         } catch (const CLI::OptionNotFound &) {
-            next = at->add_subcommand(path[i], last ? summary : groupSummary(path[i]));
+            next = at->add_subcommand(path[i], said(last ? summary : groupSummary(path[i])));
             if (!last)
                 next->require_subcommand(1);
         }

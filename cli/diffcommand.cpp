@@ -1,5 +1,6 @@
 #include "diffcommand.h"
 
+#include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
 #include "seriesrun.h"
@@ -10,7 +11,9 @@
 #include "core/images/memoryimages.h"
 #include "core/series/readseries.h"
 #include "core/texts/filetexts.h"
+#include "core/texts/language.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <array>
 #include <memory>
@@ -48,7 +51,7 @@ HostRead readHostNow(Environment &environment, const PortChoice &port)
     const Terminal &terminal = environment.terminal;
     MemoryImages images;
     TerminalSeriesSide<ReadReport> side(environment, port, false, [&terminal](const ReadReport &report) {
-        terminal.message(QString::fromUtf8(endingText(*report.read, report.ending)));
+        terminal.message(translated(endingText(*report.read, report.ending)));
     });
     const ReadReport report = readMemory(side.series.link, reads::kHost, images, side);
     if (report.stage == ReadReport::Stage::PortClosed)
@@ -63,7 +66,8 @@ int diff(Environment &environment, const PortChoice &port, const DiffArguments &
     const Terminal &terminal = environment.terminal;
     const auto readsHost = [&](int side) { return given.images[side] == kHostWord; };
     if (readsHost(0) && readsHost(1)) {
-        terminal.message(QStringLiteral("veluna-cli: diff: only one of the two images can be the host"));
+        terminal.message(QStringLiteral("veluna-cli: diff: ")
+                         + QCoreApplication::translate("veluna", "两份内容中只能有一份是主机"));
         return kBadInput;
     }
     // The files first: a file that cannot be compared sends nothing.
@@ -110,10 +114,13 @@ void addDiffCommand(CLI::App &app, std::function<void(PortAction)> chosen)
 {
     auto given = std::make_shared<DiffArguments>();
     CLI::App *diff = app.add_subcommand(
-        "diff", "compare two images item by item, as the read window's 对比… does; status 0 the same, 1 different");
-    diff->add_option("A", given->images[0], "the image before: an image file, or host to read the host now")->required();
-    diff->add_option("B", given->images[1], "the image after: an image file, or host")->required();
-    diff->add_flag("--json", given->json, "the differences as JSON");
+        "diff", said(QT_TRANSLATE_NOOP("veluna", "逐项对比两份内容，与读取窗口的“对比…”相同；状态0为相同，1为不同")));
+    diff->add_option("A", given->images[0],
+                     said(QT_TRANSLATE_NOOP("veluna", "之前的内容：内容文件，或host（此时读取主机）")))
+        ->required();
+    diff->add_option("B", given->images[1], said(QT_TRANSLATE_NOOP("veluna", "之后的内容：内容文件，或host")))
+        ->required();
+    diff->add_flag("--json", given->json, said(QT_TRANSLATE_NOOP("veluna", "以JSON输出差异")));
     diff->callback([given, chosen] {
         chosen([given](Environment &environment, const PortChoice &port) { return cli::diff(environment, port, *given); });
     });

@@ -1,11 +1,13 @@
 #include "imagecommands.h"
 
+#include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
 #include "imageitems.h"
 #include "listexport.h"
 
 #include "core/texts/filetexts.h"
+#include "core/texts/language.h"
 #include "terminal.h"
 
 #include "core/images/hexlisting.h"
@@ -15,6 +17,7 @@
 #include "core/lists/exportedlists.h"
 #include "core/lists/sitelisttexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -57,9 +60,9 @@ QString headingText(display::Heading heading)
 {
     switch (heading) {
     case display::Heading::Pagers:
-        return display::kPagerHeading;
+        return translated(display::kPagerHeading);
     case display::Heading::TableCallers:
-        return display::kTableHeading;
+        return translated(display::kTableHeading);
     case display::Heading::None:
         break;
     }
@@ -85,13 +88,15 @@ QString shownText(int item, const MemoryImages &images)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The list index of an item by its name in the read window's list, or by
-// the English name of the list it exports; -1 for no item.
+// The list index of an item by its name in the read window's list (its
+// source text, or as the interface shows it), or by the English name of
+// the list it exports; -1 for no item.
 int itemNamed(const QString &name)
 {
     if (const sitelist::ExportedList *list = sitelist::exportedListNamed(name))
         return list->itemIndex();
-    return int(display::itemNames().indexOf(name));
+    const int named = int(display::itemNames().indexOf(name));
+    return named >= 0 ? named : int(display::shownItemNames().indexOf(name));
 }
 
 // The names an item can be given.
@@ -130,7 +135,8 @@ int show(const ShowArguments &given, const Terminal &terminal)
         return kBadInput;
     const auto items = chosenItems(given, *images);
     if (!items) {
-        terminal.message(QStringLiteral("veluna-cli: the items are: ") + itemNameList());
+        terminal.message(QStringLiteral("veluna-cli: ")
+                         + QCoreApplication::translate("veluna", "项目有：%1").arg(itemNameList()));
         return kBadInput;
     }
     if (given.csv || !given.xlsx.empty()) {
@@ -163,7 +169,7 @@ int show(const ShowArguments &given, const Terminal &terminal)
         terminal.out << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString() << std::flush;
         return kConfirmed;
     }
-    const QStringList names = display::itemNames();
+    const QStringList names = display::shownItemNames();
     QStringList blocks;
     for (int item : *items) {
         const QString text = shownText(item, *images);
@@ -187,24 +193,39 @@ int hex(const std::string &file, const Terminal &terminal)
 
 void addImageCommands(CLI::App &app, std::function<void(std::function<int(const Terminal &)>)> chosen)
 {
-    const std::string itemList = itemNameList().toStdString();
+    const QString itemList = itemNameList();
 
     auto showing = std::make_shared<ShowArguments>();
-    CLI::App *show = app.add_subcommand("show", "the typed display of an image file's items, as the read window shows them");
-    show->add_option("FILE", showing->file, "a host (2048 bytes) or receiver (256 bytes) image file")->required();
-    show->add_option("ITEM", showing->items, "items of the read window's list (" + itemList + "); all by default");
-    auto *csv = show->add_flag("--csv", showing->csv, "the pager list (传呼号, pagers) or the table-caller list (餐桌号, tables) as CSV, as the read window exports it");
-    auto *xlsx = show->add_option("--xlsx", showing->xlsx, "the same list written to the workbook OUT (.xlsx), as the read window exports it")
-                     ->option_text("OUT")
-                     ->excludes(csv);
-    show->add_flag("--json", showing->json, "every item's values as JSON")->excludes(csv)->excludes(xlsx);
+    CLI::App *show = app.add_subcommand(
+        "show", said(QT_TRANSLATE_NOOP("veluna", "内容文件各项目的按类型显示，与读取窗口所显示的相同")));
+    show->add_option("FILE", showing->file,
+                     said(QT_TRANSLATE_NOOP("veluna", "主机（2048字节）或接收机（256字节）的内容文件")))
+        ->required();
+    show->add_option("ITEM", showing->items,
+                     translated(QT_TRANSLATE_NOOP("veluna", "读取窗口列表中的项目（%1）；不给时为全部"))
+                         .arg(itemList)
+                         .toStdString());
+    auto *csv = show->add_flag(
+        "--csv", showing->csv,
+        said(QT_TRANSLATE_NOOP(
+            "veluna",
+            "以CSV输出传呼机列表（传呼号、pagers）或餐桌呼叫器列表（餐桌号、tables），与读取窗口导出的相同")));
+    auto *xlsx
+        = show->add_option("--xlsx", showing->xlsx,
+                           said(QT_TRANSLATE_NOOP("veluna", "把同一列表写入工作簿OUT（.xlsx），与读取窗口导出的相同")))
+              ->option_text("OUT")
+              ->excludes(csv);
+    show->add_flag("--json", showing->json, said(QT_TRANSLATE_NOOP("veluna", "以JSON输出每个项目的值")))
+        ->excludes(csv)
+        ->excludes(xlsx);
     show->callback([showing, chosen] {
         chosen([showing](const Terminal &terminal) { return cli::show(*showing, terminal); });
     });
 
     auto file = std::make_shared<std::string>();
-    CLI::App *hex = app.add_subcommand("hex", "the memory listing of an image file, as the read window shows it");
-    hex->add_option("FILE", *file, "a host or receiver image file")->required();
+    CLI::App *hex
+        = app.add_subcommand("hex", said(QT_TRANSLATE_NOOP("veluna", "内容文件的内存排列，与读取窗口所显示的相同")));
+    hex->add_option("FILE", *file, said(QT_TRANSLATE_NOOP("veluna", "主机或接收机的内容文件")))->required();
     hex->callback([file, chosen] {
         chosen([file](const Terminal &terminal) { return cli::hex(*file, terminal); });
     });

@@ -1,5 +1,6 @@
 #include "importcommand.h"
 
+#include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
 #include "log.h"
@@ -10,6 +11,7 @@
 #include "core/series/readbacktexts.h"
 #include "core/series/restoretexts.h"
 #include "core/texts/filetexts.h"
+#include "core/texts/language.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -69,7 +71,7 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
         case WritesStage::Ran:
             break;
         }
-        const QString title = QString::fromUtf8(texts::kImportTitle);
+        const QString title = translated(texts::kImportTitle);
         status = printSummary(terminal, restoretexts::summary(report.plan, report.tally, title), report.tally);
         if (report.check) {
             terminal.result(unixLines(readbacktexts::checkText(*report.check, filetexts::fileLine(report.path))));
@@ -87,9 +89,9 @@ void addImportCommand(CLI::App &pagerGroup, std::function<void(PortAction)> chos
 {
     auto given = std::make_shared<ImportArguments>();
     CLI::App *import = pagerGroup.add_subcommand(
-        "import", "write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window's 导入… does; asks first");
-    import->add_option("FILE", given->file, "the site's pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx")->required();
-    import->add_flag("-y,--yes", given->yes, "write without asking");
+        "import", said(QT_TRANSLATE_NOOP("veluna", "把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问")));
+    import->add_option("FILE", given->file, said(QT_TRANSLATE_NOOP("veluna", "现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx")))->required();
+    import->add_flag("-y,--yes", given->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接写入")));
     import->add_flag("--check", given->options.check,
                      QCoreApplication::translate("veluna", "写入后读取主机，与文件中的传呼机核对；有差异时列出差异，状态为1").toStdString());
     import->callback([given, chosen] {

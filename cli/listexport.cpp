@@ -3,6 +3,7 @@
 #include "core/images/imagetexts.h"
 #include "core/lists/exportedlists.h"
 #include "core/lists/sitelisttexts.h"
+#include "core/texts/language.h"
 
 namespace veluna::cli {
 
@@ -12,7 +13,7 @@ ListExport exportedList(const std::vector<int> &items, const MemoryImages &image
     if (!chosen)
         return {.problem = sitelist::texts::notExportable()};
     if (!images.mainread)
-        return {.problem = QString::fromUtf8(imagetexts::kNoHostImage)};
+        return {.problem = translated(imagetexts::kNoHostImage)};
     sitelist::Exported exported = chosen->write(images.mainram);
     QString notes = exported.unnamed.isEmpty() ? QString() : sitelist::texts::unnamed(exported);
     return {.exported = std::move(exported), .notes = std::move(notes)};

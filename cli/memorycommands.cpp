@@ -1,5 +1,6 @@
 #include "memorycommands.h"
 
+#include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
 #include "portchoice.h"
@@ -13,6 +14,7 @@
 #include "core/series/readseries.h"
 #include "core/series/restoretexts.h"
 #include "core/texts/filetexts.h"
+#include "core/texts/language.h"
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
 #include "core/series/restore.h"
@@ -63,7 +65,7 @@ int readMemory(Environment &environment, const PortChoice &port, const ReadArgum
     }
     MemoryImages images;
     TerminalSeriesSide<ReadReport> side(environment, port, false, [&terminal](const ReadReport &report) {
-        terminal.result(QString::fromUtf8(endingText(*report.read, report.ending)));
+        terminal.result(translated(endingText(*report.read, report.ending)));
     });
     const ReadReport report = veluna::readMemory(side.series.link, *choice.read, images, side);
     if (report.stage == ReadReport::Stage::PortClosed)
@@ -90,7 +92,7 @@ QString keyPressList(const MemoryImages &images)
     QString text = unixLines(tables.text);
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    return QString::fromUtf8(restoretexts::kKeyPressListHeading) + QLatin1Char('\n') + display::kTableHeading
+    return translated(restoretexts::kKeyPressListHeading) + QLatin1Char('\n') + translated(display::kTableHeading)
            + QLatin1Char('\n') + text;
 }
 
@@ -123,7 +125,7 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
         if (!report.plan.keyPressNeeded.empty()) {
             // The terminal prints the list first.
             terminal.result(keyPressList(keyPressImage(images, report.plan)));
-            summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan) + QStringLiteral("，见上面的列表。");
+            summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(report.plan) + QCoreApplication::translate("veluna", "，见上面的列表。");
         }
         printSummary(terminal, summary, report.tally);
         if (report.check)
@@ -139,11 +141,11 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
 void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
 {
     auto reading = std::make_shared<ReadArguments>();
-    CLI::App *read = app.add_subcommand("read", "read the memory of the host or of a receiver into an image file");
-    read->add_option("WHAT", reading->what, "host, internal (receiver) or external (receiver)")
+    CLI::App *read = app.add_subcommand("read", said(QT_TRANSLATE_NOOP("veluna", "把主机或接收机的内存读入内容文件")));
+    read->add_option("WHAT", reading->what, said(QT_TRANSLATE_NOOP("veluna", "host（主机）、internal（内置接收机）或external（外置接收机）")))
         ->required()
         ->check(CLI::IsMember({"host", "internal", "external"}));
-    read->add_option("-o,--output", reading->file, "the image file, written whole or not at all")->required();
+    read->add_option("-o,--output", reading->file, said(QT_TRANSLATE_NOOP("veluna", "内容文件，要么完整写入，要么不写")))->required();
     read->callback([reading, chosen] {
         chosen([reading](Environment &environment, const PortChoice &port) {
             return readMemory(environment, port, *reading);
@@ -151,9 +153,9 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
     });
 
     auto restoring = std::make_shared<RestoreArguments>();
-    CLI::App *restore = app.add_subcommand("restore", "write a host image file back to the host, as 恢复到主机 does; asks first");
-    restore->add_option("FILE", restoring->file, "a host image file (2048 bytes)")->required();
-    restore->add_flag("-y,--yes", restoring->yes, "restore without asking");
+    CLI::App *restore = app.add_subcommand("restore", said(QT_TRANSLATE_NOOP("veluna", "把主机的内容文件写回主机，与“恢复到主机”相同；先询问")));
+    restore->add_option("FILE", restoring->file, said(QT_TRANSLATE_NOOP("veluna", "主机的内容文件（2048字节）")))->required();
+    restore->add_flag("-y,--yes", restoring->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接恢复")));
     restore->add_flag("--changed", restoring->options.changedOnly,
                       QCoreApplication::translate("veluna", "先读取主机，只写入与主机不同的项目；主机已有的不再写入").toStdString());
     restore->add_flag("--check", restoring->options.check,

@@ -1,5 +1,6 @@
 #include "portscommand.h"
 
+#include "cliwords.h"
 #include "exitstatus.h"
 #include "terminal.h"
 
@@ -41,7 +42,8 @@ int listPorts(const Terminal &terminal)
 
 void addPortsCommand(CLI::App &app, std::function<void(std::function<int(const Terminal &)>)> chosen)
 {
-    CLI::App *ports = app.add_subcommand("ports", "COM1 to COM8: the device each one names here, and whether it is there");
+    CLI::App *ports = app.add_subcommand(
+        "ports", said(QT_TRANSLATE_NOOP("veluna", "COM1至COM8：各自在本机所指的设备，以及它是否存在")));
     ports->callback([chosen] { chosen(listPorts); });
 }
 

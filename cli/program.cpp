@@ -22,13 +22,12 @@ namespace veluna::cli {
 
 namespace {
 
-constexpr char kSummary[] =
-    "Configures the host unit of a wireless restaurant call system over one RS-232 line "
-    "(9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host's "
-    "and the receivers' memory, the typed display and listing of an image file, the comparison of two "
-    "images, the restore.\n"
-    "Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or "
-    "the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.";
+constexpr char kSummary[] = QT_TRANSLATE_NOOP(
+    "veluna",
+    "在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，"
+    "读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机。\n"
+    "退出状态：0 主机已确认；1 主机拒绝、没有回复或回复有误，或线路故障；2 用法或输入有误（什么也没有发送）；"
+    "3 端口无法打开。");
 
 // The command line parsed and its command run: the status before the
 // result's writing is judged.
@@ -36,17 +35,21 @@ int parsedAndRun(const std::vector<std::string> &arguments, Environment &environ
 {
     const Terminal &terminal = environment.terminal;
     installAskedLanguage(arguments);
-    CLI::App app(kSummary, "veluna-cli");
+    CLI::App app(said(kSummary), "veluna-cli");
     app.formatter(helpFormatter()); // before the commands, which take it on
     app.set_version_flag("--version", "veluna-cli " VELUNA_VERSION);
     app.set_help_all_flag("--help-all"); // its words, as the other flags': wordHelp
     app.require_subcommand(1);
     app.fallthrough();
     std::string portText = "COM1";
-    app.add_option("-p,--port", portText, "COM1 to COM9 (VELUNA_COM<n> names its device), a device path, tcp://HOST:PORT or rfc2217://HOST:PORT")
+    app.add_option(
+           "-p,--port", portText,
+           said(QT_TRANSLATE_NOOP(
+               "veluna", "COM1至COM9（VELUNA_COM<n>指定其设备）、设备路径、tcp://主机:端口或rfc2217://主机:端口")))
         ->capture_default_str();
     bool verbose = false;
-    app.add_flag("-v,--verbose", verbose, "Log each step on standard error (the port's device, each command of a restore or an import)");
+    app.add_flag("-v,--verbose", verbose,
+                 said(QT_TRANSLATE_NOOP("veluna", "在标准错误上记录每一步（端口的设备，恢复或导入的每条命令）")));
     std::string language; // read before the parse: installAskedLanguage
     app.add_option("--lang", language,
                    QCoreApplication::translate("veluna", "界面的语言：zh（中文）或en（英文）；不给时随区域设置").toStdString())

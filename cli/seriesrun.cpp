@@ -5,6 +5,7 @@
 
 #include "core/series/restore.h"
 #include "core/texts/boxtexts.h"
+#include "core/texts/language.h"
 
 namespace veluna::cli {
 
@@ -46,7 +47,7 @@ void TerminalSeries::badChecksum()
 {
     if (bar_)
         bar_->interrupt();
-    terminal.message(QString::fromUtf8(kBadChecksumText));
+    terminal.message(translated(kBadChecksumText));
 }
 
 int printSummary(const Terminal &terminal, const QString &summary, const RestoreTally &tally)

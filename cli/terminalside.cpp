@@ -1,9 +1,12 @@
 #include "terminalside.h"
 
+#include "cliwords.h"
 #include "exitstatus.h"
 
 #include "core/texts/boxtexts.h"
+#include "core/texts/language.h"
 #include "core/texts/noticetexts.h"
+#include "core/texts/punctuation.h"
 
 #include <QCoreApplication>
 #include <istream>
@@ -14,6 +17,8 @@ namespace veluna::cli {
 
 namespace {
 
+// The answers that mean OK: the words, and the OK button's text in the
+// source and in the interface's language.
 const char *const kAgreeing[] = {"y", "yes", kOkButton, "ok"};
 
 bool agrees(const std::string &answer)
@@ -22,7 +27,7 @@ bool agrees(const std::string &answer)
     for (const char *word : kAgreeing)
         if (given == QString::fromUtf8(word))
             return true;
-    return false;
+    return given == translated(kOkButton).toLower();
 }
 
 } // namespace
@@ -30,7 +35,7 @@ bool agrees(const std::string &answer)
 bool askOnTerminal(const Terminal &terminal, const Question &question, bool yes)
 {
     const bool confirming = question.kind == Question::Kind::Confirm;
-    terminal.message(question.title + QStringLiteral("：") + unixLines(question.text));
+    terminal.message(question.title + translated(kAfterName) + unixLines(question.text));
     if (yes) {
         terminal.message(QStringLiteral("(--yes)"));
         return true;
@@ -40,7 +45,9 @@ bool askOnTerminal(const Terminal &terminal, const Question &question, bool yes)
                          + QCoreApplication::translate("veluna", "没有可回答的终端，什么也没有发送（--yes可代答）"));
         return false;
     }
-    terminal.err << (confirming ? "确定(y) / 取消(n)? " : "按回车键继续…") << std::flush;
+    terminal.err << (confirming ? said(QT_TRANSLATE_NOOP("veluna", "确定(y) / 取消(n)? "))
+                                : said(QT_TRANSLATE_NOOP("veluna", "按回车键继续…")))
+                 << std::flush;
     std::string answer;
     if (!std::getline(terminal.in, answer)) {
         terminal.err << '\n' << std::flush; // no answer (Ctrl-D): what follows starts a line
@@ -79,12 +86,12 @@ void TerminalSide::showNotice()
 
 void TerminalSide::badChecksum()
 {
-    terminal_.message(QString::fromUtf8(kBadChecksumText));
+    terminal_.message(translated(kBadChecksumText));
 }
 
 void TerminalSide::conclude(const Outcome &outcome)
 {
-    const QString text = oneLine(QString::fromUtf8(outcome.text));
+    const QString text = oneLine(translated(outcome.text));
     if (!text.isEmpty())
         terminal_.result(text);
 }

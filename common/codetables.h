@@ -1,6 +1,8 @@
 #pragma once
 // The code lists of the system, written once for the windows, the decoders
-// and the host model. Texts are UTF-8.
+// and the host model. Texts are UTF-8. They are the host's values as the
+// lists, the files and the command line name them: the same in every
+// language of the interface.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "descriptor.h"
 #include "filename.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <cerrno>
 #include <sys/stat.h>
@@ -11,7 +12,7 @@ namespace veluna::posixfile {
 
 QString notARegularFile()
 {
-    return QStringLiteral("不是普通文件");
+    return QCoreApplication::translate("veluna", "不是普通文件");
 }
 
 RegularRead readRegular(const QString &path, qsizetype limit)

@@ -326,6 +326,1491 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>写入传呼机N及其地址码（命令1）</source>
+        <translation>write pager N with its address code (command 1)</translation>
+    </message>
+    <message>
+        <source>传呼号，1至40</source>
+        <translation>pager number, 1 to 40</translation>
+    </message>
+    <message>
+        <source>地址码，最多7位数字</source>
+        <translation>address code, up to 7 digits</translation>
+    </message>
+    <message>
+        <source>传呼机机型</source>
+        <translation>pager model</translation>
+    </message>
+    <message>
+        <source>极性</source>
+        <translation>polarity</translation>
+    </message>
+    <message>
+        <source>速率</source>
+        <translation>rate</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>tone</translation>
+    </message>
+    <message>
+        <source>删除传呼机N（命令4）</source>
+        <translation>delete pager N (command 4)</translation>
+    </message>
+    <message>
+        <source>把按下服务键的餐桌呼叫器绑定到餐桌TABLE及其传呼机（命令3）</source>
+        <translation>bind the table caller whose service key is pressed to table TABLE and its pagers (command 3)</translation>
+    </message>
+    <message>
+        <source>餐桌号，1至65535</source>
+        <translation>table number, 1 to 65535</translation>
+    </message>
+    <message>
+        <source>餐桌的传呼号1至3，每个1至199</source>
+        <translation>pagers 1 to 3 of the table, each 1 to 199</translation>
+    </message>
+    <message>
+        <source>删除餐桌TABLE的所有绑定（命令7）</source>
+        <translation>delete every binding of table TABLE (command 7)</translation>
+    </message>
+    <message>
+        <source>把接收器的频率设为F MHz（命令10）</source>
+        <translation>set the receivers&apos; frequency to F MHz (command 10)</translation>
+    </message>
+    <message>
+        <source>频率，MHz</source>
+        <translation>frequency, MHz</translation>
+    </message>
+    <message>
+        <source>只设此号码的接收器，1至80</source>
+        <translation>only the receiver of this number, 1 to 80</translation>
+    </message>
+    <message>
+        <source>把线路上接收器的号码设为N（命令2）</source>
+        <translation>set the number of the receiver on the line to N (command 2)</translation>
+    </message>
+    <message>
+        <source>接收器号码，1至80</source>
+        <translation>receiver number, 1 to 80</translation>
+    </message>
+    <message>
+        <source>初始化内置接收器（命令8）</source>
+        <translation>initialise the internal receiver (command 8)</translation>
+    </message>
+    <message>
+        <source>清除主机存储的所有内容（命令9）；先询问</source>
+        <translation>erase everything the host holds (command 9); asks first</translation>
+    </message>
+    <message>
+        <source>不询问直接清除</source>
+        <translation>erase without asking</translation>
+    </message>
+    <message>
+        <source>把发射机频率设为MHZ（命令11）</source>
+        <translation>set the transmitter frequency to MHZ (command 11)</translation>
+    </message>
+    <message>
+        <source>频率，100至500 MHz，步进12.5 kHz</source>
+        <translation>frequency, 100 to 500 MHz in steps of 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>清除发射机的设置（命令11）；先询问</source>
+        <translation>clear the transmitter setting (command 11); asks first</translation>
+    </message>
+    <message>
+        <source>不询问直接清除设置</source>
+        <translation>clear without asking</translation>
+    </message>
+    <message>
+        <source>设置信息机类型（命令19）</source>
+        <translation>set the message unit&apos;s type (command 19)</translation>
+    </message>
+    <message>
+        <source>数字（数字机）或语音（语音机）</source>
+        <translation>数字 (digital) or 语音 (voice)</translation>
+    </message>
+    <message>
+        <source>设置显示屏的显示方式和间隔时间（命令12）</source>
+        <translation>set the display&apos;s mode and interval (command 12)</translation>
+    </message>
+    <message>
+        <source>闪烁（或数字）：闪烁显示；滚动（或语音）：滚动显示</source>
+        <translation>闪烁 (or 数字): flashing; 滚动 (or 语音): scrolling</translation>
+    </message>
+    <message>
+        <source>秒数，2至30；不给时用该方式的默认值，并先提示</source>
+        <translation>seconds, 2 to 30; without it the mode&apos;s default, after a note</translation>
+    </message>
+    <message>
+        <source>默认间隔时间的提示视为已读</source>
+        <translation>take the default interval&apos;s note as read</translation>
+    </message>
+    <message>
+        <source>把按下服务键的呼叫器登记到转发器（命令3）</source>
+        <translation>register the caller whose service key is pressed in the repeater (command 3)</translation>
+    </message>
+    <message>
+        <source>把按下服务键的呼叫器从转发器中删除（命令7）</source>
+        <translation>remove the caller whose service key is pressed from the repeater (command 7)</translation>
+    </message>
+    <message>
+        <source>把按下任意键加#键的催菜器登记为N号（命令17）</source>
+        <translation>register the urge-dish device whose key and # are pressed as number N (command 17)</translation>
+    </message>
+    <message>
+        <source>催菜器号码，1至9</source>
+        <translation>device number, 1 to 9</translation>
+    </message>
+    <message>
+        <source>删除N号催菜器（命令18）</source>
+        <translation>remove urge-dish device N (command 18)</translation>
+    </message>
+    <message>
+        <source>语音信息机为餐桌呼叫器所说的内容（命令20）</source>
+        <translation>what a voice message unit says for table callers (command 20)</translation>
+    </message>
+    <message>
+        <source>数字号码的发音</source>
+        <translation>language of the numbers</translation>
+    </message>
+    <message>
+        <source>呼叫发起人；&quot;&quot;为不设</source>
+        <translation>call initiator word; &quot;&quot; for none</translation>
+    </message>
+    <message>
+        <source>1键的提示语；&quot;&quot;为不设</source>
+        <translation>phrase of key 1; &quot;&quot; for none</translation>
+    </message>
+    <message>
+        <source>2键的提示语</source>
+        <translation>phrase of key 2</translation>
+    </message>
+    <message>
+        <source>3键的提示语</source>
+        <translation>phrase of key 3</translation>
+    </message>
+    <message>
+        <source>2键没有提示语</source>
+        <translation>key 2 without a phrase</translation>
+    </message>
+    <message>
+        <source>3键没有提示语</source>
+        <translation>key 3 without a phrase</translation>
+    </message>
+    <message>
+        <source>手持呼叫器的呼叫让服务员去哪里（命令21和22）</source>
+        <translation>where handheld callers&apos; calls send the staff (commands 21 and 22)</translation>
+    </message>
+    <message>
+        <source>table：按餐桌号呼叫；pager：按传呼号呼叫</source>
+        <translation>table: calls by table number; pager: calls by pager number</translation>
+    </message>
+    <message>
+        <source>呼叫地点；不给时用窗口的默认值（按餐桌号为厨房，按传呼号为总台）</source>
+        <translation>calling place; without it the window&apos;s default (厨房 by table, 总台 by pager)</translation>
+    </message>
+    <message>
+        <source>写入、删除和导入传呼机</source>
+        <translation>write, delete and import pagers</translation>
+    </message>
+    <message>
+        <source>把餐桌呼叫器绑定到传呼机，删除餐桌的绑定</source>
+        <translation>bind table callers to pagers, delete a table&apos;s bindings</translation>
+    </message>
+    <message>
+        <source>接收器的频率和号码，内置接收器的初始化</source>
+        <translation>the receivers&apos; frequency and number, the internal receiver&apos;s initialisation</translation>
+    </message>
+    <message>
+        <source>主机的初始化</source>
+        <translation>the host&apos;s initialisation</translation>
+    </message>
+    <message>
+        <source>发射机的频率</source>
+        <translation>the paging transmitter&apos;s frequency</translation>
+    </message>
+    <message>
+        <source>经转发器的呼叫器</source>
+        <translation>callers served through the repeater</translation>
+    </message>
+    <message>
+        <source>催菜器</source>
+        <translation>urge-dish devices</translation>
+    </message>
+    <message>
+        <source>语音信息机所说的内容</source>
+        <translation>what a voice message unit says</translation>
+    </message>
+    <message>
+        <source>两份内容中只能有一份是主机</source>
+        <translation>only one of the two images can be the host</translation>
+    </message>
+    <message>
+        <source>逐项对比两份内容，与读取窗口的“对比…”相同；状态0为相同，1为不同</source>
+        <translation>compare two images item by item, as the read window&apos;s Compare… does; status 0 the same, 1 different</translation>
+    </message>
+    <message>
+        <source>之前的内容：内容文件，或host（此时读取主机）</source>
+        <translation>the image before: an image file, or host to read the host now</translation>
+    </message>
+    <message>
+        <source>之后的内容：内容文件，或host</source>
+        <translation>the image after: an image file, or host</translation>
+    </message>
+    <message>
+        <source>以JSON输出差异</source>
+        <translation>the differences as JSON</translation>
+    </message>
+    <message>
+        <source>项目有：%1</source>
+        <translation>the items are: %1</translation>
+    </message>
+    <message>
+        <source>内容文件各项目的按类型显示，与读取窗口所显示的相同</source>
+        <translation>the typed display of an image file&apos;s items, as the read window shows them</translation>
+    </message>
+    <message>
+        <source>主机（2048字节）或接收机（256字节）的内容文件</source>
+        <translation>a host (2048 bytes) or receiver (256 bytes) image file</translation>
+    </message>
+    <message>
+        <source>读取窗口列表中的项目（%1）；不给时为全部</source>
+        <translation>items of the read window&apos;s list (%1); all by default</translation>
+    </message>
+    <message>
+        <source>以CSV输出传呼机列表（传呼号、pagers）或餐桌呼叫器列表（餐桌号、tables），与读取窗口导出的相同</source>
+        <translation>the pager list (传呼号, pagers) or the table-caller list (餐桌号, tables) as CSV, as the read window exports it</translation>
+    </message>
+    <message>
+        <source>把同一列表写入工作簿OUT（.xlsx），与读取窗口导出的相同</source>
+        <translation>the same list written to the workbook OUT (.xlsx), as the read window exports it</translation>
+    </message>
+    <message>
+        <source>以JSON输出每个项目的值</source>
+        <translation>every item&apos;s values as JSON</translation>
+    </message>
+    <message>
+        <source>内容文件的内存排列，与读取窗口所显示的相同</source>
+        <translation>the memory listing of an image file, as the read window shows it</translation>
+    </message>
+    <message>
+        <source>主机或接收机的内容文件</source>
+        <translation>a host or receiver image file</translation>
+    </message>
+    <message>
+        <source>把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问</source>
+        <translation>write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window&apos;s Import… does; asks first</translation>
+    </message>
+    <message>
+        <source>现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx</source>
+        <translation>the site&apos;s pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
+    </message>
+    <message>
+        <source>不询问直接写入</source>
+        <translation>write without asking</translation>
+    </message>
+    <message>
+        <source>，见上面的列表。</source>
+        <translation>; see the list above.</translation>
+    </message>
+    <message>
+        <source>把主机或接收机的内存读入内容文件</source>
+        <translation>read the memory of the host or of a receiver into an image file</translation>
+    </message>
+    <message>
+        <source>host（主机）、internal（内置接收机）或external（外置接收机）</source>
+        <translation>host, internal (receiver) or external (receiver)</translation>
+    </message>
+    <message>
+        <source>内容文件，要么完整写入，要么不写</source>
+        <translation>the image file, written whole or not at all</translation>
+    </message>
+    <message>
+        <source>把主机的内容文件写回主机，与“恢复到主机”相同；先询问</source>
+        <translation>write a host image file back to the host, as the read window&apos;s Restore does; asks first</translation>
+    </message>
+    <message>
+        <source>主机的内容文件（2048字节）</source>
+        <translation>a host image file (2048 bytes)</translation>
+    </message>
+    <message>
+        <source>不询问直接恢复</source>
+        <translation>restore without asking</translation>
+    </message>
+    <message>
+        <source>COM1至COM8：各自在本机所指的设备，以及它是否存在</source>
+        <translation>COM1 to COM8: the device each one names here, and whether it is there</translation>
+    </message>
+    <message>
+        <source>在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机。
+退出状态：0 主机已确认；1 主机拒绝、没有回复或回复有误，或线路故障；2 用法或输入有误（什么也没有发送）；3 端口无法打开。</source>
+        <translation>Configures the host unit of a wireless restaurant call system over one RS-232 line (9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host&apos;s and the receivers&apos; memory, the typed display and listing of an image file, the comparison of two images, the restore.
+Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.</translation>
+    </message>
+    <message>
+        <source>COM1至COM9（VELUNA_COM&lt;n&gt;指定其设备）、设备路径、tcp://主机:端口或rfc2217://主机:端口</source>
+        <translation>COM1 to COM9 (VELUNA_COM&lt;n&gt; names its device), a device path, tcp://HOST:PORT or rfc2217://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>在标准错误上记录每一步（端口的设备，恢复或导入的每条命令）</source>
+        <translation>Log each step on standard error (the port&apos;s device, each command of a restore or an import)</translation>
+    </message>
+    <message>
+        <source>确定(y) / 取消(n)? </source>
+        <translation>OK (y) / Cancel (n)? </translation>
+    </message>
+    <message>
+        <source>按回车键继续…</source>
+        <translation>Press Enter to go on...</translation>
+    </message>
+    <message>
+        <source>设置手持呼叫器的语音提示类型失败!</source>
+        <translation>Setting the handheld caller prompt failed!</translation>
+    </message>
+    <message>
+        <source>设置成功！</source>
+        <translation>Set!</translation>
+    </message>
+    <message>
+        <source>设置传呼号失败!</source>
+        <translation>Writing the pager failed!</translation>
+    </message>
+    <message>
+        <source>设置传呼号成功！</source>
+        <translation>Pager written!</translation>
+    </message>
+    <message>
+        <source>删除传呼号成功！</source>
+        <translation>Pager deleted!</translation>
+    </message>
+    <message>
+        <source>无此传呼号！</source>
+        <translation>No such pager!</translation>
+    </message>
+    <message>
+        <source>返回数据错误</source>
+        <translation>Wrong reply data</translation>
+    </message>
+    <message>
+        <source>删除传呼号失败，请检查与通讯端口的连接情况！</source>
+        <translation>Deleting the pager failed; check the connection to the port!</translation>
+    </message>
+    <message>
+        <source>删除传呼号失败!</source>
+        <translation>Deleting the pager failed!</translation>
+    </message>
+    <message>
+        <source>传呼号必须为1-40的数字！</source>
+        <translation>The pager number must be a number from 1 to 40!</translation>
+    </message>
+    <message>
+        <source>地址码应为7位数字！</source>
+        <translation>The address code must be 7 digits!</translation>
+    </message>
+    <message>
+        <source>ERR</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>当前信息机类型为数字机，设置失败！</source>
+        <translation>The message unit is digital; nothing was set!</translation>
+    </message>
+    <message>
+        <source>接收器频率写入成功！</source>
+        <translation>Receiver frequency written!</translation>
+    </message>
+    <message>
+        <source>设置接收器号码成功！</source>
+        <translation>Receiver number set!</translation>
+    </message>
+    <message>
+        <source>初始化接收器成功！</source>
+        <translation>Receiver initialised!</translation>
+    </message>
+    <message>
+        <source>初始化主机成功！</source>
+        <translation>Host initialised!</translation>
+    </message>
+    <message>
+        <source>注意！！</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>执行此操作将清除主机内存储的所有信息！！<byte value="xd"/>
+   您确认执行请按确定，否则请取消！</source>
+        <translation>This erases everything the host holds!<byte value="xd"/>
+Press OK to go on, otherwise Cancel.</translation>
+    </message>
+    <message>
+        <source>请选择接收器的频率！</source>
+        <translation>Choose the receiver frequency!</translation>
+    </message>
+    <message>
+        <source>接收器号码必须为1-80的数字！</source>
+        <translation>The receiver number must be a number from 1 to 80!</translation>
+    </message>
+    <message>
+        <source>接收器号码必须为01-80的数字！</source>
+        <translation>The receiver number must be a number from 01 to 80!</translation>
+    </message>
+    <message>
+        <source>接收器频率写入失败!</source>
+        <translation>Writing the receiver frequency failed!</translation>
+    </message>
+    <message>
+        <source>设置接收器号码失败!</source>
+        <translation>Setting the receiver number failed!</translation>
+    </message>
+    <message>
+        <source>初始化接收器失败!</source>
+        <translation>Initialising the receiver failed!</translation>
+    </message>
+    <message>
+        <source>初始化主机失败!</source>
+        <translation>Initialising the host failed!</translation>
+    </message>
+    <message>
+        <source>设置转发器成功！</source>
+        <translation>Caller registered in the repeater!</translation>
+    </message>
+    <message>
+        <source>转发器记忆区已经存满，无法写入！</source>
+        <translation>The repeater&apos;s memory is full; nothing written!</translation>
+    </message>
+    <message>
+        <source>删除转发器内容成功！</source>
+        <translation>Caller removed from the repeater!</translation>
+    </message>
+    <message>
+        <source>转发器中无此呼叫器！</source>
+        <translation>The repeater does not hold this caller!</translation>
+    </message>
+    <message>
+        <source>转发器内容为空！</source>
+        <translation>The repeater is empty!</translation>
+    </message>
+    <message>
+        <source>设置转发器内容失败！</source>
+        <translation>Registering in the repeater failed!</translation>
+    </message>
+    <message>
+        <source>删除转发器内容失败!</source>
+        <translation>Removing from the repeater failed!</translation>
+    </message>
+    <message>
+        <source>发射机频率写入失败!</source>
+        <translation>Writing the transmitter frequency failed!</translation>
+    </message>
+    <message>
+        <source>不输入发射机频率值，将清除系统中对发射机的设置！<byte value="xd"/>
+是否继续？</source>
+        <translation>Without a frequency, the transmitter setting is cleared!<byte value="xd"/>
+Go on?</translation>
+    </message>
+    <message>
+        <source>发射机频率写入成功！</source>
+        <translation>Transmitter frequency written!</translation>
+    </message>
+    <message>
+        <source>发射机设置清除成功！</source>
+        <translation>Transmitter setting cleared!</translation>
+    </message>
+    <message>
+        <source>信息机类型设为数字机！</source>
+        <translation>Message unit set to digital!</translation>
+    </message>
+    <message>
+        <source>信息机类型设为语音机！</source>
+        <translation>Message unit set to voice!</translation>
+    </message>
+    <message>
+        <source>设置信息机类型失败!</source>
+        <translation>Setting the message unit type failed!</translation>
+    </message>
+    <message>
+        <source>闪烁显示方式的默认闪烁时间为10秒</source>
+        <translation>The flashing display flashes every 10 s by default</translation>
+    </message>
+    <message>
+        <source>滚动显示方式的默认间隔时间为5秒</source>
+        <translation>The scrolling display scrolls every 5 s by default</translation>
+    </message>
+    <message>
+        <source>显示屏设置成功！</source>
+        <translation>Display set!</translation>
+    </message>
+    <message>
+        <source>频率值里不能输入非法数值!</source>
+        <translation>The frequency must be a number!</translation>
+    </message>
+    <message>
+        <source>频率值应在100到500之间！</source>
+        <translation>The frequency must be from 100 to 500!</translation>
+    </message>
+    <message>
+        <source>频率值必须为12.5K的倍数！</source>
+        <translation>The frequency must be a multiple of 12.5 kHz!</translation>
+    </message>
+    <message>
+        <source>显示的间隔时间必须为数字！</source>
+        <translation>The display interval must be a number!</translation>
+    </message>
+    <message>
+        <source>间隔时间必须在2-30秒之间！</source>
+        <translation>The interval must be from 2 to 30 s!</translation>
+    </message>
+    <message>
+        <source>显示屏设置失败！</source>
+        <translation>Setting the display failed!</translation>
+    </message>
+    <message>
+        <source>传呼号必须为1-199的数字！</source>
+        <translation>The pager number must be a number from 1 to 199!</translation>
+    </message>
+    <message>
+        <source>餐桌号只能为数字！</source>
+        <translation>The table number must be a number!</translation>
+    </message>
+    <message>
+        <source>餐桌号必须为1-65535的数字！</source>
+        <translation>The table number must be a number from 1 to 65535!</translation>
+    </message>
+    <message>
+        <source>餐桌号码只能为数字！</source>
+        <translation>The table number must be a number!</translation>
+    </message>
+    <message>
+        <source>餐桌号码必须为1-65535的数字！</source>
+        <translation>The table number must be a number from 1 to 65535!</translation>
+    </message>
+    <message>
+        <source>设置餐桌号成功！</source>
+        <translation>Table caller bound!</translation>
+    </message>
+    <message>
+        <source>接收器记忆区已经存满，无法写入！</source>
+        <translation>The receiver&apos;s memory is full; nothing written!</translation>
+    </message>
+    <message>
+        <source>删除餐桌号码成功！</source>
+        <translation>Table deleted!</translation>
+    </message>
+    <message>
+        <source>没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！</source>
+        <translation>No caller is bound to this table, or the receiver is not connected to the host properly!!</translation>
+    </message>
+    <message>
+        <source>不存在此餐桌号码！！</source>
+        <translation>No such table number!!</translation>
+    </message>
+    <message>
+        <source>设置餐桌号失败!</source>
+        <translation>Binding the table caller failed!</translation>
+    </message>
+    <message>
+        <source>删除餐桌号码失败!</source>
+        <translation>Deleting the table failed!</translation>
+    </message>
+    <message>
+        <source>催菜器号码必须为1-9的数字！</source>
+        <translation>The device number must be a number from 1 to 9!</translation>
+    </message>
+    <message>
+        <source>设置催菜器号码成功！</source>
+        <translation>Urge-dish device registered!</translation>
+    </message>
+    <message>
+        <source>删除催菜器号码成功！</source>
+        <translation>Urge-dish device removed!</translation>
+    </message>
+    <message>
+        <source>设置催菜器器号码失败!</source>
+        <translation>Registering the urge-dish device failed!</translation>
+    </message>
+    <message>
+        <source>删除催菜器器号码失败!</source>
+        <translation>Removing the urge-dish device failed!</translation>
+    </message>
+    <message>
+        <source>语音信息机中关于呼叫器的设置成功！</source>
+        <translation>Voice unit prompts for callers set!</translation>
+    </message>
+    <message>
+        <source>设置呼叫器的语音提示类型失败!</source>
+        <translation>Setting the caller prompts failed!</translation>
+    </message>
+    <message>
+        <source>读取数据区为空，请先读取主机或分机内容后再点击此按钮！</source>
+        <translation>Nothing has been read; read the host or a receiver first, then press this button!</translation>
+    </message>
+    <message>
+        <source>对比：%1 → %2</source>
+        <translation>Compare: %1 → %2</translation>
+    </message>
+    <message>
+        <source>读取的主机内容</source>
+        <translation>the host memory read</translation>
+    </message>
+    <message>
+        <source>读取的分机内容</source>
+        <translation>the receiver memory read</translation>
+    </message>
+    <message>
+        <source>没有差异</source>
+        <translation>No differences</translation>
+    </message>
+    <message>
+        <source>传呼号 %1</source>
+        <translation>Pager %1</translation>
+    </message>
+    <message>
+        <source>餐桌号 %1（特征码 %2）</source>
+        <translation>Table %1 (code %2)</translation>
+    </message>
+    <message>
+        <source>新增（%1）</source>
+        <translation>added (%1)</translation>
+    </message>
+    <message>
+        <source>删除（%1）</source>
+        <translation>removed (%1)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>没有设置</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>显示屏</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>地址码</source>
+        <translation>address</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <translation>Table callers</translation>
+    </message>
+    <message>
+        <source>特征码</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>对应传呼号1</source>
+        <translation>pager 1</translation>
+    </message>
+    <message>
+        <source>对应传呼号2</source>
+        <translation>pager 2</translation>
+    </message>
+    <message>
+        <source>对应传呼号3</source>
+        <translation>pager 3</translation>
+    </message>
+    <message>
+        <source>显示方式</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>间隔时间</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>按键1</source>
+        <translation>key 1</translation>
+    </message>
+    <message>
+        <source>按键2</source>
+        <translation>key 2</translation>
+    </message>
+    <message>
+        <source>按键3</source>
+        <translation>key 3</translation>
+    </message>
+    <message>
+        <source>按餐桌号呼叫的方式</source>
+        <translation>calls by table number</translation>
+    </message>
+    <message>
+        <source>按传呼号呼叫的方式</source>
+        <translation>calls by pager number</translation>
+    </message>
+    <message>
+        <source>文件大小为 %1 字节，主机内容应为 %2 字节，分机内容应为 %3 字节</source>
+        <translation>The file has %1 bytes; a host image has %2 bytes, a receiver image %3</translation>
+    </message>
+    <message>
+        <source>文件大小为 %1 字节，%2内容应为 %3 字节</source>
+        <translation>The file has %1 bytes; a %2 image has %3 bytes</translation>
+    </message>
+    <message>
+        <source>主机</source>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>分机</source>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>保存%1内容失败！
+%2
+%3</source>
+        <translation>Saving the %1 memory failed!
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>%1内容已保存到文件：
+%2</source>
+        <translation>The %1 memory was saved to the file:
+%2</translation>
+    </message>
+    <message>
+        <source>从文件读取%1内容成功！</source>
+        <translation>The %1 memory was read from the file!</translation>
+    </message>
+    <message>
+        <source>还没有读取主机内容，操作无效！</source>
+        <translation>The host has not been read yet; nothing done!</translation>
+    </message>
+    <message>
+        <source>此文件是接收机内容，不能恢复到主机！</source>
+        <translation>This file holds a receiver&apos;s memory; it cannot be restored to the host!</translation>
+    </message>
+    <message>
+        <source>主机未读取</source>
+        <translation>Host not read</translation>
+    </message>
+    <message>
+        <source>分机未读取</source>
+        <translation>Receiver not read</translation>
+    </message>
+    <message>
+        <source>出厂默认频率 430.225MHz</source>
+        <translation> factory default 430.225MHz</translation>
+    </message>
+    <message>
+        <source>“语音机”</source>
+        <translation>“voice”</translation>
+    </message>
+    <message>
+        <source>“数字机”</source>
+        <translation>“digital”</translation>
+    </message>
+    <message>
+        <source>“汉语”</source>
+        <translation>“Chinese”</translation>
+    </message>
+    <message>
+        <source>“英语”</source>
+        <translation>“English”</translation>
+    </message>
+    <message>
+        <source>出厂默认频率 315.6MHz</source>
+        <translation> factory default 315.6MHz</translation>
+    </message>
+    <message>
+        <source>闪烁显示方式</source>
+        <translation>flashing</translation>
+    </message>
+    <message>
+        <source>滚动显示方式</source>
+        <translation>scrolling</translation>
+    </message>
+    <message>
+        <source>显示方式代码%1</source>
+        <translation>display mode code %1</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>主机文件已读取</source>
+        <translation>Host file opened</translation>
+    </message>
+    <message>
+        <source>主机内容已读取</source>
+        <translation>Host read</translation>
+    </message>
+    <message>
+        <source>分机文件已读取</source>
+        <translation>Receiver file opened</translation>
+    </message>
+    <message>
+        <source>分机内容已读取</source>
+        <translation>Receiver read</translation>
+    </message>
+    <message>
+        <source>不存在传呼号！</source>
+        <translation>No pagers!</translation>
+    </message>
+    <message>
+        <source>没有餐桌号！</source>
+        <translation>No table callers!</translation>
+    </message>
+    <message>
+        <source>共有%1个餐桌号：</source>
+        <translation>Table callers:%1</translation>
+    </message>
+    <message>
+        <source>发射机频率为%1</source>
+        <translation>Transmitter frequency:%1</translation>
+    </message>
+    <message>
+        <source>不存在接收器号！</source>
+        <translation>No receiver number!</translation>
+    </message>
+    <message>
+        <source>没设置接收机号码！</source>
+        <translation>The receiver&apos;s number is not set!</translation>
+    </message>
+    <message>
+        <source>此接收机的号码为：%1号</source>
+        <translation>This receiver&apos;s number is%1</translation>
+    </message>
+    <message>
+        <source>接收机的频率为%1</source>
+        <translation>Receiver frequency:%1</translation>
+    </message>
+    <message>
+        <source>信息机类型为%1</source>
+        <translation>Message unit type: %1</translation>
+    </message>
+    <message>
+        <source>当前没有设置过语音机的提示语种！</source>
+        <translation>The voice unit&apos;s prompt language was never set!</translation>
+    </message>
+    <message>
+        <source>当前语音机的提示语种为%1</source>
+        <translation>Voice unit prompt language: %1</translation>
+    </message>
+    <message>
+        <source>当前呼叫发起人的类型没有设置</source>
+        <translation>The call initiator is not set</translation>
+    </message>
+    <message>
+        <source>呼叫发起人的设置为：%1</source>
+        <translation>Call initiator: %1</translation>
+    </message>
+    <message>
+        <source>按键%1的语音提示内容为：%2</source>
+        <translation>Key %1 prompt: %2</translation>
+    </message>
+    <message>
+        <source>按键%1的语音提示内容没有设置</source>
+        <translation>Key %1 prompt: not set</translation>
+    </message>
+    <message>
+        <source>此内容没有设置</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>按餐桌号呼叫的方式为：</source>
+        <translation>Calls by table number: </translation>
+    </message>
+    <message>
+        <source>按传呼号呼叫的方式为：</source>
+        <translation>Calls by pager number: </translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <translation>Pagers</translation>
+    </message>
+    <message>
+        <source>发射机频率</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>接收机号</source>
+        <translation>Receiver number</translation>
+    </message>
+    <message>
+        <source>接收机频率</source>
+        <translation>Receiver frequency</translation>
+    </message>
+    <message>
+        <source>信息机类型</source>
+        <translation>Message unit type</translation>
+    </message>
+    <message>
+        <source>提示语种类</source>
+        <translation>Prompt language</translation>
+    </message>
+    <message>
+        <source>呼叫发起人</source>
+        <translation>Call initiator</translation>
+    </message>
+    <message>
+        <source>按键对应语</source>
+        <translation>Key phrases</translation>
+    </message>
+    <message>
+        <source>手持呼叫器提示语</source>
+        <translation>Handheld prompts</translation>
+    </message>
+    <message>
+        <source>还没有读取分机内容，操作无效！</source>
+        <translation>No receiver has been read yet; nothing done!</translation>
+    </message>
+    <message>
+        <source>传呼号     地址码       极性      机型      速率     音调</source>
+        <translation>Pager      Address      Polarity  Model     Rate     Tone</translation>
+    </message>
+    <message>
+        <source>餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3</source>
+        <translation>Table     Pellora code    Pager 1     Pager 2     Pager 3</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>%1应为%2或%3！</source>
+        <translation>%1 must be %2 or %3!</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>传呼号%1与第 %2 等 %3 行重复！</source>
+        <translation>Pager %1 is also in rows %2 and more (%3 rows)!</translation>
+    </message>
+    <message>
+        <source>传呼号%1与第 %2 行重复！</source>
+        <translation>Pager %1 is also in row %2!</translation>
+    </message>
+    <message>
+        <source>文件中没有传呼机</source>
+        <translation>The file holds no pagers</translation>
+    </message>
+    <message>
+        <source>传呼号 %1：</source>
+        <translation>Pager %1: </translation>
+    </message>
+    <message>
+        <source>地址码%1含有非数字</source>
+        <translation>address %1 holds a non-digit</translation>
+    </message>
+    <message>
+        <source>第 %1 条餐桌呼叫器：餐桌号0</source>
+        <translation>Table caller %1: table number 0</translation>
+    </message>
+    <message>
+        <source>餐桌号 %1：对应传呼号%2为0</source>
+        <translation>Table %1: pager %2 is 0</translation>
+    </message>
+    <message>
+        <source>文件大小为 %1 字节，超过 %2 MB（%3 字节）</source>
+        <translation>The file has %1 bytes, more than %2 MB (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>文件的编码既不是 UTF-8 也不是 GB18030</source>
+        <translation>The file&apos;s encoding is neither UTF-8 nor GB18030</translation>
+    </message>
+    <message>
+        <source>%1列表的列为%2</source>
+        <translation>the columns of a %1 list are %2</translation>
+    </message>
+    <message>
+        <source>请在表格程序中另存为 .xlsx 或 CSV 文件后再导入</source>
+        <translation>save it as an .xlsx or CSV file in the spreadsheet program, then import it</translation>
+    </message>
+    <message>
+        <source>文件中有 %1 行有误，没有写入任何传呼机：</source>
+        <translation>The file has %1 bad rows; no pager was written:</translation>
+    </message>
+    <message>
+        <source>将把文件中的 %1 个传呼机写入主机：
+传呼机：%2
+主机中已有而文件中没有的传呼机保持不变。
+
+是否继续？</source>
+        <translation>The %1 pagers of the file will be written to the host:
+Pagers: %2
+Pagers the host holds that the file lacks stay as they are.
+
+Go on?</translation>
+    </message>
+    <message>
+        <source>标题“%1”不是%2之一！</source>
+        <translation>The heading “%1” is none of %2!</translation>
+    </message>
+    <message>
+        <source>“%1”列出现了两次！</source>
+        <translation>The column “%1” is there twice!</translation>
+    </message>
+    <message>
+        <source>标题行缺少“%1”列！</source>
+        <translation>The header row lacks the column “%1”!</translation>
+    </message>
+    <message>
+        <source>此行有 %1 列，标题行有 %2 列！</source>
+        <translation>This row has %1 columns, the header row %2!</translation>
+    </message>
+    <message>
+        <source>此行有 %1 列，应为 %2 到 %3 列（%4）！</source>
+        <translation>This row has %1 columns; it should have %2 to %3 (%4)!</translation>
+    </message>
+    <message>
+        <source>引号没有结束！</source>
+        <translation>A quote is never closed!</translation>
+    </message>
+    <message>
+        <source>引号用法不对！</source>
+        <translation>A quote is out of place!</translation>
+    </message>
+    <message>
+        <source>文件中没有餐桌呼叫器</source>
+        <translation>The file holds no table callers</translation>
+    </message>
+    <message>
+        <source>文件中有 %1 个餐桌呼叫器，主机最多能存 %2 个</source>
+        <translation>The file holds %1 table callers; the host holds at most %2</translation>
+    </message>
+    <message>
+        <source>文件中有 %1 行有误，没有绑定任何餐桌呼叫器：</source>
+        <translation>The file has %1 bad rows; no table caller was bound:</translation>
+    </message>
+    <message>
+        <source>餐桌号%1有 %2 个呼叫器：第 %3 行</source>
+        <translation>Table %1 has %2 callers: rows %3</translation>
+    </message>
+    <message>
+        <source>将按文件逐个绑定 %1 个餐桌呼叫器，每个都要到餐桌上按呼叫器的服务键：
+餐桌号：%2</source>
+        <translation>The file&apos;s %1 table callers are bound one by one; press each caller&apos;s service key at its table:
+Tables: %2</translation>
+    </message>
+    <message>
+        <source>是否继续？</source>
+        <translation>Go on?</translation>
+    </message>
+    <message>
+        <source>文件是%1列表</source>
+        <translation>The file is a %1 list</translation>
+    </message>
+    <message>
+        <source>无法判断文件是%1列表还是%2列表：第一行应为标题行，%3；%4</source>
+        <translation>Cannot tell whether the file is a %1 list or a %2 list: its first row should be a header row; %3; %4</translation>
+    </message>
+    <message>
+        <source>文件是%1列表，不是%2列表（%3）</source>
+        <translation>The file is a %1 list, not a %2 list (%3)</translation>
+    </message>
+    <message>
+        <source>%1列表（%2条）已导出到文件：
+%3</source>
+        <translation>The %1 list (%2 rows) was exported to the file:
+%3</translation>
+    </message>
+    <message>
+        <source>导出失败！
+%1
+%2</source>
+        <translation>Export failed!
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>以下内容没有对应的列表文字，已按代码写入文件：
+</source>
+        <translation>These values have no list text; they were written by their code:
+</translation>
+    </message>
+    <message>
+        <source>文件是损坏的表格文件（ZIP 压缩包不完整或有误）</source>
+        <translation>The file is a damaged workbook (its ZIP archive is incomplete or wrong)</translation>
+    </message>
+    <message>
+        <source>表格文件已损坏：“%1”部分无法解压</source>
+        <translation>The workbook is damaged: its part “%1” cannot be unpacked</translation>
+    </message>
+    <message>
+        <source>文件是旧式的 Excel 文件（.xls）或加了密码的工作簿；</source>
+        <translation>The file is an old Excel file (.xls) or a workbook with a password; </translation>
+    </message>
+    <message>
+        <source>文件是 ZIP 压缩包，但其中没有工作簿；</source>
+        <translation>The file is a ZIP archive without a workbook; </translation>
+    </message>
+    <message>
+        <source>工作簿中没有工作表</source>
+        <translation>The workbook has no worksheet</translation>
+    </message>
+    <message>
+        <source>工作簿缺少“%1”部分</source>
+        <translation>The workbook lacks its part “%1”</translation>
+    </message>
+    <message>
+        <source>工作簿的“%1”部分有误（第 %2 行）</source>
+        <translation>The workbook&apos;s part “%1” is wrong (line %2)</translation>
+    </message>
+    <message>
+        <source>工作簿的“%1”部分含有文档类型声明（DTD），没有读取</source>
+        <translation>The workbook&apos;s part “%1” declares a document type (DTD); not read</translation>
+    </message>
+    <message>
+        <source>工作簿的“%1”部分解压后超过 %2 MB，没有读取</source>
+        <translation>The workbook&apos;s part “%1” unpacks to more than %2 MB; not read</translation>
+    </message>
+    <message>
+        <source>工作簿解压后超过 %1 MB，没有读取（到“%2”部分为止）</source>
+        <translation>The workbook unpacks to more than %1 MB; not read (up to its part “%2”)</translation>
+    </message>
+    <message>
+        <source>工作表“%1”有值的行超过 %2 行（到第 %3 行为止）</source>
+        <translation>The worksheet “%1” has more than %2 rows with values (up to row %3)</translation>
+    </message>
+    <message>
+        <source>工作表“%1”第 %2 行的值超过 %3 列</source>
+        <translation>Row %2 of the worksheet “%1” has values in more than %3 columns</translation>
+    </message>
+    <message>
+        <source>“%1”的单元格或字符串超过 %2 个</source>
+        <translation>“%1” has more than %2 cells or strings</translation>
+    </message>
+    <message>
+        <source>逻辑值 %1</source>
+        <translation>the logical value %1</translation>
+    </message>
+    <message>
+        <source>错误值 %1</source>
+        <translation>the error value %1</translation>
+    </message>
+    <message>
+        <source>日期或时间</source>
+        <translation>a date or time</translation>
+    </message>
+    <message>
+        <source>%1 列是没有计算结果的公式，请在表格程序中打开并保存后再导入！</source>
+        <translation>Column %1 holds a formula never calculated; open and save the file in the spreadsheet program, then import it!</translation>
+    </message>
+    <message>
+        <source>%1 列是%2，应为文字或数字！</source>
+        <translation>Column %1 holds %2; it should be text or a number!</translation>
+    </message>
+    <message>
+        <source>只有“%1”和“%2”两项可以导出，请先在列表中选择其中一项。</source>
+        <translation>Only “%1” and “%2” can be exported; choose one of them in the list first.</translation>
+    </message>
+    <message>
+        <source>导入传呼机</source>
+        <translation>Import pagers</translation>
+    </message>
+    <message>
+        <source>导入餐桌呼叫器</source>
+        <translation>Import table callers</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>传呼机</source>
+        <translation>pager</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器</source>
+        <translation>table caller</translation>
+    </message>
+    <message>
+        <source>无法写入表格文件：%1</source>
+        <translation>Cannot write the workbook: %1</translation>
+    </message>
+    <message>
+        <source>读取进度条</source>
+        <translation>Read progress</translation>
+    </message>
+    <message>
+        <source>通讯失败！请检查连线！</source>
+        <translation>Communication failed! Check the cable!</translation>
+    </message>
+    <message>
+        <source>接收数据长度错误！</source>
+        <translation>Wrong length of the data received!</translation>
+    </message>
+    <message>
+        <source>正在读取主机内容……</source>
+        <translation>Reading the host...</translation>
+    </message>
+    <message>
+        <source>读取主机内容成功！</source>
+        <translation>Host memory read!</translation>
+    </message>
+    <message>
+        <source>读取主机内容失败！</source>
+        <translation>Reading the host failed!</translation>
+    </message>
+    <message>
+        <source>正在读取内置接收机内容……</source>
+        <translation>Reading the internal receiver...</translation>
+    </message>
+    <message>
+        <source>读取内置接收机内容成功！</source>
+        <translation>Internal receiver memory read!</translation>
+    </message>
+    <message>
+        <source>读取内置接收机内容失败！</source>
+        <translation>Reading the internal receiver failed!</translation>
+    </message>
+    <message>
+        <source>正在读取外置接收机内容……</source>
+        <translation>Reading the external receiver...</translation>
+    </message>
+    <message>
+        <source>读取外置接收机内容成功！</source>
+        <translation>External receiver memory read!</translation>
+    </message>
+    <message>
+        <source>读取外置接收机内容失败！</source>
+        <translation>Reading the external receiver failed!</translation>
+    </message>
+    <message>
+        <source>清除设置（出厂默认频率）</source>
+        <translation>clear the setting (factory default frequency)</translation>
+    </message>
+    <message>
+        <source>语音机</source>
+        <translation>voice unit</translation>
+    </message>
+    <message>
+        <source>数字机</source>
+        <translation>digital unit</translation>
+    </message>
+    <message>
+        <source>%1，间隔%2秒</source>
+        <translation>%1, interval %2 s</translation>
+    </message>
+    <message>
+        <source>%1，呼叫发起人%2，1键%3，2键%4，3键%5</source>
+        <translation>%1, call initiator %2, key 1 %3, key 2 %4, key 3 %5</translation>
+    </message>
+    <message>
+        <source>呼叫器语音提示</source>
+        <translation>Caller voice prompts</translation>
+    </message>
+    <message>
+        <source>手持呼叫器（餐桌号方式）</source>
+        <translation>Handheld callers (by table)</translation>
+    </message>
+    <message>
+        <source>手持呼叫器（传呼号方式）</source>
+        <translation>Handheld callers (by pager)</translation>
+    </message>
+    <message>
+        <source>餐桌号 %1，特征码 %2，传呼号 %3</source>
+        <translation>table %1, code %2, pagers %3</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器（%1个）</source>
+        <translation>Table callers (%1)</translation>
+    </message>
+    <message>
+        <source>将把以下内容写入主机：</source>
+        <translation>This will be written to the host:</translation>
+    </message>
+    <message>
+        <source>（%1个）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>不能写入，需在每个呼叫器上按服务键重新绑定。</source>
+        <translation> cannot be written; bind each again by pressing its service key.</translation>
+    </message>
+    <message>
+        <source>主机中已有而文件中没有的传呼机和餐桌呼叫器不会删除；要与文件完全一致，请先初始化主机。</source>
+        <translation>Pagers and table callers the host holds that the file lacks are not deleted; to match the file exactly, initialise the host first.</translation>
+    </message>
+    <message>
+        <source>正在写入第 %1 条，共 %2 条：%3</source>
+        <translation>Writing %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>已取消。</source>
+        <translation> cancelled.</translation>
+    </message>
+    <message>
+        <source>已结束。</source>
+        <translation> finished.</translation>
+    </message>
+    <message>
+        <source>已写入：%1 条</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>主机拒绝</source>
+        <translation>Refused by the host</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>%1：%2 条</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>未写入（已取消）：%1 条</source>
+        <translation>Not written (cancelled): %1</translation>
+    </message>
+    <message>
+        <source>以下 %1 项不能写入主机，没有写入任何内容：</source>
+        <translation>These %1 items cannot be written to the host; nothing was written:</translation>
+    </message>
+    <message>
+        <source>需在每个呼叫器上按服务键重新绑定</source>
+        <translation> must be bound again by pressing each caller&apos;s service key</translation>
+    </message>
+    <message>
+        <source>恢复到主机</source>
+        <translation>Restore to host</translation>
+    </message>
+    <message>
+        <source>以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：</source>
+        <translation>Bind these table callers again by pressing each caller&apos;s service key:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>超时没有返回数据!!</source>
+        <translation>No reply in time!!</translation>
+    </message>
+    <message>
+        <source>返回数据长度错误</source>
+        <translation>Wrong reply length</translation>
+    </message>
+    <message>
+        <source>CRC校验错误</source>
+        <translation>Checksum (CRC) error</translation>
+    </message>
+    <message>
+        <source>超时没有返回数据！</source>
+        <translation>No reply in time!</translation>
+    </message>
+    <message>
+        <source>返回数据长度错误！</source>
+        <translation>Wrong reply length!</translation>
+    </message>
+    <message>
+        <source>打开文件失败！
+%1
+%2</source>
+        <translation>Cannot open the file!
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <comment>after the name of an entry</comment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>注意，如果通讯不成功，请换个串口试试！</source>
+        <translation>Note: if the host does not answer, try another port!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>欢迎使用 Veluna 无线呼叫系统设置工具！</source>
+        <translation>Welcome to Veluna, the set-up tool of the wireless call system!</translation>
+    </message>
+    <message>
+        <source>欢迎使用</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>如需技术支持，请联系您的系统供应商。</source>
+        <translation>For technical support, contact your system supplier.</translation>
+    </message>
+    <message>
+        <source>联系方式</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Veluna 开发组</source>
+        <translation>Veluna team</translation>
+    </message>
+    <message>
+        <source>恭喜发财！</source>
+        <translation>Good fortune!</translation>
+    </message>
+    <message>
+        <source>内存内容 (*.bin);;所有文件 (*)</source>
+        <translation>Memory contents (*.bin);;All files (*)</translation>
+    </message>
+    <message>
+        <source>表格文件 (*.xlsx)</source>
+        <translation>Workbooks (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv *.txt)</source>
+        <translation>CSV files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>保存读取的内容</source>
+        <translation>Save memory</translation>
+    </message>
+    <message>
+        <source>打开内容文件</source>
+        <translation>Open memory file</translation>
+    </message>
+    <message>
+        <source>导出列表</source>
+        <translation>Export list</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <comment>a binding&apos;s table number</comment>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>机型和速率%1</source>
+        <translation>model and rate %1</translation>
+    </message>
+    <message>
+        <source>音调%1</source>
+        <translation>tone %1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <comment>an empty pager slot, two cells wide</comment>
+        <translation> -</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行有误（加 --verbose 可逐行列出）。</source>
+        <translation>…and %1 more bad rows (--verbose lists every one).</translation>
+    </message>
+    <message>
         <source>写入后读取主机，与文件中的传呼机核对；有差异时列出差异，状态为1</source>
         <translation>read the host after writing and compare its pagers with the file&apos;s; differences are listed and give status 1</translation>
     </message>
@@ -336,6 +1821,10 @@
     <message>
         <source>写入后读取主机，与要写入的内容核对；有差异时列出差异，状态为1</source>
         <translation>read the host after writing and compare with what was to be written; differences are listed and give status 1</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行有误。</source>
+        <translation>…and %1 more bad rows.</translation>
     </message>
     <message>
         <source>餐桌呼叫器（%1个）与主机中的相同，不需重新绑定</source>
@@ -376,16 +1865,13 @@ Nothing was written.</translation>
         <translation>Write only the items that differ from the host (reads the host first)</translation>
     </message>
     <message>
-        <source>……另有 %1 行有误（加 --verbose 可逐行列出）。</source>
-        <translation>…and %1 more bad rows (--verbose lists every one).</translation>
-    </message>
-    <message>
-        <source>……另有 %1 行有误。</source>
-        <translation>…and %1 more bad rows.</translation>
-    </message>
-    <message>
         <source>COM端口的变量应为设备路径、tcp://主机:端口或rfc2217://主机:端口</source>
-        <translation>a COM port's variable names a device path, tcp://HOST:PORT or rfc2217://HOST:PORT</translation>
+        <translation>a COM port&apos;s variable names a device path, tcp://HOST:PORT or rfc2217://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>传呼机</source>
+        <comment>a group of the items a restore writes</comment>
+        <translation>Pager</translation>
     </message>
 </context>
 <context>
@@ -485,6 +1971,247 @@ Nothing was written.</translation>
     <message>
         <source>已打开</source>
         <translation> open</translation>
+    </message>
+    <message>
+        <source>通讯端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>端口状态：</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>端口状态</source>
+        <translation>Port status</translation>
+    </message>
+    <message>
+        <source>接收器频率   （MHZ）</source>
+        <translation>Receiver (MHz)</translation>
+    </message>
+    <message>
+        <source>发射机频率  （MHZ）</source>
+        <translation>Transmitter (MHz)</translation>
+    </message>
+    <message>
+        <source>按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示</source>
+        <translation>Enter sends the display setting: digital flashes, voice scrolls</translation>
+    </message>
+    <message>
+        <source>显示间隔(秒)</source>
+        <translation>Interval (s)</translation>
+    </message>
+    <message>
+        <source>2-30秒，不填则用默认值；按回车键(Enter)发送显示屏设置</source>
+        <translation>2 to 30 s, empty for the default; Enter sends the display setting</translation>
+    </message>
+    <message>
+        <source>接收器号码</source>
+        <translation>Receiver number</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>地址码</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>极性</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>速率</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>传呼号1</source>
+        <translation>Pager 1</translation>
+    </message>
+    <message>
+        <source>传呼号2</source>
+        <translation>Pager 2</translation>
+    </message>
+    <message>
+        <source>传呼号3</source>
+        <translation>Pager 3</translation>
+    </message>
+    <message>
+        <source>催菜器号码</source>
+        <translation>Device number</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::Form6</name>
+    <message>
+        <source>手持呼叫器设置</source>
+        <translation>Handheld callers</translation>
+    </message>
+    <message>
+        <source>餐桌号方式</source>
+        <translation>By table number</translation>
+    </message>
+    <message>
+        <source>传呼号方式</source>
+        <translation>By pager number</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::form3</name>
+    <message>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>读取主机</source>
+        <translation>Read host</translation>
+    </message>
+    <message>
+        <source>读取内置接收机</source>
+        <translation>Read internal</translation>
+    </message>
+    <message>
+        <source>读取外置接收机</source>
+        <translation>Read external</translation>
+    </message>
+    <message>
+        <source>请选择显示的项目</source>
+        <translation>Choose an item</translation>
+    </message>
+    <message>
+        <source>内存排列</source>
+        <translation>Hex list</translation>
+    </message>
+    <message>
+        <source>主机状态</source>
+        <translation>Host status</translation>
+    </message>
+    <message>
+        <source>分机状态</source>
+        <translation>Receiver status</translation>
+    </message>
+    <message>
+        <source>按类型显示</source>
+        <translation>Show item</translation>
+    </message>
+    <message>
+        <source>读取的内容</source>
+        <translation>Memory read</translation>
+    </message>
+    <message>
+        <source>，见窗口中的列表。</source>
+        <translation>; see the list in the window.</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行，见窗口中的列表。</source>
+        <translation>...and %1 rows more; see the list in the window.</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>保存读取的内容到文件</source>
+        <translation>Save the memory read to a file</translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>从文件打开读取的内容</source>
+        <translation>Open memory contents from a file</translation>
+    </message>
+    <message>
+        <source>对比…</source>
+        <translation>Compare…</translation>
+    </message>
+    <message>
+        <source>把文件与读取的内容对比</source>
+        <translation>Compare a file with the memory read</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>从CSV文件导入传呼机并写入主机</source>
+        <translation>Import pagers from a CSV file and write them to the host</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>把传呼号或餐桌号列表导出到CSV文件</source>
+        <translation>Export the pager or table caller list to a CSV file</translation>
+    </message>
+    <message>
+        <source>恢复到主机</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>把主机内容写回主机</source>
+        <translation>Write the host memory back to the host</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::form5</name>
+    <message>
+        <source>语音提示类型设置</source>
+        <translation>Voice prompts</translation>
+    </message>
+    <message>
+        <source>数字号码</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>呼叫发起人</source>
+        <translation>Initiator</translation>
+    </message>
+    <message>
+        <source>按键提示语</source>
+        <translation>Key phrases</translation>
+    </message>
+    <message>
+        <source>1键：</source>
+        <translation>Key 1:</translation>
+    </message>
+    <message>
+        <source>2键：</source>
+        <translation>Key 2:</translation>
+    </message>
+    <message>
+        <source>2键有提示语</source>
+        <translation>Key 2 has a phrase</translation>
+    </message>
+    <message>
+        <source>3键：</source>
+        <translation>Key 3:</translation>
+    </message>
+    <message>
+        <source>3键有提示语</source>
+        <translation>Key 3 has a phrase</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
     </message>
 </context>
 </TS>

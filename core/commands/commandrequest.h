@@ -4,6 +4,8 @@
 // is asked first.
 #include "commandrules.h"
 
+#include "core/texts/language.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -14,7 +16,9 @@ namespace veluna {
 inline constexpr int kNoField = -1;
 
 // A field that stops a command before anything is sent: an error box with
-// `text`, then the focus on member `field` of the command's fields.
+// `text`, then the focus on member `field` of the command's fields. The
+// helpers below take a table's source text and hold it in the interface's
+// language, as the refusal's box and a list's bad row show it.
 struct Refusal {
     int field = kNoField;
     QString text;
@@ -47,7 +51,7 @@ inline BuiltRequest sending(QByteArray payload, const CommandRules *rules = null
 }
 inline BuiltRequest refused(int field, const char *text)
 {
-    return {.refusal = Refusal{field, QString::fromUtf8(text)}};
+    return {.refusal = Refusal{field, translated(text)}};
 }
 inline BuiltRequest failedRequest()
 {
@@ -55,11 +59,11 @@ inline BuiltRequest failedRequest()
 }
 inline Question confirmation(const char *title, const char *text)
 {
-    return {Question::Kind::Confirm, QString::fromUtf8(title), QString::fromUtf8(text)};
+    return {Question::Kind::Confirm, translated(title), translated(text)};
 }
 inline Question note(const char *title, const char *text)
 {
-    return {Question::Kind::Note, QString::fromUtf8(title), QString::fromUtf8(text)};
+    return {Question::Kind::Note, translated(title), translated(text)};
 }
 
 } // namespace veluna

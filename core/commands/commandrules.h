@@ -15,8 +15,9 @@ enum class Focus { Stay, Home };
 // What a command comes to: the box it shows and where the focus goes.
 struct Outcome {
     OutcomeBox box = OutcomeBox::None;
-    const char *title = ""; // UTF-8
-    const char *text = "";  // UTF-8
+    // Source texts (marked QT_TRANSLATE_NOOP), shown with translated().
+    const char *title = "";
+    const char *text = "";
     Focus focus = Focus::Stay;
     bool success = false;   // the host did what was asked
     bool operator==(const Outcome &) const = default;

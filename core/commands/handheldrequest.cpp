@@ -8,10 +8,10 @@ namespace veluna::handheld {
 
 namespace {
 
-constexpr char kFailedText[] = "设置手持呼叫器的语音提示类型失败!";
+constexpr char kFailedText[] = QT_TRANSLATE_NOOP("veluna", "设置手持呼叫器的语音提示类型失败!");
 
 constexpr ReplyCase kReplies[] = {
-    {.length = 0, .outcome = successBox("设置成功！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "设置成功！"))},
     {.outcome = prompts::kDigitalUnitRefusal},
 };
 

@@ -9,7 +9,7 @@ namespace veluna::pager {
 
 namespace {
 
-constexpr char kWriteFailedText[] = "设置传呼号失败!";
+constexpr char kWriteFailedText[] = QT_TRANSLATE_NOOP("veluna", "设置传呼号失败!");
 
 constexpr double kLowestPager = 1;
 constexpr double kHighestPager = 40;
@@ -19,14 +19,16 @@ constexpr int kAddressDigits = 7;
 constexpr int kRatesPerModel = 16; // pager type code: model * 16 + rate
 
 constexpr ReplyCase kWriteReplies[] = {
-    {.length = 0, .outcome = successBox("设置传呼号成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "设置传呼号成功！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {.length = 0, .outcome = successBox("删除传呼号成功！", Focus::Home)},
-    {.length = 1, .firstByte = 1, .outcome = plainBox(kNoteTitle, "无此传呼号！", Focus::Home)},
-    {.length = 1, .outcome = plainBox(kErrorTitle, "返回数据错误", Focus::Home)},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "删除传呼号成功！"), Focus::Home)},
+    {.length = 1,
+     .firstByte = 1,
+     .outcome = plainBox(kNoteTitle, QT_TRANSLATE_NOOP("veluna", "无此传呼号！"), Focus::Home)},
+    {.length = 1, .outcome = plainBox(kErrorTitle, QT_TRANSLATE_NOOP("veluna", "返回数据错误"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
 };
 
@@ -120,9 +122,9 @@ const CommandRules kDelete{
     .command = 4,
     .tries = 2,
     .waitsecs = 1,
-    .timeout = errorBox("删除传呼号失败，请检查与通讯端口的连接情况！", Focus::Home),
+    .timeout = errorBox(QT_TRANSLATE_NOOP("veluna", "删除传呼号失败，请检查与通讯端口的连接情况！"), Focus::Home),
     .replies = kDeleteReplies,
-    .failure = errorBox("删除传呼号失败!", Focus::Home),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "删除传呼号失败!"), Focus::Home),
 };
 
 } // namespace veluna::pager

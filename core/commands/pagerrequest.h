@@ -12,8 +12,8 @@ inline constexpr int kNumberField = 0;
 inline constexpr int kAddressField = 1;
 
 // The write group's refusals of its two boxes.
-inline constexpr char kNumberRefusal[] = "传呼号必须为1-40的数字！";
-inline constexpr char kAddressRefusal[] = "地址码应为7位数字！";
+inline constexpr char kNumberRefusal[] = QT_TRANSLATE_NOOP("veluna", "传呼号必须为1-40的数字！");
+inline constexpr char kAddressRefusal[] = QT_TRANSLATE_NOOP("veluna", "地址码应为7位数字！");
 
 // The write group's fields; list indices are -1 when no entry is chosen.
 struct WriteFields {

@@ -4,7 +4,8 @@
 
 namespace veluna::prompts {
 
-inline constexpr char kRefusedTitle[] = "ERR";
-inline constexpr Outcome kDigitalUnitRefusal = plainBox(kRefusedTitle, "当前信息机类型为数字机，设置失败！");
+inline constexpr char kRefusedTitle[] = QT_TRANSLATE_NOOP("veluna", "ERR");
+inline constexpr Outcome kDigitalUnitRefusal
+    = plainBox(kRefusedTitle, QT_TRANSLATE_NOOP("veluna", "当前信息机类型为数字机，设置失败！"));
 
 } // namespace veluna::prompts

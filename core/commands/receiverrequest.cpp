@@ -10,36 +10,37 @@ constexpr double kLowestReceiver = 1;
 constexpr double kHighestReceiver = 80;
 
 constexpr ReplyCase kFrequencyReplies[] = {
-    {.length = 0, .outcome = successBox("接收器频率写入成功！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "接收器频率写入成功！"))},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kNumberReplies[] = {
-    {.length = 0, .outcome = successBox("设置接收器号码成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "设置接收器号码成功！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kReceiverInitReplies[] = {
-    {.length = 0, .outcome = successBox("初始化接收器成功！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "初始化接收器成功！"))},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 // The host initialisation words its timeout and length error its own way.
 constexpr ReplyCase kHostInitReplies[] = {
-    {.length = 0, .outcome = successBox("初始化主机成功！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "初始化主机成功！"))},
     {.outcome = plainBox(kErrorTitle, kWrongLengthFullWidthText)},
 };
 
-constexpr char kHostInitTitle[] = "注意！！";
-constexpr char kHostInitText[] = "执行此操作将清除主机内存储的所有信息！！\r\n"
-                                 "   您确认执行请按确定，否则请取消！";
+constexpr char kHostInitTitle[] = QT_TRANSLATE_NOOP("veluna", "注意！！");
+constexpr char kHostInitText[] = QT_TRANSLATE_NOOP("veluna",
+                                                   "执行此操作将清除主机内存储的所有信息！！\r\n"
+                                                   "   您确认执行请按确定，否则请取消！");
 
 } // namespace
 
 BuiltRequest frequencyRequest(const FrequencyFields &fields)
 {
     if (fields.frequencyText.isEmpty())
-        return refused(kNoField, "请选择接收器的频率！");
+        return refused(kNoField, QT_TRANSLATE_NOOP("veluna", "请选择接收器的频率！"));
     if (fields.receiverText.isEmpty()) {
         if (fields.frequency < 0)
             return failedRequest();
@@ -50,7 +51,7 @@ BuiltRequest frequencyRequest(const FrequencyFields &fields)
     if (!number)
         return failedRequest();
     if (*number < kLowestReceiver || *number > kHighestReceiver)
-        return refused(kNoField, "接收器号码必须为1-80的数字！");
+        return refused(kNoField, QT_TRANSLATE_NOOP("veluna", "接收器号码必须为1-80的数字！"));
     if (fields.frequency < 0)
         return failedRequest();
     QByteArray payload;
@@ -63,7 +64,7 @@ BuiltRequest numberRequest(const QString &text)
 {
     const auto number = numberWithin(text, kLowestReceiver, kHighestReceiver);
     if (!number)
-        return refused(0, "接收器号码必须为01-80的数字！");
+        return refused(0, QT_TRANSLATE_NOOP("veluna", "接收器号码必须为01-80的数字！"));
     return sending(QByteArray(1, char(byteFromNumber(*number))));
 }
 
@@ -85,7 +86,7 @@ const CommandRules kFrequency{
     .waitsecs = 1,
     .timeout = errorBox(kTimeoutText),
     .replies = kFrequencyReplies,
-    .failure = errorBox("接收器频率写入失败!"),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "接收器频率写入失败!")),
 };
 
 const CommandRules kNumber{
@@ -94,7 +95,7 @@ const CommandRules kNumber{
     .waitsecs = 1,
     .timeout = errorBox(kTimeoutText, Focus::Home),
     .replies = kNumberReplies,
-    .failure = errorBox("设置接收器号码失败!", Focus::Home),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "设置接收器号码失败!"), Focus::Home),
 };
 
 const CommandRules kReceiverInit{
@@ -103,7 +104,7 @@ const CommandRules kReceiverInit{
     .waitsecs = 1,
     .timeout = errorBox(kTimeoutText),
     .replies = kReceiverInitReplies,
-    .failure = errorBox("初始化接收器失败!"),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "初始化接收器失败!")),
 };
 
 const CommandRules kHostInit{
@@ -112,7 +113,7 @@ const CommandRules kHostInit{
     .waitsecs = 1,
     .timeout = errorBox(kTimeoutFullWidthText),
     .replies = kHostInitReplies,
-    .failure = errorBox("初始化主机失败!"),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "初始化主机失败!")),
 };
 
 } // namespace veluna::receiver

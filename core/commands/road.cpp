@@ -1,5 +1,7 @@
 #include "road.h"
 
+#include "core/texts/language.h"
+
 #include <QDebug>
 #include <exception>
 
@@ -51,7 +53,7 @@ CommandResult runCommand(SerialLink &link, const RoadCommand &command, RoadSide 
     const auto end = [&](Stage stage, const Outcome &outcome) {
         result.stage = stage;
         result.outcome = outcome;
-        result.text = QString::fromUtf8(outcome.text);
+        result.text = translated(outcome.text);
         side.conclude(outcome);
         return result;
     };

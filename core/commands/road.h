@@ -58,7 +58,7 @@ struct CommandResult {
     Stage stage = Stage::PortClosed;
     QByteArray payload; // what was sent
     Outcome outcome;    // the box the command shows
-    QString text;       // the text of that box, or the refusal
+    QString text; // the text of that box, or the refusal, as shown
     ExchangeResult exchange; // what the line did, once sent
 };
 

@@ -15,18 +15,19 @@ constexpr double kLowestMHz = 100;
 constexpr double kHighestMHz = 500;
 constexpr double kTenHertzPerMHz = 100000;
 constexpr double kTenHertzPerStep = 1250; // 12.5 kHz
-constexpr char kTransmitterFailedText[] = "发射机频率写入失败!";
+constexpr char kTransmitterFailedText[] = QT_TRANSLATE_NOOP("veluna", "发射机频率写入失败!");
 
-constexpr char kClearText[] = "不输入发射机频率值，将清除系统中对发射机的设置！\r\n"
-                              "是否继续？";
+constexpr char kClearText[] = QT_TRANSLATE_NOOP("veluna",
+                                                "不输入发射机频率值，将清除系统中对发射机的设置！\r\n"
+                                                "是否继续？");
 
 constexpr ReplyCase kTransmitterReplies[] = {
-    {.length = 0, .outcome = successBox("发射机频率写入成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "发射机频率写入成功！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kClearReplies[] = {
-    {.length = 0, .outcome = successBox("发射机设置清除成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "发射机设置清除成功！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
@@ -37,16 +38,16 @@ constexpr std::uint8_t kDigitalCode = 0xFF;
 constexpr std::uint8_t kVoiceCode = 0;
 
 constexpr ReplyCase kDigitalReplies[] = {
-    {.length = 0, .outcome = successBox("信息机类型设为数字机！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "信息机类型设为数字机！"))},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
 constexpr ReplyCase kVoiceReplies[] = {
-    {.length = 0, .outcome = successBox("信息机类型设为语音机！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "信息机类型设为语音机！"))},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText)},
 };
 
-constexpr char kUnitTypeFailedText[] = "设置信息机类型失败!";
+constexpr char kUnitTypeFailedText[] = QT_TRANSLATE_NOOP("veluna", "设置信息机类型失败!");
 
 // --- display ----------------------------------------------------------
 
@@ -60,12 +61,12 @@ struct DefaultInterval {
     std::uint8_t seconds;
     const char *note;
 };
-constexpr DefaultInterval kFlashingDefault{10, "闪烁显示方式的默认闪烁时间为10秒"};
-constexpr DefaultInterval kScrollingDefault{5, "滚动显示方式的默认间隔时间为5秒"};
+constexpr DefaultInterval kFlashingDefault{10, QT_TRANSLATE_NOOP("veluna", "闪烁显示方式的默认闪烁时间为10秒")};
+constexpr DefaultInterval kScrollingDefault{5, QT_TRANSLATE_NOOP("veluna", "滚动显示方式的默认间隔时间为5秒")};
 
 // The display setting reports a wrong length in an error box.
 constexpr ReplyCase kDisplayReplies[] = {
-    {.length = 0, .outcome = successBox("显示屏设置成功！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "显示屏设置成功！"))},
     {.outcome = errorBox(kWrongLengthText)},
 };
 
@@ -91,11 +92,11 @@ BuiltRequest transmitterRequest(const QString &megahertz)
     }
     const auto value = numberFromText(megahertz);
     if (!value)
-        return refused(0, "频率值里不能输入非法数值!");
+        return refused(0, QT_TRANSLATE_NOOP("veluna", "频率值里不能输入非法数值!"));
     if (*value < kLowestMHz || *value > kHighestMHz)
-        return refused(0, "频率值应在100到500之间！");
+        return refused(0, QT_TRANSLATE_NOOP("veluna", "频率值应在100到500之间！"));
     if (std::fmod(roundHalfEven(*value * kTenHertzPerMHz), kTenHertzPerStep) != 0)
-        return refused(0, "频率值必须为12.5K的倍数！");
+        return refused(0, QT_TRANSLATE_NOOP("veluna", "频率值必须为12.5K的倍数！"));
 
     const auto units = std::uint32_t(roundHalfEven(*value * memmap::host::kTxUnitsPerMHz));
     QByteArray payload;
@@ -121,9 +122,9 @@ BuiltRequest displayRequest(const DisplayFields &fields)
     }
     const auto seconds = numberFromText(fields.interval);
     if (!seconds)
-        return refused(kIntervalField, "显示的间隔时间必须为数字！");
+        return refused(kIntervalField, QT_TRANSLATE_NOOP("veluna", "显示的间隔时间必须为数字！"));
     if (*seconds < kShortestInterval || *seconds > kLongestInterval)
-        return refused(kNoField, "间隔时间必须在2-30秒之间！");
+        return refused(kNoField, QT_TRANSLATE_NOOP("veluna", "间隔时间必须在2-30秒之间！"));
     return displayPayload(fields.mode, byteFromNumber(*seconds));
 }
 
@@ -169,7 +170,7 @@ const CommandRules kDisplay{
     .waitsecs = 1,
     .timeout = errorBox(kTimeoutText),
     .replies = kDisplayReplies,
-    .failure = errorBox("显示屏设置失败！"),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "显示屏设置失败！")),
 };
 
 } // namespace veluna::setting

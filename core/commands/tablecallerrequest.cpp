@@ -13,26 +13,36 @@ constexpr double kLowestTable = 1;
 constexpr double kHighestTable = 65535;
 constexpr double kLowestPager = 1;
 constexpr double kHighestPager = 199;
-constexpr char kPagerText[] = "传呼号必须为1-199的数字！";
+constexpr char kPagerText[] = QT_TRANSLATE_NOOP("veluna", "传呼号必须为1-199的数字！");
 
 // The two ways a table box is refused, worded per group.
 struct TableTexts {
     const char *notNumber;
     const char *outOfRange;
 };
-constexpr TableTexts kBindTableTexts{"餐桌号只能为数字！", "餐桌号必须为1-65535的数字！"};
-constexpr TableTexts kDeleteTableTexts{"餐桌号码只能为数字！", "餐桌号码必须为1-65535的数字！"};
+constexpr TableTexts kBindTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号只能为数字！"),
+                                     QT_TRANSLATE_NOOP("veluna", "餐桌号必须为1-65535的数字！")};
+constexpr TableTexts kDeleteTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号码只能为数字！"),
+                                       QT_TRANSLATE_NOOP("veluna", "餐桌号码必须为1-65535的数字！")};
 
 constexpr ReplyCase kBindReplies[] = {
-    {.length = 3, .outcome = successBox("设置餐桌号成功！", Focus::Home)},
-    {.length = 0, .outcome = errorBox("接收器记忆区已经存满，无法写入！", Focus::Home)},
+    {.length = 3, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "设置餐桌号成功！"), Focus::Home)},
+    {.length = 0, .outcome = errorBox(QT_TRANSLATE_NOOP("veluna", "接收器记忆区已经存满，无法写入！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {.length = 0, .outcome = successBox("删除餐桌号码成功！", Focus::Home)},
-    {.length = 1, .firstByte = 1, .outcome = errorBox("没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！", Focus::Home)},
-    {.length = 1, .firstByte = 2, .outcome = {.box = OutcomeBox::Error, .title = kNoteTitle, .text = "不存在此餐桌号码！！", .focus = Focus::Home}},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "删除餐桌号码成功！"), Focus::Home)},
+    {.length = 1,
+     .firstByte = 1,
+     .outcome
+     = errorBox(QT_TRANSLATE_NOOP("veluna", "没有与餐桌号对应的呼叫器或接收器与主机连接不正常！！"), Focus::Home)},
+    {.length = 1,
+     .firstByte = 2,
+     .outcome = {.box = OutcomeBox::Error,
+                 .title = kNoteTitle,
+                 .text = QT_TRANSLATE_NOOP("veluna", "不存在此餐桌号码！！"),
+                 .focus = Focus::Home}},
     {.length = 1, .outcome = {.focus = Focus::Home}},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Home)},
 };
@@ -95,7 +105,7 @@ const CommandRules kBind{
     .waitsecs = 3,
     .timeout = errorBox(kTimeoutText, Focus::Home),
     .replies = kBindReplies,
-    .failure = errorBox("设置餐桌号失败!", Focus::Home),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "设置餐桌号失败!"), Focus::Home),
 };
 
 const CommandRules kDelete{
@@ -104,7 +114,7 @@ const CommandRules kDelete{
     .waitsecs = 2,
     .timeout = errorBox(kTimeoutText, Focus::Home),
     .replies = kDeleteReplies,
-    .failure = errorBox("删除餐桌号码失败!", Focus::Home),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "删除餐桌号码失败!"), Focus::Home),
 };
 
 } // namespace veluna::tablecaller

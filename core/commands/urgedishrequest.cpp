@@ -8,15 +8,15 @@ namespace {
 
 constexpr double kLowestDevice = 1;
 constexpr double kHighestDevice = 9;
-constexpr char kNumberText[] = "催菜器号码必须为1-9的数字！";
+constexpr char kNumberText[] = QT_TRANSLATE_NOOP("veluna", "催菜器号码必须为1-9的数字！");
 
 constexpr ReplyCase kSetReplies[] = {
-    {.length = 2, .outcome = successBox("设置催菜器号码成功！", Focus::Home)},
+    {.length = 2, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "设置催菜器号码成功！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
 constexpr ReplyCase kDeleteReplies[] = {
-    {.length = 0, .outcome = successBox("删除催菜器号码成功！", Focus::Home)},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "删除催菜器号码成功！"), Focus::Home)},
     {.outcome = plainBox(kErrorTitle, kWrongLengthText, Focus::Stay)},
 };
 
@@ -47,7 +47,7 @@ const CommandRules kSet{
     .waitsecs = 3,
     .timeout = errorBox(kTimeoutText, Focus::Home),
     .replies = kSetReplies,
-    .failure = errorBox("设置催菜器器号码失败!", Focus::Home),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "设置催菜器器号码失败!"), Focus::Home),
 };
 
 const CommandRules kDelete{
@@ -56,7 +56,7 @@ const CommandRules kDelete{
     .waitsecs = 1,
     .timeout = errorBox(kTimeoutText, Focus::Home),
     .replies = kDeleteReplies,
-    .failure = errorBox("删除催菜器器号码失败!", Focus::Home),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "删除催菜器器号码失败!"), Focus::Home),
 };
 
 } // namespace veluna::urgedish

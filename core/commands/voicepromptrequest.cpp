@@ -35,7 +35,7 @@ Code keyCode(const KeyList &list)
 }
 
 constexpr ReplyCase kReplies[] = {
-    {.length = 0, .outcome = successBox("语音信息机中关于呼叫器的设置成功！")},
+    {.length = 0, .outcome = successBox(QT_TRANSLATE_NOOP("veluna", "语音信息机中关于呼叫器的设置成功！"))},
     {.outcome = prompts::kDigitalUnitRefusal},
 };
 
@@ -65,7 +65,7 @@ const CommandRules kPrompts{
     .waitsecs = 1,
     .timeout = errorBox(kTimeoutText),
     .replies = kReplies,
-    .failure = errorBox("设置呼叫器的语音提示类型失败!"),
+    .failure = errorBox(QT_TRANSLATE_NOOP("veluna", "设置呼叫器的语音提示类型失败!")),
 };
 
 } // namespace veluna::voiceprompt

@@ -4,6 +4,8 @@
 #include "displaytext.h"
 #include "typeddisplay.h"
 
+#include "core/texts/language.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QStringList>
@@ -18,6 +20,16 @@ using namespace comparetexts;
 QString fromUtf8(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// A text of the comparison's table, as shown.
+QString shown(const char *text)
+{
+    return translated(text);
+}
+QString shown(const CommentedText &text)
+{
+    return translated(text);
 }
 
 const FieldText &fieldText(Field field)
@@ -51,14 +63,14 @@ constexpr ItemName kItemNames[] = {
 QString valueWords(const Value &value)
 {
     if (!value)
-        return fromUtf8(kNotSet);
-    return value->isEmpty() ? fromUtf8(kNoWords) : *value;
+        return shown(kNotSet);
+    return value->isEmpty() ? shown(kNoWords) : *value;
 }
 
 // "地址码 1234567", or the value alone for a setting of one value.
 QString labelled(Field field, const QString &words)
 {
-    const QString label = fromUtf8(fieldText(field).words);
+    const QString label = shown(fieldText(field).words);
     return label.isEmpty() ? words : label + QLatin1Char(' ') + words;
 }
 
@@ -79,9 +91,9 @@ QString entryName(Item item, const Difference &difference)
 {
     switch (item) {
     case Item::Pagers:
-        return fromUtf8(kPagerEntry).arg(difference.number);
+        return shown(kPagerEntry).arg(difference.number);
     case Item::TableCallers:
-        return fromUtf8(kBindingEntry).arg(difference.number).arg(difference.callerCode);
+        return shown(kBindingEntry).arg(difference.number).arg(difference.callerCode);
     default:
         return {};
     }
@@ -92,13 +104,23 @@ QString differenceLine(Item item, const Difference &difference)
     QStringList fields;
     for (const FieldChange &change : difference.fields)
         fields.append(fieldLine(change, difference.change));
-    QString line = fields.join(fromUtf8(kBetweenFields));
+    QString line = fields.join(shown(kBetweenFields));
     if (difference.change == Change::Added)
-        line = fromUtf8(kAdded).arg(line);
+        line = shown(kAdded).arg(line);
     else if (difference.change == Change::Removed)
-        line = fromUtf8(kRemoved).arg(line);
+        line = shown(kRemoved).arg(line);
     const QString name = entryName(item, difference);
-    return name.isEmpty() ? line : name + fromUtf8(kEntryEnd) + line;
+    return name.isEmpty() ? line : name + shown(kEntryEnd) + line;
+}
+
+// An item's name as the source texts name it: JSON names an item and a
+// field alike in every language, as show --json does.
+QString sourceItemName(Item item)
+{
+    for (const ItemName &row : kItemNames)
+        if (row.item == item)
+            return row.listed ? display::itemNames().at(int(*row.listed)) : fromUtf8(row.own);
+    throw std::logic_error("an item without its name");
 }
 
 QJsonValue jsonValue(const Value &value)
@@ -113,7 +135,7 @@ QJsonObject jsonDifference(Item item, const Difference &difference)
         const FieldText &text = fieldText(change.field);
         fields.append(QJsonObject{
             {"field", fromUtf8(text.key)},
-            {"name", *text.words ? fromUtf8(text.words) : itemName(item)},
+            {"name", *text.words.source ? fromUtf8(text.words.source) : sourceItemName(item)},
             {"before", jsonValue(change.before)},
             {"after", jsonValue(change.after)},
         });
@@ -135,20 +157,20 @@ QString itemName(Item item)
 {
     for (const ItemName &row : kItemNames)
         if (row.item == item)
-            return row.listed ? display::itemName(*row.listed) : fromUtf8(row.own);
+            return row.listed ? display::itemName(*row.listed) : shown(row.own);
     throw std::logic_error("an item without its name");
 }
 
 QString readImageName(ImageKind kind)
 {
-    return fromUtf8(kind == ImageKind::Host ? kHostRead : kReceiverRead);
+    return shown(kind == ImageKind::Host ? kHostRead : kReceiverRead);
 }
 
 QString comparisonText(const Comparison &comparison, const QString &beforeName, const QString &afterName)
 {
-    QStringList lines{fromUtf8(kHeading).arg(beforeName, afterName)};
+    QStringList lines{shown(kHeading).arg(beforeName, afterName)};
     if (comparison.same())
-        lines.append(fromUtf8(kSame));
+        lines.append(shown(kSame));
     for (const ItemDifferences &item : comparison.items) {
         lines.append(QLatin1Char('[') + itemName(item.item) + QLatin1Char(']'));
         for (const Difference &difference : item.differences)
@@ -164,7 +186,7 @@ QJsonObject comparisonJson(const Comparison &comparison, const QString &beforeNa
         QJsonArray differences;
         for (const Difference &difference : item.differences)
             differences.append(jsonDifference(item.item, difference));
-        items.append(QJsonObject{{"item", itemName(item.item)}, {"differences", differences}});
+        items.append(QJsonObject{{"item", sourceItemName(item.item)}, {"differences", differences}});
     }
     return {
         {"before", beforeName},

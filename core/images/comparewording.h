@@ -15,7 +15,8 @@ QString comparisonText(const Comparison &comparison, const QString &beforeName, 
 // {"before", "after", "image", "same", "items": [{"item", "differences":
 // [{"change", "pager" or "table" and "callerCode", "fields": [{"field",
 // "name", "before", "after"}]}]}]}; a value never set, or of an entry not in
-// that image, is null.
+// that image, is null. Items and fields are named by their source texts in
+// every language; the values are the typed display's words.
 QJsonObject comparisonJson(const Comparison &comparison, const QString &beforeName, const QString &afterName);
 
 // How the heading names the image of a read just made.

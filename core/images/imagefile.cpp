@@ -4,6 +4,8 @@
 #include "common/regularfile.h"
 #include "common/wholefile.h"
 
+#include <QCoreApplication>
+
 namespace veluna::imagefile {
 
 std::optional<ImageKind> kindOfSize(qsizetype size)
@@ -40,7 +42,7 @@ Opened read(const QString &path)
     if (!kind) {
         // A file too long is told by its whole size as it stands now.
         const qint64 size = read.tooLong(memmap::kHostSize) ? read.size : read.bytes.size();
-        return {.reason = QStringLiteral("文件大小为 %1 字节，主机内容应为 %2 字节，分机内容应为 %3 字节")
+        return {.reason = QCoreApplication::translate("veluna", "文件大小为 %1 字节，主机内容应为 %2 字节，分机内容应为 %3 字节")
                               .arg(size)
                               .arg(memmap::kHostSize)
                               .arg(memmap::kReceiverSize)};
@@ -52,9 +54,9 @@ Opened read(const QString &path, ImageKind kind)
 {
     Opened opened = read(path);
     if (opened.kind && *opened.kind != kind)
-        return {.reason = QStringLiteral("文件大小为 %1 字节，%2内容应为 %3 字节")
+        return {.reason = QCoreApplication::translate("veluna", "文件大小为 %1 字节，%2内容应为 %3 字节")
                               .arg(opened.bytes.size())
-                              .arg(kind == ImageKind::Host ? QStringLiteral("主机") : QStringLiteral("分机"))
+                              .arg(kind == ImageKind::Host ? QCoreApplication::translate("veluna", "主机") : QCoreApplication::translate("veluna", "分机"))
                               .arg(deviceSize(kind))};
     return opened;
 }

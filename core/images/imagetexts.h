@@ -8,12 +8,12 @@
 namespace veluna::imagetexts {
 
 // An operation on the host image before there is one.
-inline constexpr char kNoHostImage[] = "还没有读取主机内容，操作无效！";
+inline constexpr char kNoHostImage[] = QT_TRANSLATE_NOOP("veluna", "还没有读取主机内容，操作无效！");
 // A receiver's image given where a host's is needed.
-inline constexpr char kReceiverImageFile[] = "此文件是接收机内容，不能恢复到主机！";
+inline constexpr char kReceiverImageFile[] = QT_TRANSLATE_NOOP("veluna", "此文件是接收机内容，不能恢复到主机！");
 // The read window's status before any read of the device.
-inline constexpr char kHostNotRead[] = "主机未读取";
-inline constexpr char kReceiverNotRead[] = "分机未读取";
+inline constexpr char kHostNotRead[] = QT_TRANSLATE_NOOP("veluna", "主机未读取");
+inline constexpr char kReceiverNotRead[] = QT_TRANSLATE_NOOP("veluna", "分机未读取");
 
 // "主机" or "分机": the device an image is of.
 QString deviceWord(ImageKind kind);

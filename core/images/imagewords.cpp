@@ -2,8 +2,12 @@
 
 #include "displaytext.h"
 
+#include "core/texts/language.h"
+
 #include "common/codetables.h"
 #include "common/memorymap.h"
+
+#include <QCoreApplication>
 
 namespace veluna::words {
 
@@ -75,31 +79,36 @@ QString callerCode(const TableCaller &binding)
     return code;
 }
 
+// Two cells, as a number of one digit: the typed display's columns stand.
+constexpr CommentedText kNoPagerSlot = QT_TRANSLATE_NOOP3("veluna", "无", "an empty pager slot, two cells wide");
+
 QString pagerSlot(const std::optional<int> &pager)
 {
-    return pager ? text::number(*pager) : QStringLiteral("无");
+    return pager ? text::number(*pager) : translated(kNoPagerSlot);
 }
 
 QString txFrequency(Memory host)
 {
     if (!host::txFrequencyIsSet(host[host::kTxFrequencySet]))
-        return QStringLiteral("出厂默认频率 430.225MHz");
+        return QCoreApplication::translate("veluna", "出厂默认频率 430.225MHz");
     const int units = host::txUnits(host[host::kTxFrequency], host[host::kTxFrequency + 1], host[host::kTxFrequency + 2]);
     return text::number(units / host::kTxUnitsPerMHz) + QStringLiteral("MHz");
 }
 
 QString unitType(Memory host)
 {
-    return host::isVoiceUnit(host[host::kMessageUnitType]) ? QStringLiteral("“语音机”") : QStringLiteral("“数字机”");
+    return host::isVoiceUnit(host[host::kMessageUnitType]) ? QCoreApplication::translate("veluna", "“语音机”")
+                                                           : QCoreApplication::translate("veluna", "“数字机”");
 }
 
 std::optional<QString> promptLanguage(Memory host)
 {
-    static const std::array<const char *, 2> kLanguageWords = {"“汉语”", "“英语”"};
+    static const std::array<const char *, 2> kLanguageWords
+        = {QT_TRANSLATE_NOOP("veluna", "“汉语”"), QT_TRANSLATE_NOOP("veluna", "“英语”")};
     const int code = host[host::kPromptLanguage];
     if (code >= int(kLanguageWords.size()))
         return std::nullopt;
-    return QString::fromUtf8(kLanguageWords[code]);
+    return translated(kLanguageWords[code]);
 }
 
 std::optional<QString> callInitiator(Memory host)
@@ -141,7 +150,7 @@ QString rxFrequency(Memory receiver)
 {
     const int code = receiver[receiver::kFrequencyCode];
     if (code >= int(codes::rxfreqs.size()))
-        return QStringLiteral("出厂默认频率 315.6MHz");
+        return QCoreApplication::translate("veluna", "出厂默认频率 315.6MHz");
     return text::number(codes::rxfreqs[code]) + QStringLiteral("MHz");
 }
 
@@ -157,11 +166,11 @@ QString displayModeName(int mode)
 {
     switch (mode) {
     case 0:
-        return QStringLiteral("闪烁显示方式");
+        return QCoreApplication::translate("veluna", "闪烁显示方式");
     case 1:
-        return QStringLiteral("滚动显示方式");
+        return QCoreApplication::translate("veluna", "滚动显示方式");
     default: // no list offers it
-        return QStringLiteral("显示方式代码%1").arg(mode);
+        return QCoreApplication::translate("veluna", "显示方式代码%1").arg(mode);
     }
 }
 
@@ -176,7 +185,7 @@ std::optional<QString> displayInterval(Memory host)
 {
     if (erased(host, host::kDisplayInterval))
         return std::nullopt;
-    return QStringLiteral("%1秒").arg(host[host::kDisplayInterval]);
+    return QCoreApplication::translate("veluna", "%1秒").arg(host[host::kDisplayInterval]);
 }
 
 } // namespace veluna::words

@@ -2,6 +2,9 @@
 
 #include "imagetexts.h"
 
+#include "core/texts/language.h"
+
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 
@@ -37,15 +40,17 @@ void takeFromFile(MemoryImages &images, ImageKind kind, QByteArrayView bytes)
 QString hostStatus(const MemoryImages &images)
 {
     if (!images.mainread)
-        return QString::fromUtf8(imagetexts::kHostNotRead);
-    return images.hostFromFile ? QStringLiteral("主机文件已读取") : QStringLiteral("主机内容已读取");
+        return translated(imagetexts::kHostNotRead);
+    return images.hostFromFile ? QCoreApplication::translate("veluna", "主机文件已读取")
+                               : QCoreApplication::translate("veluna", "主机内容已读取");
 }
 
 QString receiverStatus(const MemoryImages &images)
 {
     if (!images.subread)
-        return QString::fromUtf8(imagetexts::kReceiverNotRead);
-    return images.receiverFromFile ? QStringLiteral("分机文件已读取") : QStringLiteral("分机内容已读取");
+        return translated(imagetexts::kReceiverNotRead);
+    return images.receiverFromFile ? QCoreApplication::translate("veluna", "分机文件已读取")
+                                   : QCoreApplication::translate("veluna", "分机内容已读取");
 }
 
 } // namespace veluna

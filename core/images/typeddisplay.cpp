@@ -2,6 +2,7 @@
 
 #include "imagetexts.h"
 #include "core/texts/boxtexts.h"
+#include "core/texts/language.h"
 
 #include "displaytext.h"
 #include "imagewords.h"
@@ -10,6 +11,7 @@
 #include "common/codetables.h"
 #include "common/memorymap.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace veluna::display {
@@ -50,7 +52,7 @@ Decoded pagers(const MemoryImages &images)
     for (int pager = 1; pager <= host::kPagerCount; ++pager)
         if (const auto words = words::pager(hostOf(images), pager))
             lines += pagerLine(pager, *words);
-    return {lines.isEmpty() ? QStringLiteral("不存在传呼号！") : lines, std::nullopt};
+    return {lines.isEmpty() ? QCoreApplication::translate("veluna", "不存在传呼号！") : lines, std::nullopt};
 }
 
 // --- table callers --------------------------------------------------------
@@ -73,8 +75,11 @@ Decoded tableCallers(const MemoryImages &images)
 {
     const std::vector<words::TableCaller> bindings = words::tableCallers(hostOf(images));
     if (bindings.empty())
-        return {QString(), BoxText{BoxText::Kind::Error, QStringLiteral("注意"), QStringLiteral("没有餐桌号！")}};
-    QString lines = QStringLiteral("共有") + text::number(double(bindings.size())) + QStringLiteral("个餐桌号：") + text::kLineEnd;
+        return {QString(),
+                BoxText{BoxText::Kind::Error, translated(kNoteTitle),
+                        QCoreApplication::translate("veluna", "没有餐桌号！")}};
+    QString lines = QCoreApplication::translate("veluna", "共有%1个餐桌号：").arg(text::number(double(bindings.size())))
+        + text::kLineEnd;
     for (const words::TableCaller &binding : bindings)
         lines += tableLine(binding);
     return {lines, std::nullopt};
@@ -84,43 +89,45 @@ Decoded tableCallers(const MemoryImages &images)
 
 Decoded txFrequency(const MemoryImages &images)
 {
-    return {QStringLiteral("发射机频率为") + words::txFrequency(hostOf(images)), std::nullopt};
+    return {QCoreApplication::translate("veluna", "发射机频率为%1").arg(words::txFrequency(hostOf(images))),
+            std::nullopt};
 }
 
 Decoded receiverNumber(const MemoryImages &images)
 {
     if (!images.lastsub)
-        return {QStringLiteral("不存在接收器号！"), std::nullopt};
+        return {QCoreApplication::translate("veluna", "不存在接收器号！"), std::nullopt};
     const auto number = words::receiverNumber(images.subram);
     if (!number)
-        return {QStringLiteral("没设置接收机号码！"), std::nullopt};
-    return {QStringLiteral("此接收机的号码为：") + *number + QStringLiteral("号"), std::nullopt};
+        return {QCoreApplication::translate("veluna", "没设置接收机号码！"), std::nullopt};
+    return {QCoreApplication::translate("veluna", "此接收机的号码为：%1号").arg(*number), std::nullopt};
 }
 
 Decoded rxFrequency(const MemoryImages &images)
 {
-    return {QStringLiteral("接收机的频率为") + words::rxFrequency(images.subram), std::nullopt};
+    return {QCoreApplication::translate("veluna", "接收机的频率为%1").arg(words::rxFrequency(images.subram)),
+            std::nullopt};
 }
 
 Decoded unitType(const MemoryImages &images)
 {
-    return {QStringLiteral("信息机类型为") + words::unitType(hostOf(images)), std::nullopt};
+    return {QCoreApplication::translate("veluna", "信息机类型为%1").arg(words::unitType(hostOf(images))), std::nullopt};
 }
 
 Decoded promptLanguage(const MemoryImages &images)
 {
     const auto language = words::promptLanguage(hostOf(images));
     if (!language)
-        return {QStringLiteral("当前没有设置过语音机的提示语种！"), std::nullopt};
-    return {QStringLiteral("当前语音机的提示语种为") + *language, std::nullopt};
+        return {QCoreApplication::translate("veluna", "当前没有设置过语音机的提示语种！"), std::nullopt};
+    return {QCoreApplication::translate("veluna", "当前语音机的提示语种为%1").arg(*language), std::nullopt};
 }
 
 Decoded callInitiator(const MemoryImages &images)
 {
     const auto word = words::callInitiator(hostOf(images));
     if (!word)
-        return {QStringLiteral("当前呼叫发起人的类型没有设置"), std::nullopt};
-    return {QStringLiteral("呼叫发起人的设置为：") + *word, std::nullopt};
+        return {QCoreApplication::translate("veluna", "当前呼叫发起人的类型没有设置"), std::nullopt};
+    return {QCoreApplication::translate("veluna", "呼叫发起人的设置为：%1").arg(*word), std::nullopt};
 }
 
 Decoded keyPhrases(const MemoryImages &images)
@@ -128,9 +135,9 @@ Decoded keyPhrases(const MemoryImages &images)
     QString lines;
     for (int key = 1; key <= host::kKeyCount; ++key) {
         if (const auto phrase = words::keyPhrase(hostOf(images), key))
-            lines += QStringLiteral("按键%1的语音提示内容为：").arg(key) + *phrase;
+            lines += QCoreApplication::translate("veluna", "按键%1的语音提示内容为：%2").arg(key).arg(*phrase);
         else
-            lines += QStringLiteral("按键%1的语音提示内容没有设置").arg(key);
+            lines += QCoreApplication::translate("veluna", "按键%1的语音提示内容没有设置").arg(key);
         lines += text::kLineEnd;
     }
     return {lines, std::nullopt};
@@ -141,14 +148,15 @@ QString handheldPrompt(const MemoryImages &images, words::HandheldCall call)
 {
     const auto prompt = words::handheldPrompt(hostOf(images), call);
     if (!prompt)
-        return QStringLiteral("此内容没有设置");
+        return QCoreApplication::translate("veluna", "此内容没有设置");
     return prompt->isEmpty() ? QString() : *prompt + text::kLineEnd;
 }
 
 Decoded handheldPrompts(const MemoryImages &images)
 {
-    return {QStringLiteral("按餐桌号呼叫的方式为：") + handheldPrompt(images, words::HandheldCall::ByTable)
-                + text::kLineEnd + QStringLiteral("按传呼号呼叫的方式为：")
+    return {QCoreApplication::translate("veluna", "按餐桌号呼叫的方式为：")
+                + handheldPrompt(images, words::HandheldCall::ByTable) + text::kLineEnd
+                + QCoreApplication::translate("veluna", "按传呼号呼叫的方式为：")
                 + handheldPrompt(images, words::HandheldCall::ByPager),
             std::nullopt};
 }
@@ -167,16 +175,17 @@ struct ItemRow {
 };
 
 constexpr std::array<ItemRow, 10> kItems = {{
-    {Item::Pagers, "传呼号", Guard::HostRead, Heading::Pagers, pagers},
-    {Item::TableCallers, "餐桌号", Guard::HostRead, Heading::TableCallers, tableCallers},
-    {Item::TxFrequency, "发射机频率", Guard::HostRead, Heading::None, txFrequency},
-    {Item::ReceiverNumber, "接收机号", Guard::None, Heading::None, receiverNumber},
-    {Item::RxFrequency, "接收机频率", Guard::ReceiverRead, Heading::None, rxFrequency},
-    {Item::UnitType, "信息机类型", Guard::HostRead, Heading::None, unitType},
-    {Item::PromptLanguage, "提示语种类", Guard::HostRead, Heading::None, promptLanguage},
-    {Item::CallInitiator, "呼叫发起人", Guard::HostRead, Heading::None, callInitiator},
-    {Item::KeyPhrases, "按键对应语", Guard::HostRead, Heading::None, keyPhrases},
-    {Item::HandheldPrompts, "手持呼叫器提示语", Guard::HostRead, Heading::None, handheldPrompts},
+    {Item::Pagers, QT_TRANSLATE_NOOP("veluna", "传呼号"), Guard::HostRead, Heading::Pagers, pagers},
+    {Item::TableCallers, QT_TRANSLATE_NOOP("veluna", "餐桌号"), Guard::HostRead, Heading::TableCallers, tableCallers},
+    {Item::TxFrequency, QT_TRANSLATE_NOOP("veluna", "发射机频率"), Guard::HostRead, Heading::None, txFrequency},
+    {Item::ReceiverNumber, QT_TRANSLATE_NOOP("veluna", "接收机号"), Guard::None, Heading::None, receiverNumber},
+    {Item::RxFrequency, QT_TRANSLATE_NOOP("veluna", "接收机频率"), Guard::ReceiverRead, Heading::None, rxFrequency},
+    {Item::UnitType, QT_TRANSLATE_NOOP("veluna", "信息机类型"), Guard::HostRead, Heading::None, unitType},
+    {Item::PromptLanguage, QT_TRANSLATE_NOOP("veluna", "提示语种类"), Guard::HostRead, Heading::None, promptLanguage},
+    {Item::CallInitiator, QT_TRANSLATE_NOOP("veluna", "呼叫发起人"), Guard::HostRead, Heading::None, callInitiator},
+    {Item::KeyPhrases, QT_TRANSLATE_NOOP("veluna", "按键对应语"), Guard::HostRead, Heading::None, keyPhrases},
+    {Item::HandheldPrompts, QT_TRANSLATE_NOOP("veluna", "手持呼叫器提示语"), Guard::HostRead, Heading::None,
+     handheldPrompts},
 }};
 
 constexpr bool inListOrder()
@@ -191,9 +200,10 @@ static_assert(inListOrder(), "an item's value is its list index");
 std::optional<BoxText> refusal(Guard guard, const MemoryImages &images)
 {
     if (guard == Guard::HostRead && !images.mainread)
-        return BoxText{BoxText::Kind::Error, QString::fromUtf8(kErrorTitle), QString::fromUtf8(imagetexts::kNoHostImage)};
+        return BoxText{BoxText::Kind::Error, translated(kErrorTitle), translated(imagetexts::kNoHostImage)};
     if (guard == Guard::ReceiverRead && !images.subread)
-        return BoxText{BoxText::Kind::Error, QString::fromUtf8(kErrorTitle), QStringLiteral("还没有读取分机内容，操作无效！")};
+        return BoxText{BoxText::Kind::Error, translated(kErrorTitle),
+                       QCoreApplication::translate("veluna", "还没有读取分机内容，操作无效！")};
     return std::nullopt;
 }
 
@@ -207,9 +217,17 @@ QStringList itemNames()
     return names;
 }
 
+QStringList shownItemNames()
+{
+    QStringList names;
+    for (const ItemRow &row : kItems)
+        names.append(translated(row.name));
+    return names;
+}
+
 QString itemName(Item item)
 {
-    return QString::fromUtf8(kItems[std::size_t(item)].name);
+    return translated(kItems[std::size_t(item)].name);
 }
 
 int tableCallerItem()
@@ -225,7 +243,7 @@ QString keyPhrase(int code)
 TypedText typedDisplay(int item, const MemoryImages &images)
 {
     if (!images.anyread)
-        return {false, Heading::None, QString(), kNothingRead};
+        return {false, Heading::None, QString(), nothingRead()};
     TypedText outcome{true, Heading::None, QString(), std::nullopt};
     if (item < 0 || item >= int(kItems.size()))
         return outcome;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 
 namespace veluna {
@@ -14,9 +15,13 @@ struct MemoryImages;
 namespace display {
 
 enum class Heading { None, Pagers, TableCallers };
-inline const QString kPagerHeading = QStringLiteral("传呼号     地址码       极性      机型      速率     音调");
-inline const QString kTableHeading =
-    QStringLiteral("餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
+// The headings over the text box, shown with translated(). Each word of a
+// heading starts on the same cell in every language (a Chinese character
+// takes two), over the column it names.
+inline constexpr char kPagerHeading[]
+    = QT_TRANSLATE_NOOP("veluna", "传呼号     地址码       极性      机型      速率     音调");
+inline constexpr char kTableHeading[]
+    = QT_TRANSLATE_NOOP("veluna", "餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
 
 // The widest line the display writes, in Latin cells (a Chinese character
 // takes two): a table caller with three pagers of three digits. The hex
@@ -37,9 +42,12 @@ enum class Item {
     HandheldPrompts,
 };
 
-// The items' names, in list order; the list index picks one.
+// The items' names, in list order; the list index picks one. As the
+// source texts name them (what a file or a command line may name an item
+// by), and as the list shows them.
 QStringList itemNames();
-QString itemName(Item item);
+QStringList shownItemNames();
+QString itemName(Item item); // as shown
 // The list index of the table callers' item ("餐桌号").
 int tableCallerItem();
 

@@ -2,6 +2,7 @@
 
 #include "sitelisttexts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace veluna::sitelist {
@@ -26,7 +27,7 @@ bool isName(const QString &field, const char *name)
 
 QString BadRow::described() const
 {
-    return QStringLiteral("第 %1 行：%2").arg(line).arg(text);
+    return QCoreApplication::translate("veluna", "第 %1 行：%2").arg(line).arg(text);
 }
 
 QStringList ListColumns::headings(int count) const

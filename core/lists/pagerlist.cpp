@@ -7,7 +7,10 @@
 #include "sitelisttexts.h"
 
 #include "common/codetables.h"
+#include "core/texts/language.h"
+#include "core/texts/punctuation.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -54,7 +57,7 @@ QString listRefusal(const ListTextColumn &list)
     for (const char *text : list.texts)
         texts.append(utf8(text));
     const QString last = texts.takeLast();
-    return QStringLiteral("%1应为%2或%3！").arg(heading(list.column), texts.join(QStringLiteral("、")), last);
+    return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(translated(kListSeparator)), last);
 }
 
 // A row as the write group would take it: its pager, or the refusal of
@@ -91,7 +94,7 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
     if (request.refusal && request.refusal->field == pager::kNumberField && !pager::numberAccepted(fields.number))
         return {.refusal = request.refusal->text};
     if (request.refusal || request.failed)
-        return {.refusal = utf8(pager::kAddressRefusal)};
+        return {.refusal = translated(pager::kAddressRefusal)};
     if (listRefused)
         return {.refusal = *listRefused};
     constexpr int kNumberByte = 1; // behind the hundreds flag
@@ -108,9 +111,9 @@ QString repeatText(int number, int line, const QList<int> &same)
     for (qsizetype i = 0; i < same.size() && others.size() < kNamedRows; ++i)
         if (same[i] != line)
             others.append(QString::number(same[i]));
-    const QString named = others.join(QStringLiteral("、"));
-    return otherCount > kNamedRows ? QStringLiteral("传呼号%1与第 %2 等 %3 行重复！").arg(number).arg(named).arg(otherCount)
-                                   : QStringLiteral("传呼号%1与第 %2 行重复！").arg(number).arg(named);
+    const QString named = others.join(translated(kListSeparator));
+    return otherCount > kNamedRows ? QCoreApplication::translate("veluna", "传呼号%1与第 %2 等 %3 行重复！").arg(number).arg(named).arg(otherCount)
+                                   : QCoreApplication::translate("veluna", "传呼号%1与第 %2 行重复！").arg(number).arg(named);
 }
 
 // What a row came to, held small so that a file of many rows costs little:
@@ -201,7 +204,7 @@ PagerList checkPagerRows(const RowSource &rows, const std::vector<RefusedRow> &r
     if (list.badRowCount > 0)
         list.pagers.clear();
     else if (list.pagers.empty())
-        list.fileProblem = QStringLiteral("文件中没有传呼机");
+        list.fileProblem = QCoreApplication::translate("veluna", "文件中没有传呼机");
     return list;
 }
 

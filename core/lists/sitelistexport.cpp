@@ -12,6 +12,7 @@
 #include "core/commands/pagerrecord.h"
 #include "core/images/typeddisplay.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace veluna::sitelist {
@@ -52,20 +53,20 @@ Row pagerRow(const Image &host, int number)
 {
     const pager::WriteFields fields = pagerFields(host, number);
     const std::uint8_t kind = host[host::pagerRecord(number) + pagerrec::kKind];
-    const QString who = QStringLiteral("传呼号 %1：").arg(number);
+    const QString who = QCoreApplication::translate("veluna", "传呼号 %1：").arg(number);
     Row row;
     if (std::ranges::any_of(fields.address, [](QChar digit) { return !digit.isDigit(); }))
-        row.unnamed.append(who + QStringLiteral("地址码%1含有非数字").arg(fields.address));
+        row.unnamed.append(who + QCoreApplication::translate("veluna", "地址码%1含有非数字").arg(fields.address));
     auto model = listed(codes::kPagerModels, fields.model);
     auto rate = listed(codes::kPagerRates, fields.rate);
     if (!model || !rate) {
         model = rate = byCode(pagerrec::modelCode(kind), 2);
-        row.unnamed.append(who + QStringLiteral("机型和速率") + *model);
+        row.unnamed.append(who + QCoreApplication::translate("veluna", "机型和速率%1").arg(*model));
     }
     auto tone = listed(codes::kTones, fields.tone);
     if (!tone) {
         tone = byCode(fields.tone, 1);
-        row.unnamed.append(who + QStringLiteral("音调") + *tone);
+        row.unnamed.append(who + QCoreApplication::translate("veluna", "音调%1").arg(*tone));
     }
     // In the order of the import's columns.
     row.cells = {fields.number, fields.address, *model, *listed(codes::kPolarities, fields.polarity), *rate, *tone};
@@ -87,12 +88,13 @@ Row tableRow(const Image &host, int index)
     Row row{.cells = {QString::number(table), callerCodeText(callerCode)}};
     // The table caller window writes tables from 1 and pagers from 1.
     if (table == 0)
-        row.unnamed.append(QStringLiteral("第 %1 条餐桌呼叫器：餐桌号0").arg(index + 1));
+        row.unnamed.append(QCoreApplication::translate("veluna", "第 %1 条餐桌呼叫器：餐桌号0").arg(index + 1));
     for (int slot = 0; slot < tablerec::kPagerSlots; ++slot) {
         const std::uint8_t pager = record[tablerec::kPagers + slot];
         row.cells.append(pagerOfTable(pager));
         if (pager == 0)
-            row.unnamed.append(QStringLiteral("餐桌号 %1：对应传呼号%2为0").arg(table).arg(slot + 1));
+            row.unnamed.append(
+                QCoreApplication::translate("veluna", "餐桌号 %1：对应传呼号%2为0").arg(table).arg(slot + 1));
     }
     return row;
 }
@@ -137,8 +139,11 @@ Exported exportPagers(const Image &host)
 
 Exported exportTableCallers(const Image &host)
 {
-    // The table and pager numbers are numbers, the caller code text.
-    Sheet sheet(kTableSheet, display::kTableHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts), {true, false, true, true, true});
+    // The table and pager numbers are numbers, the caller code text. The
+    // headings are the typed display's in its source words, in any language
+    // (the file's format).
+    const QStringList headings = QString::fromUtf8(display::kTableHeading).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Sheet sheet(kTableSheet, headings, {true, false, true, true, true});
     const int count = host::tableRecordsInUse(host[host::kTableCount]);
     for (int index = 0; index < count; ++index)
         sheet.add(tableRow(host, index));

@@ -5,6 +5,7 @@
 
 #include "common/regularfile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace veluna::sitelist {
@@ -36,7 +37,10 @@ std::optional<QString> strictlyGb18030(QByteArrayView bytes)
 
 QString tooLarge(qint64 size, qsizetype limit)
 {
-    return QStringLiteral("文件大小为 %1 字节，超过 %2 MB（%3 字节）").arg(size).arg(limit / (1024 * 1024)).arg(limit);
+    return QCoreApplication::translate("veluna", "文件大小为 %1 字节，超过 %2 MB（%3 字节）")
+        .arg(size)
+        .arg(limit / (1024 * 1024))
+        .arg(limit);
 }
 
 } // namespace
@@ -93,7 +97,7 @@ FileText decodeText(QByteArrayView bytes)
         text = strictlyGb18030(bytes);
     // A NUL is in no text a spreadsheet writes (UTF-16 has them).
     if (!text || text->contains(QChar(0)))
-        return {.reason = QStringLiteral("文件的编码既不是 UTF-8 也不是 GB18030")};
+        return {.reason = QCoreApplication::translate("veluna", "文件的编码既不是 UTF-8 也不是 GB18030")};
     if (text->startsWith(kByteOrderMark))
         text->remove(0, 1);
     return {.text = *text};

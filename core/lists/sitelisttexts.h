@@ -13,9 +13,9 @@
 
 namespace veluna::sitelist::texts {
 
-inline constexpr char kImportTitle[] = "导入传呼机";
-inline constexpr char kImportTablesTitle[] = "导入餐桌呼叫器";
-inline constexpr char kExportTitle[] = "导出";
+inline constexpr char kImportTitle[] = QT_TRANSLATE_NOOP("veluna", "导入传呼机");
+inline constexpr char kImportTablesTitle[] = QT_TRANSLATE_NOOP("veluna", "导入餐桌呼叫器");
+inline constexpr char kExportTitle[] = QT_TRANSLATE_NOOP("veluna", "导出");
 
 // The file cannot be taken: the path and the reason.
 QString fileProblem(const QString &path, const QString &reason);
@@ -39,7 +39,8 @@ QString widthWithoutHeader(int fields, int fewest, int most, const QStringList &
 // Quoting that goes wrong: a quote never closed, or one out of place.
 QString badQuote(bool unclosed);
 
-// A table list: an empty pager slot as the export writes it.
+// A table list: an empty pager slot as the export writes it (the file's
+// own word, the same in every language).
 inline constexpr char kNoPager[] = "无";
 QString noTableCallers();
 QString tooManyTableCallers(int callers);
@@ -71,11 +72,12 @@ QString workbookProblem(const WorkbookProblem &problem);
 // A cell no list takes, by its column's letters: "C 列是日期或时间，应为文字或数字！".
 QString refusedCell(const QString &column, CellRefusal refusal, const QString &value);
 
-// The two lists that export, as the read window's item list names them.
-inline constexpr char kPagersList[] = "传呼号";
-inline constexpr char kTableCallersList[] = "餐桌号";
-// What their files hold.
-inline constexpr char kPagersWord[] = "传呼机";
-inline constexpr char kTableCallersWord[] = "餐桌呼叫器";
+// The two lists that export, as the read window's item list names them
+// (its source texts, shown with translated()).
+inline constexpr char kPagersList[] = QT_TRANSLATE_NOOP("veluna", "传呼号");
+inline constexpr char kTableCallersList[] = QT_TRANSLATE_NOOP("veluna", "餐桌号");
+// What their files hold, shown with translated().
+inline constexpr char kPagersWord[] = QT_TRANSLATE_NOOP("veluna", "传呼机");
+inline constexpr char kTableCallersWord[] = QT_TRANSLATE_NOOP("veluna", "餐桌呼叫器");
 
 } // namespace veluna::sitelist::texts

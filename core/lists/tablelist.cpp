@@ -6,6 +6,8 @@
 #include "sitelistfile.h"
 #include "sitelisttexts.h"
 
+#include "core/texts/language.h"
+
 #include <QHash>
 #include <QSet>
 #include <array>
@@ -79,7 +81,7 @@ Checked checkRow(const CsvRow &row, const Layout &layout, SharedTexts &shared)
     if (request.refusal)
         return {.refusal = {row.line, shared(request.refusal->text), columnOfField(request.refusal->field)}};
     if (request.failed)
-        return {.refusal = {row.line, shared(QString::fromUtf8(tablecaller::kBind.failure.text))}};
+        return {.refusal = {row.line, shared(translated(tablecaller::kBind.failure.text))}};
     constexpr int kTableHighByte = 1, kTableLowByte = 2;
     const int table = memmap::tablerec::tableNumber(std::uint8_t(request.payload[kTableHighByte]),
                                                     std::uint8_t(request.payload[kTableLowByte]));

@@ -2,6 +2,7 @@
 
 #include "xlsxcells.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -22,7 +23,7 @@ bool wide(char32_t c)
 
 QString failure(lxw_error error)
 {
-    return QStringLiteral("无法写入表格文件：%1").arg(QString::fromUtf8(lxw_strerror(error)));
+    return QCoreApplication::translate("veluna", "无法写入表格文件：%1").arg(QString::fromUtf8(lxw_strerror(error)));
 }
 
 class Writer {

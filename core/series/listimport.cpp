@@ -7,6 +7,7 @@
 #include "common/memorymap.h"
 
 #include "core/lists/sitelisttexts.h"
+#include "core/texts/language.h"
 
 #include <QDebug>
 
@@ -38,7 +39,7 @@ ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<Im
     ImportReport report{.path = path, .list = sitelist::readPagerList(path)};
     if (report.list.good()) {
         report.plan = pagerWrites(report.list);
-        const QString title = QString::fromUtf8(sitelist::texts::kImportTitle);
+        const QString title = translated(sitelist::texts::kImportTitle);
         const Question question{Question::Kind::Confirm, title, sitelist::texts::confirmation(report.list)};
         qInfo().noquote() << "importing" << report.list.pagers.size() << "pagers from" << path;
         WritesRun run = runWrites(link, report.plan, question, side);

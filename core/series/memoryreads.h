@@ -28,9 +28,9 @@ struct MemoryRead {
 
 namespace reads {
 
-inline constexpr const char *kIdleCaption = "读取进度条";
-inline constexpr const char *kNoReply = "通讯失败！请检查连线！";
-inline constexpr const char *kWrongLength = "接收数据长度错误！";
+inline constexpr const char *kIdleCaption = QT_TRANSLATE_NOOP("veluna", "读取进度条");
+inline constexpr const char *kNoReply = QT_TRANSLATE_NOOP("veluna", "通讯失败！请检查连线！");
+inline constexpr const char *kWrongLength = QT_TRANSLATE_NOOP("veluna", "接收数据长度错误！");
 inline constexpr std::uint8_t kLaterWaitSecs = 1;
 inline constexpr std::uint8_t kExternalSelector = 1;
 inline constexpr int kBlockPayload = memmap::kBlockSize;
@@ -43,9 +43,9 @@ inline constexpr MemoryRead kHost{
     .progressMaximum = 15,
     .progressAfterBlock0 = 0,
     .firstWaitSecs = 1,
-    .caption = "正在读取主机内容……",
-    .success = "读取主机内容成功！",
-    .failure = "读取主机内容失败！",
+    .caption = QT_TRANSLATE_NOOP("veluna", "正在读取主机内容……"),
+    .success = QT_TRANSLATE_NOOP("veluna", "读取主机内容成功！"),
+    .failure = QT_TRANSLATE_NOOP("veluna", "读取主机内容失败！"),
     .image = &MemoryImages::mainram,
     .done = &MemoryImages::mainread,
 };
@@ -57,9 +57,9 @@ inline constexpr MemoryRead kInternal{
     .progressMaximum = 2,
     .progressAfterBlock0 = 1,
     .firstWaitSecs = 9,
-    .caption = "正在读取内置接收机内容……",
-    .success = "读取内置接收机内容成功！",
-    .failure = "读取内置接收机内容失败！",
+    .caption = QT_TRANSLATE_NOOP("veluna", "正在读取内置接收机内容……"),
+    .success = QT_TRANSLATE_NOOP("veluna", "读取内置接收机内容成功！"),
+    .failure = QT_TRANSLATE_NOOP("veluna", "读取内置接收机内容失败！"),
     .image = &MemoryImages::subram,
     .done = &MemoryImages::subread,
 };
@@ -71,9 +71,9 @@ inline constexpr MemoryRead kExternal{
     .progressMaximum = 2,
     .progressAfterBlock0 = 1,
     .firstWaitSecs = 9,
-    .caption = "正在读取外置接收机内容……",
-    .success = "读取外置接收机内容成功！",
-    .failure = "读取外置接收机内容失败！",
+    .caption = QT_TRANSLATE_NOOP("veluna", "正在读取外置接收机内容……"),
+    .success = QT_TRANSLATE_NOOP("veluna", "读取外置接收机内容成功！"),
+    .failure = QT_TRANSLATE_NOOP("veluna", "读取外置接收机内容失败！"),
     .image = &MemoryImages::subram,
     .done = &MemoryImages::subread,
 };

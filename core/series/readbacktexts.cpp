@@ -42,7 +42,7 @@ QString leftAlone(const RestoreReport::HostFirst &first)
 
 QString restoreSummary(const RestoreReport &report)
 {
-    const QString title = QString::fromUtf8(restoretexts::kTitle);
+    const QString title = translated(restoretexts::kTitle);
     if (!report.hostFirst)
         return restoretexts::summary(report.plan, report.tally, title);
     const RestoreReport::HostFirst &first = *report.hostFirst;

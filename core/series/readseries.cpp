@@ -1,5 +1,7 @@
 #include "readseries.h"
 
+#include "core/texts/language.h"
+
 namespace veluna {
 
 ReadReport readMemory(SerialLink &link, const MemoryRead &read, MemoryImages &images, SeriesSideOf<ReadReport> &side)
@@ -7,7 +9,7 @@ ReadReport readMemory(SerialLink &link, const MemoryRead &read, MemoryImages &im
     ReadReport report{.read = &read};
     if (!side.openPort())
         return report;
-    const QString caption = QString::fromUtf8(read.caption);
+    const QString caption = translated(read.caption);
     side.begin(read.progressMaximum, caption);
     report.stage = ReadReport::Stage::Ended;
     report.ending = readBlocks(link, read, images,

@@ -62,7 +62,7 @@ RestoreTally runSteps(SerialLink &link, const RestorePlan &plan, SeriesSide &sid
         // no silence of the host.
         const bool portGone = result.stage == CommandResult::Stage::PortClosed
                               || result.exchange.ending == ExchangeResult::Ending::PortGone;
-        const QString text = portGone ? QString::fromUtf8(step.rules->failure.text) : result.text;
+        const QString text = portGone ? translated(step.rules->failure.text) : result.text;
         tally.entries.push_back({std::size_t(n), verdict, text});
         auto log = verdict == RestoreVerdict::Written ? qInfo() : qWarning();
         log.noquote() << plan.logWord << n + 1 << "of" << total << restoretexts::nameOf(step) << "command"
@@ -123,9 +123,9 @@ std::vector<RestoreEntry> refusedSteps(const RestorePlan &plan)
             if (request.refusal)
                 refused.push_back({n, RestoreVerdict::Failed, request.refusal->text});
             else if (request.failed)
-                refused.push_back({n, RestoreVerdict::Failed, QString::fromUtf8(rules.failure.text)});
+                refused.push_back({n, RestoreVerdict::Failed, translated(rules.failure.text)});
         } catch (...) {
-            refused.push_back({n, RestoreVerdict::Failed, QString::fromUtf8(step.rules->failure.text)});
+            refused.push_back({n, RestoreVerdict::Failed, translated(step.rules->failure.text)});
         }
     }
     return refused;
@@ -154,7 +154,7 @@ namespace {
 void restoreSteps(SerialLink &link, const QByteArray &image, RestoreReport &report, SeriesSide &side, bool changedOnly,
                   bool check)
 {
-    const QString title = QString::fromUtf8(restoretexts::kTitle);
+    const QString title = translated(restoretexts::kTitle);
     const std::vector<WrittenEntry> written = writtenBy(report.plan);
     if (changedOnly) {
         RestoreReport::HostFirst first{.read = readHostBack(link, side, title)};
@@ -198,7 +198,7 @@ RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSi
             report.refusal = RestoreReport::Refusal::BadItems;
     }
     if (report.refusal == RestoreReport::Refusal::None) {
-        const QString title = QString::fromUtf8(restoretexts::kTitle);
+        const QString title = translated(restoretexts::kTitle);
         const Question question{Question::Kind::Confirm, title, restoretexts::confirmation(report.plan)};
         SeriesSide::Choice changedOnly{translated(readbacktexts::kChangedOnly), options.changedOnly};
         report.stage = WritesStage::PortClosed;

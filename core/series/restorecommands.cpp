@@ -8,9 +8,11 @@
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
+#include "core/texts/punctuation.h"
 #include "core/commands/handheldrequest.h"
 #include "core/commands/voicepromptrequest.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace veluna {
@@ -56,8 +58,8 @@ void addTransmitter(RestorePlan &plan, const Image &host)
         megahertz = typed(units / host::kTxUnitsPerMHz);
     }
     plan.steps.push_back({
-        .group = QStringLiteral("发射机频率"),
-        .value = megahertz.isEmpty() ? QStringLiteral("清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
+        .group = QCoreApplication::translate("veluna", "发射机频率"),
+        .value = megahertz.isEmpty() ? QCoreApplication::translate("veluna", "清除设置（出厂默认频率）") : megahertz + QStringLiteral("MHz"),
         .rules = &setting::kTransmitter,
         .build = [megahertz] { return setting::transmitterRequest(megahertz); },
         .writes = {{compare::Item::TxFrequency}},
@@ -74,8 +76,8 @@ void addUnitType(RestorePlan &plan, const Image &host)
     constexpr int kDigitalEntry = 0, kVoiceEntry = 1;
     const bool voice = isVoiceUnit(host);
     plan.steps.push_back({
-        .group = QStringLiteral("信息机类型"),
-        .value = voice ? QStringLiteral("语音机") : QStringLiteral("数字机"),
+        .group = QCoreApplication::translate("veluna", "信息机类型"),
+        .value = voice ? QCoreApplication::translate("veluna", "语音机") : QCoreApplication::translate("veluna", "数字机"),
         .rules = voice ? &setting::kVoiceUnit : &setting::kDigitalUnit,
         .build = [entry = voice ? kVoiceEntry : kDigitalEntry] { return setting::unitTypeRequest(entry); },
         .writes = {{compare::Item::UnitType}},
@@ -91,8 +93,8 @@ void addDisplay(RestorePlan &plan, const Image &host)
         .interval = QString::number(host[host::kDisplayInterval]),
     };
     plan.steps.push_back({
-        .group = QStringLiteral("显示屏"),
-        .value = QStringLiteral("%1，间隔%2秒")
+        .group = QCoreApplication::translate("veluna", "显示屏"),
+        .value = QCoreApplication::translate("veluna", "%1，间隔%2秒")
                     .arg(words::displayModeName(fields.mode), fields.interval),
         .rules = &setting::kDisplay,
         .build = [fields] { return setting::displayRequest(fields); },
@@ -124,9 +126,9 @@ QString promptValue(const Image &host)
 {
     const auto word = [&host](int position, const auto &table) {
         const int code = host[position];
-        return code == codes::kNotSet ? QStringLiteral("无") : QStringLiteral("“%1”").arg(entryText(table, code));
+        return code == codes::kNotSet ? QCoreApplication::translate("veluna", "无") : QStringLiteral("“%1”").arg(entryText(table, code));
     };
-    return QStringLiteral("%1，呼叫发起人%2，1键%3，2键%4，3键%5")
+    return QCoreApplication::translate("veluna", "%1，呼叫发起人%2，1键%3，2键%4，3键%5")
         .arg(entryText(codes::kLanguages, host[host::kPromptLanguage]), word(host::kCallInitiator, codes::kCallInitiators),
              word(host::kKeyPhrases, codes::kKeyPhrases), word(host::kKeyPhrases + 1, codes::kKeyPhrases),
              word(host::kKeyPhrases + 2, codes::kKeyPhrases));
@@ -142,7 +144,7 @@ void addPrompts(RestorePlan &plan, const Image &host)
         anySet = anySet || !erased(host, position);
     if (anySet)
         plan.steps.push_back({
-            .group = QStringLiteral("呼叫器语音提示"),
+            .group = QCoreApplication::translate("veluna", "呼叫器语音提示"),
             .value = promptValue(host),
             .rules = &voiceprompt::kPrompts,
             .build = [fields = promptFields(host)] { return voiceprompt::promptRequest(fields); },
@@ -154,15 +156,15 @@ void addPrompts(RestorePlan &plan, const Image &host)
         const CommandRules *rules;
         compare::Field field;
     } places[] = {
-        {host::kHandheldByTable, "手持呼叫器（餐桌号方式）", &handheld::kByTable, compare::Field::ByTable},
-        {host::kHandheldByPager, "手持呼叫器（传呼号方式）", &handheld::kByPager, compare::Field::ByPager},
+        {host::kHandheldByTable, QT_TRANSLATE_NOOP("veluna", "手持呼叫器（餐桌号方式）"), &handheld::kByTable, compare::Field::ByTable},
+        {host::kHandheldByPager, QT_TRANSLATE_NOOP("veluna", "手持呼叫器（传呼号方式）"), &handheld::kByPager, compare::Field::ByPager},
     };
     for (const auto &place : places) {
         if (erased(host, place.position))
             continue;
         const int code = host[place.position];
         plan.steps.push_back({
-            .group = QString::fromUtf8(place.group),
+            .group = translated(place.group),
             .value = entryText(codes::kPlaces, code),
             .rules = place.rules,
             .build = [code] { return handheld::placeRequest(code); },
@@ -173,7 +175,7 @@ void addPrompts(RestorePlan &plan, const Image &host)
 
 QString pagerOfTable(std::uint8_t value)
 {
-    return tablerec::isNoPager(value) ? QStringLiteral("无") : QString::number(value);
+    return tablerec::isNoPager(value) ? QCoreApplication::translate("veluna", "无") : QString::number(value);
 }
 
 void addKeyPresses(RestorePlan &plan, const Image &host)
@@ -189,9 +191,9 @@ void addKeyPresses(RestorePlan &plan, const Image &host)
             pagers.append(pagerOfTable(host[at + tablerec::kPagers + slot]));
         plan.keyPressNeeded.push_back({
             .table = table,
-            .record = QStringLiteral("餐桌号 %1，特征码 %2，传呼号 %3")
+            .record = QCoreApplication::translate("veluna", "餐桌号 %1，特征码 %2，传呼号 %3")
                           .arg(table)
-                          .arg(code.join(QLatin1Char(' ')), pagers.join(QStringLiteral("、"))),
+                          .arg(code.join(QLatin1Char(' ')), pagers.join(translated(kListSeparator))),
             .callerCode = code.join(QLatin1Char(' ')),
             .index = index,
         });
@@ -203,7 +205,7 @@ void addKeyPresses(RestorePlan &plan, const Image &host)
 RestoreStep pagerWriteStep(int number, const pager::WriteFields &fields)
 {
     return {
-        .group = QStringLiteral("传呼机"),
+        .group = QCoreApplication::translate("veluna", "传呼机", "a group of the items a restore writes"),
         .item = QString::number(number),
         .rules = &pager::kWrite,
         .build = [fields] { return pager::writeRequest(fields); },

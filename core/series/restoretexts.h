@@ -9,7 +9,7 @@
 
 namespace veluna::restoretexts {
 
-inline constexpr char kTitle[] = "恢复到主机";
+inline constexpr char kTitle[] = QT_TRANSLATE_NOOP("veluna", "恢复到主机");
 // What will be written, and what cannot be.
 QString confirmation(const RestorePlan &plan);
 // "传呼机 3", "发射机频率"
@@ -30,6 +30,7 @@ QString refusedItems(const RestorePlan &plan, const std::vector<RestoreEntry> &r
 // Why a restore was refused.
 QString refusal(const RestoreReport &report);
 // Heads the list of the table callers that need a key press.
-inline constexpr char kKeyPressListHeading[] = "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：";
+inline constexpr char kKeyPressListHeading[]
+    = QT_TRANSLATE_NOOP("veluna", "以下餐桌呼叫器需在每个呼叫器上按服务键重新绑定：");
 
 } // namespace veluna::restoretexts

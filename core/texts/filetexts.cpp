@@ -1,5 +1,6 @@
 #include "filetexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ QString fileLine(const QString &path)
 
 QString openFailed(const QString &path, const QString &reason)
 {
-    return QStringLiteral("打开文件失败！\n%1\n%2").arg(fileLine(path), reason);
+    return QCoreApplication::translate("veluna", "打开文件失败！\n%1\n%2").arg(fileLine(path), reason);
 }
 
 } // namespace veluna::filetexts

@@ -130,4 +130,9 @@ QString translated(const char *source)
     return QCoreApplication::translate(kTextContext, source);
 }
 
+QString translated(const CommentedText &text)
+{
+    return QCoreApplication::translate(kTextContext, text.source, text.comment);
+}
+
 } // namespace veluna

@@ -4,7 +4,7 @@
 //
 // How a text is written. Its source is the Chinese text, so the Chinese
 // interface needs no catalogue; its English lives in
-// translations/veluna_en.ts (scripts/update-translations.sh adds a new
+// translations/veluna_en.ts (scripts/translations.sh update adds a new
 // text there; the test "translations" fails on a text without English).
 //  - In a window class (Q_OBJECT):  tr("写入")
 //  - In a core text table:
@@ -49,5 +49,14 @@ void installLanguage(Language language);
 
 // A text of a core text table in the interface's language.
 QString translated(const char *source);
+
+// A source text that has two English texts, with the comment that tells
+// this one apart: `inline constexpr CommentedText kX = QT_TRANSLATE_NOOP3(
+// "veluna", "：", "after the name of an entry");`
+struct CommentedText {
+    const char *source;
+    const char *comment;
+};
+QString translated(const CommentedText &text);
 
 } // namespace veluna

@@ -174,6 +174,36 @@ TEST(CliCommands, BadInputGetsTheFieldsOwnMessageStatusTwoAndNothingSent)
     }
 }
 
+// In English the same bytes go out; the outcome, a field's refusal and a
+// question are the catalogue's, with the statuses of the Chinese interface.
+TEST(CliCommands, InEnglishTheOutcomeRefusalAndQuestionAreEnglishAndTheBytesTheSame)
+{
+    const std::vector<std::string> written{"pager", "set", "3", "1234567", "--model", "数字新型", "--rate", "512"};
+    std::vector<QByteArray> requests;
+    for (const std::vector<std::string> &language : {std::vector<std::string>{}, {"--lang", "en"}}) {
+        CliOnScriptedLine cli;
+        cli.replyWith({});
+        std::vector<std::string> arguments = language;
+        arguments.insert(arguments.end(), written.begin(), written.end());
+        const CliRun run = cli.run(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, language.empty() ? "设置传呼号成功！\n" : "Pager written!\n");
+        requests.push_back(cli.port.written);
+    }
+    EXPECT_EQ(requests[0].toHex(' '), requests[1].toHex(' '));
+
+    CliOnScriptedLine cli;
+    const CliRun refused = cli.run({"--lang", "en", "pager", "set", "41", "1234567"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "The pager number must be a number from 1 to 40!\n");
+    const CliRun unanswered = cli.run({"--lang", "en", "host", "init"});
+    EXPECT_EQ(unanswered.status, 2);
+    EXPECT_EQ(unanswered.err,
+              "Warning!: This erases everything the host holds!\nPress OK to go on, otherwise Cancel.\n"
+              "veluna-cli: no terminal to answer on; nothing sent (--yes answers it)\n");
+    EXPECT_TRUE(cli.port.written.isEmpty());
+}
+
 // A --port text that names no port: one line naming the text and what is
 // wrong with it, status 2, no port opened; in either language.
 TEST(CliCommands, ABadPortTextIsOneLineNamingItWithStatusTwoAndNothingOpened)
@@ -589,7 +619,7 @@ TEST(CliCommands, HelpAllShowsTheOptionsOfCommandsUnderCommands)
     for (const char *option : {"--model", "--polarity", "--rate", "--tone", "--receiver", "--language", "--initiator",
                                "--key1", "--no-key3", "--interval", "--output", "--csv", "--lang"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
-    EXPECT_NE(help.out.find("pager number, 1 to 40"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("传呼号，1至40"), std::string::npos) << help.out;
 }
 
 // CLI11's own words are the interface's: its headings and labels, and its
@@ -599,14 +629,17 @@ TEST(CliCommands, TheCommandLinesOwnWordsAreInTheInterfacesLanguage)
     CliOnScriptedLine cli;
     const CliRun chinese = cli.run({"pager", "set", "--help"});
     for (const char *words : {"用法：veluna-cli pager set [选项] N ADDRESS\n", "\n参数：\n", "\n选项：\n",
-                              "  N 文本 必填                 pager number", "  -h,--help                   显示此帮助并退出\n",
-                              "  --model 文本:{数字标准,"})
+                              "  N 文本 必填                 传呼号，1至40\n",
+                              "  -h,--help                   显示此帮助并退出\n", "  --model 文本:{数字标准,"})
         EXPECT_NE(chinese.out.find(words), std::string::npos) << words << "\n" << chinese.out;
     const CliRun english = cli.run({"--lang", "en", "pager", "set", "--help"});
     for (const char *words : {"Usage: veluna-cli pager set [OPTIONS] N ADDRESS\n", "\nPositionals:\n", "\nOptions:\n",
-                              "  N TEXT REQUIRED             pager number", "  -h,--help                   Print this help message and exit\n"})
+                              "  N TEXT REQUIRED             pager number, 1 to 40\n",
+                              "  -h,--help                   Print this help message and exit\n",
+                              "write pager N with its address code (command 1)\n"})
         EXPECT_NE(english.out.find(words), std::string::npos) << words << "\n" << english.out;
-    EXPECT_NE(cli.run({"--help"}).out.find("\n子命令：\n  ports "), std::string::npos);
+    EXPECT_NE(cli.run({"--help"}).out.find("\n子命令：\n  ports                       COM1至COM8："),
+              std::string::npos);
     EXPECT_NE(cli.run({"--help", "--lang", "en"}).out.find("\nSubcommands:\n  ports "), std::string::npos);
 
     struct Row {

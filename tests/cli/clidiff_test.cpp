@@ -150,12 +150,16 @@ TEST(CliDiff, InputThatCannotBeComparedSendsNothing)
         std::string message; // standard error begins with it
     };
     const Refused cases[] = {
-        {{"diff", host, receiver}, "打开文件失败！\n" + shown(receiver) + "\n文件大小为 256 字节，主机内容应为 2048 字节\n"},
-        {{"diff", receiver, host}, "打开文件失败！\n" + shown(host) + "\n文件大小为 2048 字节，分机内容应为 256 字节\n"},
-        {{"diff", receiver, "host"}, "打开文件失败！\n" + shown(receiver) + "\n文件大小为 256 字节，主机内容应为 2048 字节\n"},
-        {{"diff", "host", odd}, "打开文件失败！\n" + shown(odd) + "\n文件大小为 300 字节，主机内容应为 2048 字节，分机内容应为 256 字节\n"},
+        {{"diff", host, receiver},
+         "打开文件失败！\n" + shown(receiver) + "\n文件大小为 256 字节，主机内容应为 2048 字节\n"},
+        {{"diff", receiver, host},
+         "打开文件失败！\n" + shown(host) + "\n文件大小为 2048 字节，分机内容应为 256 字节\n"},
+        {{"diff", receiver, "host"},
+         "打开文件失败！\n" + shown(receiver) + "\n文件大小为 256 字节，主机内容应为 2048 字节\n"},
+        {{"diff", "host", odd},
+         "打开文件失败！\n" + shown(odd) + "\n文件大小为 300 字节，主机内容应为 2048 字节，分机内容应为 256 字节\n"},
         {{"diff", missing, host}, "打开文件失败！\n" + shown(missing) + "\n"},
-        {{"diff", "host", "host"}, "veluna-cli: diff: only one of the two images can be the host\n"},
+        {{"diff", "host", "host"}, "veluna-cli: diff: 两份内容中只能有一份是主机\n"},
         {{"diff", host}, "veluna-cli: 缺少B"},
     };
     for (const Refused &c : cases) {

@@ -1,6 +1,7 @@
 // The main window on a real X server: every control inside its group and
 // the window, apart from its neighbours, and every caption whole, in either
 // language.
+#include "captionswhole.h"
 #include "mainwindowshown.h"
 
 #include "support/recordingboxes.h"
@@ -13,28 +14,17 @@
 #include "core/images/memoryimages.h"
 #include "line/seriallink.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 namespace veluna::test {
 namespace {
 
-class MainWindowOnScreen : public MainWindowShown<> {
-protected:
-    static std::string nameOf(const QWidget *widget)
-    {
-        return widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName().toStdString();
-    }
-};
+class MainWindowOnScreen : public MainWindowShown<> { };
 
 // The window built once the language is installed, as the program does.
 class MainWindowInLanguage : public MainWindowOnScreen, public ::testing::WithParamInterface<Language> {
@@ -45,7 +35,7 @@ protected:
         MainWindowOnScreen::SetUp();
     }
     void TearDown() override { installLanguage(Language::Chinese); }
-    static QString language() { return GetParam() == Language::English ? QStringLiteral("en") : QStringLiteral("zh"); }
+    static QString language() { return languageName(GetParam()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MainWindowInLanguage, ::testing::Values(Language::Chinese, Language::English));
@@ -73,34 +63,7 @@ TEST_P(MainWindowInLanguage, EveryControlStandsInsideItsParentApartFromItsNeighb
 
 TEST_P(MainWindowInLanguage, EveryCaptionIsWhole)
 {
-    for (const QLabel *label : main->findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        const QSize needed = label->fontMetrics().size(0, label->text());
-        EXPECT_LE(needed.width(), label->contentsRect().width()) << nameOf(label) << " \"" << label->text().toStdString() << '"';
-        EXPECT_LE(needed.height(), label->contentsRect().height()) << nameOf(label);
-    }
-    for (QAbstractButton *button : main->findChildren<QAbstractButton *>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect caption = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-        EXPECT_LE(needed, caption.width()) << nameOf(button) << " \"" << button->text().toStdString() << '"';
-    }
-    // A group's caption ends inside its frame.
-    for (const QGroupBox *group : main->findChildren<QGroupBox *>()) {
-        if (!group->isVisible() || group->title().isEmpty())
-            continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        EXPECT_LE(caption.left() + group->fontMetrics().horizontalAdvance(group->title()), group->width())
-            << nameOf(group) << " \"" << group->title().toStdString() << '"';
-    }
+    expectCaptionsWhole(main.get());
 }
 
 // A typed network port, opened: the status and the text in the list whole.

@@ -1,6 +1,7 @@
 // The prompt windows on a real X server: at their drawn place beside the
 // main window, whole on the screen, clear of the port controls, every
 // control inside the window and apart from the others.
+#include "captionswhole.h"
 #include "mainwindowshown.h"
 
 #include "support/openedwindows.h"
@@ -23,8 +24,16 @@
 namespace veluna::test {
 namespace {
 
-class PromptWindowsOnScreen : public MainWindowShown<> {
+// Built once the language is installed, as the program builds them.
+class PromptWindowsOnScreen : public MainWindowShown<>, public ::testing::WithParamInterface<Language> {
 protected:
+    void SetUp() override
+    {
+        installLanguage(GetParam());
+        MainWindowShown::SetUp();
+    }
+    void TearDown() override { installLanguage(Language::Chinese); }
+
     QRect portControls() const
     {
         QRect controls;
@@ -59,7 +68,9 @@ protected:
     }
 };
 
-TEST_F(PromptWindowsOnScreen, OpenWholeOnTheScreenClearOfThePortControls)
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PromptWindowsOnScreen, ::testing::Values(Language::Chinese, Language::English));
+
+TEST_P(PromptWindowsOnScreen, OpenWholeOnTheScreenClearOfThePortControls)
 {
     for (QPushButton *button : {main->Command21, main->Command22}) {
         QWidget *window = open(button);
@@ -68,12 +79,14 @@ TEST_F(PromptWindowsOnScreen, OpenWholeOnTheScreenClearOfThePortControls)
         EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry())) << name;
         EXPECT_FALSE(window->frameGeometry().intersects(portControls())) << name << " over the port controls";
         expectControlsApart(window);
-        keepShot(grabScreen(), QStringLiteral("prompt-window-%1").arg(window->objectName()));
+        expectCaptionsWhole(window);
+        keepShot(grabScreen(),
+                 QStringLiteral("prompt-window-%1-%2").arg(window->objectName(), languageName(GetParam())));
         window->close();
     }
 }
 
-TEST_F(PromptWindowsOnScreen, StayOnTheScreenWhenTheMainWindowStandsLow)
+TEST_P(PromptWindowsOnScreen, StayOnTheScreenWhenTheMainWindowStandsLow)
 {
     const QRect room = main->screen()->availableGeometry();
     main->move(main->x(), room.bottom() + 1 - main->frameGeometry().height());
@@ -82,7 +95,8 @@ TEST_F(PromptWindowsOnScreen, StayOnTheScreenWhenTheMainWindowStandsLow)
         QWidget *window = open(button);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(room.contains(window->frameGeometry())) << window->objectName().toStdString();
-        keepShot(grabScreen(), QStringLiteral("prompt-window-low-%1").arg(window->objectName()));
+        keepShot(grabScreen(),
+                 QStringLiteral("prompt-window-low-%1-%2").arg(window->objectName(), languageName(GetParam())));
         window->close();
     }
 }

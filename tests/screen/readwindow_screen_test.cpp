@@ -1,6 +1,7 @@
 // The read window on a real X server: beside the main window, whole lines
 // without sideways scrolling, columns under their headings, the listing's
 // heading in sight while the listing grows, captions within their controls.
+#include "captionswhole.h"
 #include "mainwindowshown.h"
 
 #include "support/readwindowsize.h"
@@ -117,12 +118,14 @@ std::vector<int> wordStarts(const QString &heading)
     return starts;
 }
 
-class ReadWindowOnScreen : public MainWindowShown<> {
+// Built once the language is installed, as the program builds it.
+class ReadWindowOnScreen : public MainWindowShown<>, public ::testing::WithParamInterface<Language> {
 protected:
     form3 *window = nullptr;
 
     void SetUp() override
     {
+        installLanguage(GetParam());
         images = widestImages();
         MainWindowShown::SetUp();
         QTest::mouseClick(main->Command12, Qt::LeftButton);
@@ -131,6 +134,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         QTest::qWait(windowManager() == QLatin1String("none") ? 50 : 300);
     }
+
+    void TearDown() override { installLanguage(Language::Chinese); }
+
+    // A screenshot's name in the window's language.
+    static QString shot(const QString &name) { return name + QLatin1Char('-') + languageName(GetParam()); }
 
     void display(int item)
     {
@@ -187,7 +195,9 @@ protected:
     }
 };
 
-TEST_F(ReadWindowOnScreen, OpensBesideTheMainWindowClearOfThePortControls)
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ReadWindowOnScreen, ::testing::Values(Language::Chinese, Language::English));
+
+TEST_P(ReadWindowOnScreen, OpensBesideTheMainWindowClearOfThePortControls)
 {
     QRect portControls;
     for (const QWidget *control : std::initializer_list<const QWidget *>{main->Label9, main->Combo5, main->Command15,
@@ -204,10 +214,10 @@ TEST_F(ReadWindowOnScreen, OpensBesideTheMainWindowClearOfThePortControls)
     }
     display(0);
     EXPECT_TRUE(room.contains(window->frameGeometry())) << "expanded, still on the screen";
-    keepShot(grabScreen(), QStringLiteral("read-window-beside-main"));
+    keepShot(grabScreen(), shot(QStringLiteral("read-window-beside-main")));
 }
 
-TEST_F(ReadWindowOnScreen, EveryLineFitsWithoutSidewaysScrolling)
+TEST_P(ReadWindowOnScreen, EveryLineFitsWithoutSidewaysScrolling)
 {
     for (int item = 0; item < 10; ++item) {
         display(item);
@@ -215,7 +225,7 @@ TEST_F(ReadWindowOnScreen, EveryLineFitsWithoutSidewaysScrolling)
         EXPECT_EQ(window->Text1->horizontalScrollBar()->maximum(), 0)
             << "item " << item << ": " << window->Text1->toPlainText().toStdString();
         if (item <= 1)
-            keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-item%1").arg(item));
+            keepShot(grabScreen(window->frameGeometry()), shot(QStringLiteral("read-window-item%1").arg(item)));
     }
     showListingButton();
     for (bool receiver : {true, false}) {
@@ -224,10 +234,10 @@ TEST_F(ReadWindowOnScreen, EveryLineFitsWithoutSidewaysScrolling)
         QTest::qWait(30);
         EXPECT_EQ(window->Text1->horizontalScrollBar()->maximum(), 0) << (receiver ? "receiver" : "host") << " listing";
     }
-    keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-listing"));
+    keepShot(grabScreen(window->frameGeometry()), shot(QStringLiteral("read-window-listing")));
 }
 
-TEST_F(ReadWindowOnScreen, ColumnsStandUnderTheirHeadingsToThePixel)
+TEST_P(ReadWindowOnScreen, ColumnsStandUnderTheirHeadingsToThePixel)
 {
     const QFont font = window->Text1->font();
     const qreal cell = columnCell(font);
@@ -238,7 +248,8 @@ TEST_F(ReadWindowOnScreen, ColumnsStandUnderTheirHeadingsToThePixel)
     const QString pagers = window->Text1->toPlainText();
     display(1);
     const QString tables = window->Text1->toPlainText();
-    for (const QString &text : {pagers, tables, display::kPagerHeading, display::kTableHeading, listing::kByteHeading}) {
+    for (const QString &text :
+         {pagers, tables, window->Label3->text(), window->Label4->text(), listing::kByteHeading}) {
         for (QChar c : text) {
             if (c == '\n')
                 continue;
@@ -266,7 +277,7 @@ TEST_F(ReadWindowOnScreen, ColumnsStandUnderTheirHeadingsToThePixel)
                 << "column " << column << " line " << block;
 }
 
-TEST_F(ReadWindowOnScreen, ListingHeadingIsOnTheScreenWhileTheListingGrows)
+TEST_P(ReadWindowOnScreen, ListingHeadingIsOnTheScreenWhileTheListingGrows)
 {
     display(0); // the pager heading stood there before
     showListingButton();
@@ -282,21 +293,21 @@ TEST_F(ReadWindowOnScreen, ListingHeadingIsOnTheScreenWhileTheListingGrows)
     });
     QTest::mouseClick(window->Command4, Qt::LeftButton);
     ASSERT_GE(writes, 700);
-    keepShot(heading, QStringLiteral("listing-heading-midway"));
-    keepShot(box, QStringLiteral("listing-box-midway"));
+    keepShot(heading, shot(QStringLiteral("listing-heading-midway")));
+    keepShot(box, shot(QStringLiteral("listing-box-midway")));
     EXPECT_EQ(inkOf(heading).bands.size(), 1u) << "the byte heading is written on the screen";
     EXPECT_GE(inkOf(box).bands.size(), 10u) << "the listing's lines are on the screen as they grow";
 }
 
-TEST_F(ReadWindowOnScreen, ListingButtonShowsItsWholeCaption)
+TEST_P(ReadWindowOnScreen, ListingButtonShowsItsWholeCaption)
 {
     showListingButton();
     auto *button = qobject_cast<WrappingButton *>(window->Command4);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "内存排列");
+    EXPECT_EQ(button->text(), GetParam() == Language::English ? "Hex list" : "内存排列");
     EXPECT_TRUE(button->rect().contains(button->captionRect()));
     const QImage grab = grabScreen(onScreen(button));
-    keepShot(grab, QStringLiteral("listing-button"));
+    keepShot(grab, shot(QStringLiteral("listing-button")));
     // Inside the button's frame the caption's strokes keep clear of it: a
     // caption cut off by the button would run into its edges.
     const int frame = devicePixels(3);
@@ -309,7 +320,7 @@ TEST_F(ReadWindowOnScreen, ListingButtonShowsItsWholeCaption)
         << "two characters a line";
 }
 
-TEST_F(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
+TEST_P(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
 {
     display(0);
     const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command11, window->Command9,
@@ -329,12 +340,12 @@ TEST_F(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
         EXPECT_GE(ink.box.width(), devicePixels(QFontMetrics(button->font()).horizontalAdvance(button->text())) * 3 / 4)
             << "the whole caption is drawn";
     }
-    keepShot(grabScreen(whole), QStringLiteral("read-window-file-row"));
-    keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-expanded"));
+    keepShot(grabScreen(whole), shot(QStringLiteral("read-window-file-row")));
+    keepShot(grabScreen(window->frameGeometry()), shot(QStringLiteral("read-window-expanded")));
 }
 
 // The differences stand in the text box on the screen, a line an entry.
-TEST_F(ReadWindowOnScreen, ComparisonIsShownInTheTextBox)
+TEST_P(ReadWindowOnScreen, ComparisonIsShownInTheTextBox)
 {
     QTemporaryDir dir;
     QByteArray saved = deviceImage(images, ImageKind::Host);
@@ -349,10 +360,10 @@ TEST_F(ReadWindowOnScreen, ComparisonIsShownInTheTextBox)
     EXPECT_EQ(window->Text1->toPlainText().count('\n'), 5) << window->Text1->toPlainText().toStdString();
     const Ink ink = inkOf(grabScreen(onScreen(window->Text1->viewport())));
     EXPECT_EQ(ink.bands.size(), 5u) << "the heading, two items and their lines painted";
-    keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-comparison"));
+    keepShot(grabScreen(window->frameGeometry()), shot(QStringLiteral("read-window-comparison")));
 }
 
-TEST_F(ReadWindowOnScreen, NoControlOverlapsAnother)
+TEST_P(ReadWindowOnScreen, NoControlOverlapsAnother)
 {
     showListingButton();
     const auto expectApart = [&](const char *size) {
@@ -371,9 +382,11 @@ TEST_F(ReadWindowOnScreen, NoControlOverlapsAnother)
             EXPECT_TRUE(window->rect().contains(child->geometry())) << size << ": " << child->objectName().toStdString();
     };
     expectApart("compact");
-    keepShot(grabScreen(window->frameGeometry()), QStringLiteral("read-window-compact"));
+    expectCaptionsWhole(window);
+    keepShot(grabScreen(window->frameGeometry()), shot(QStringLiteral("read-window-compact")));
     display(1);
     expectApart("expanded");
+    expectCaptionsWhole(window);
 }
 
 } // namespace

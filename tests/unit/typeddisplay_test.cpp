@@ -269,8 +269,8 @@ TEST(TypedDisplay, HeadingsBelongToTheTwoTables)
     EXPECT_EQ(typedDisplay(Tables, images).heading, Heading::TableCallers);
     for (int item = TxFrequency; item <= Handheld; ++item)
         EXPECT_EQ(typedDisplay(item, images).heading, Heading::None) << item;
-    EXPECT_EQ(display::kPagerHeading, "传呼号     地址码       极性      机型      速率     音调");
-    EXPECT_EQ(display::kTableHeading, "餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
+    EXPECT_STREQ(display::kPagerHeading, "传呼号     地址码       极性      机型      速率     音调");
+    EXPECT_STREQ(display::kTableHeading, "餐桌号    Pellora特征码   对应传呼号1 对应传呼号2 对应传呼号3");
 }
 
 TEST(TypedDisplay, GuardsAndTypedChoice)

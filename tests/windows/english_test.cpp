@@ -2,11 +2,14 @@
 // box of a port that cannot be opened, a notice; the Chinese interface as
 // the program starts it beside them.
 #include "support/form1fixture.h"
+#include "support/hexbytes.h"
+#include "support/pagerexample.h"
 
 #include "core/texts/language.h"
 #include "windows/widgets/noticewindow.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace veluna::test {
@@ -73,6 +76,24 @@ TEST_F(EnglishWindow, APortThatCannotBeOpenedShowsTheEnglishBoxAndTheOpenButtonT
     EXPECT_EQ(window->Command15->text(), "Close");
     window->Command15->click();
     EXPECT_EQ(window->Command15->text(), "Open");
+}
+
+// A command's reply row and a field's refusal reach the box in English;
+// the list entries are the host's words and the bytes those of Chinese.
+TEST_F(EnglishWindow, APagerWriteSendsTheSameBytesAndItsBoxesAreEnglish)
+{
+    EXPECT_EQ(window->Combo1[0]->itemText(1), "数字新型");
+    fillPager3Example(*window);
+    replyWith(1, {});
+    window->Command1->click();
+    ASSERT_EQ(port.requests.size(), 1);
+    EXPECT_EQ(port.requests[0], hex("5555AA01010D000300040101020304050607 01CB"));
+    window->Text1[0]->setText("41");
+    window->Command1->click();
+    EXPECT_EQ(port.requests.size(), 1) << "refused: nothing sent";
+    EXPECT_EQ(boxes.shown,
+              QList<ShownBox>({{BoxKind::Plain, "OK", "Pager written!"},
+                               {BoxKind::Error, "Error", "The pager number must be a number from 1 to 40!"}}));
 }
 
 TEST_F(EnglishWindow, TheServiceKeyNoticeIsEnglishInItsTwoLines)

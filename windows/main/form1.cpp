@@ -123,19 +123,19 @@ void Form1::buildWindow()
 
 QLayout *Form1::buildPortRow()
 {
-    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("通讯端口"), this);
+    Label9 = makeLabel(QStringLiteral("Label9"), tr("通讯端口"), this);
     Combo5 = makeList(QStringLiteral("Combo5"),
                       {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
                        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8")},
                       this, Label9);
     Command15 = makeButton(QStringLiteral("Command15"), tr(porttexts::kOpenCaption), this, kShortButtonTwips);
-    Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("端口状态："), this);
+    Label10 = makeLabel(QStringLiteral("Label10"), tr("端口状态："), this);
     Label11 = makeLabel(QStringLiteral("Label11"), tr(porttexts::kClosed), this);
     for (QLabel *label : {Label9, Label10, Label11})
         label->setFont(kaitiFont(12));
     Label9->installEventFilter(this);
     // A screen reader hears the status itself; the role is its description.
-    Label11->setAccessibleDescription(QStringLiteral("端口状态"));
+    Label11->setAccessibleDescription(tr("端口状态"));
 
     auto *row = new QHBoxLayout;
     row->addWidget(Label9);
@@ -149,10 +149,10 @@ QLayout *Form1::buildPortRow()
 
 QLayout *Form1::buildSettingRows()
 {
-    Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("接收器频率   （MHZ）"), this);
+    Label8 = makeLabel(QStringLiteral("Label8"), tr("接收器频率   （MHZ）"), this);
     Combo2 = makeList(QStringLiteral("Combo2"), textsOf(codes::kRxFreqTexts), this, Label8);
     Command13 = makeButton(QStringLiteral("Command13"), tr("写入"), this, kShortButtonTwips);
-    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("发射机频率  （MHZ）"), this);
+    Label12 = makeLabel(QStringLiteral("Label12"), tr("发射机频率  （MHZ）"), this);
     Label12->setStyleSheet(QStringLiteral("color: #0000FF;"));
     Text7 = makeField(QStringLiteral("Text7"), this, Label12);
     Command14 = makeButton(QStringLiteral("Command14"), tr("写入"), this, kShortButtonTwips);
@@ -166,13 +166,13 @@ QLayout *Form1::buildSettingRows()
 
     Frame9 = makeGroup(QStringLiteral("Frame9"), tr("信息机类型"), kWritingCaption, this);
     Combo3 = makeList(QStringLiteral("Combo3"), textsOf(codes::kUnitTypes), Frame9, nullptr);
-    Combo3->setAccessibleName(QStringLiteral("信息机类型"));
-    Combo3->setToolTip(QStringLiteral("按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示"));
+    Combo3->setAccessibleName(tr("信息机类型"));
+    Combo3->setToolTip(tr("按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示"));
     Command20 = makeButton(QStringLiteral("Command20"), tr("写入"), Frame9, kShortButtonTwips);
     // The display setting's interval; Enter here or in Combo3 sends it.
-    displayIntervalLabel = makeLabel(QStringLiteral("displayIntervalLabel"), QStringLiteral("显示间隔(秒)"), Frame9);
+    displayIntervalLabel = makeLabel(QStringLiteral("displayIntervalLabel"), tr("显示间隔(秒)"), Frame9);
     displayInterval = makeField(QStringLiteral("displayInterval"), Frame9, displayIntervalLabel);
-    displayInterval->setToolTip(QStringLiteral("2-30秒，不填则用默认值；按回车键(Enter)发送显示屏设置"));
+    displayInterval->setToolTip(tr("2-30秒，不填则用默认值；按回车键(Enter)发送显示屏设置"));
     auto *unit = new QGridLayout(Frame9);
     // Two rows in the height of the rows beside it.
     unit->setContentsMargins(8, 2, 8, 4);
@@ -190,7 +190,7 @@ QLayout *Form1::buildSettingRows()
     fields->addWidget(Text7, 1, 1);
     fields->addWidget(Command14, 1, 2);
 
-    Label18 = makeLabel(QStringLiteral("Label18"), QStringLiteral("接收器号码"), this);
+    Label18 = makeLabel(QStringLiteral("Label18"), tr("接收器号码"), this);
     Text10 = makeField(QStringLiteral("Text10"), this, Label18);
     Label18->hide();
     Text10->hide();
@@ -205,8 +205,7 @@ QLayout *Form1::buildSettingRows()
 QGroupBox *Form1::buildPagerGroup()
 {
     Frame1 = makeGroup(QStringLiteral("Frame1"), tr("设置传呼机"), kWritingCaption, this);
-    const QStringList captions = {QStringLiteral("传呼号"), QStringLiteral("地址码"), QStringLiteral("机型"),
-                                  QStringLiteral("极性"),   QStringLiteral("速率"),   QStringLiteral("音调")};
+    const QStringList captions = {tr("传呼号"), tr("地址码"), tr("机型"), tr("极性"), tr("速率"), tr("音调")};
     const std::array<QStringList, 4> lists = {textsOf(codes::kPagerModels), textsOf(codes::kPolarities),
                                               textsOf(codes::kPagerRates), textsOf(codes::kTones)};
     auto *grid = new QGridLayout(Frame1);
@@ -230,7 +229,8 @@ QGroupBox *Form1::buildPagerGroup()
 QGroupBox *Form1::buildPagerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame4", tr("删除传呼机"), kDeletingCaption, "Label4", "传呼号", "Text4", "Command4", tr("删除")}, this, kShortButtonTwips);
+        {"Frame4", tr("删除传呼机"), kDeletingCaption, "Label4", tr("传呼号"), "Text4", "Command4", tr("删除")}, this,
+        kShortButtonTwips);
     std::tie(Frame4, Label4, Text4, Command4) = std::tie(made.group, made.label, made.field, made.button);
     return Frame4;
 }
@@ -238,8 +238,7 @@ QGroupBox *Form1::buildPagerDeleteGroup()
 QGroupBox *Form1::buildTableCallerGroup()
 {
     Frame3 = makeGroup(QStringLiteral("Frame3"), tr("设置餐桌呼叫器"), kWritingCaption, this);
-    const QStringList captions = {QStringLiteral("餐桌号"), QStringLiteral("接收器号码"), QStringLiteral("传呼号1"),
-                                  QStringLiteral("传呼号2"), QStringLiteral("传呼号3")};
+    const QStringList captions = {tr("餐桌号"), tr("接收器号码"), tr("传呼号1"), tr("传呼号2"), tr("传呼号3")};
     auto *grid = new QGridLayout(Frame3);
     int column = 0;
     for (int i = 0; i < 5; ++i) {
@@ -262,7 +261,8 @@ QGroupBox *Form1::buildTableCallerGroup()
 QGroupBox *Form1::buildTableCallerDeleteGroup()
 {
     const auto made = makeFieldGroup(
-        {"Frame6", tr("删除餐桌呼叫器"), kDeletingCaption, "Label6", "餐桌号", "Text6", "Command5", tr("删除")}, this, kShortButtonTwips);
+        {"Frame6", tr("删除餐桌呼叫器"), kDeletingCaption, "Label6", tr("餐桌号"), "Text6", "Command5", tr("删除")},
+        this, kShortButtonTwips);
     std::tie(Frame6, Label6, Text6, Command5) = std::tie(made.group, made.label, made.field, made.button);
     return Frame6;
 }
@@ -296,14 +296,17 @@ void Form1::buildHiddenGroups()
 {
     // Groups of the window that nothing ever shows; they take no input.
     const auto receiver = makeFieldGroup(
-        {"Frame2", tr("设置接收器号码"), kWritingCaption, "Label2", "接收器号码", "Text2", "Command2", tr("写入")}, this, kShortButtonTwips);
+        {"Frame2", tr("设置接收器号码"), kWritingCaption, "Label2", tr("接收器号码"), "Text2", "Command2", tr("写入")},
+        this, kShortButtonTwips);
     std::tie(Frame2, Label2, Text2, Command2) = std::tie(receiver.group, receiver.label, receiver.field, receiver.button);
     const auto urgeDelete = makeFieldGroup(
-        {"Frame5", tr("删除催菜器"), kDeletingCaption, "Label5", "催菜器号码", "Text5", "Command10", tr("删除")}, this, kShortButtonTwips);
+        {"Frame5", tr("删除催菜器"), kDeletingCaption, "Label5", tr("催菜器号码"), "Text5", "Command10", tr("删除")},
+        this, kShortButtonTwips);
     std::tie(Frame5, Label5, Text5, Command10) =
         std::tie(urgeDelete.group, urgeDelete.label, urgeDelete.field, urgeDelete.button);
     const auto urgeSet = makeFieldGroup(
-        {"Frame7", tr("设置催菜器"), kWritingCaption, "Label13", "催菜器号码", "Text11", "Command19", tr("写入")}, this, kShortButtonTwips);
+        {"Frame7", tr("设置催菜器"), kWritingCaption, "Label13", tr("催菜器号码"), "Text11", "Command19", tr("写入")},
+        this, kShortButtonTwips);
     std::tie(Frame7, Label13, Text11, Command19) = std::tie(urgeSet.group, urgeSet.label, urgeSet.field, urgeSet.button);
     for (QGroupBox *group : {Frame2, Frame5, Frame7})
         group->hide();

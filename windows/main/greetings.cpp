@@ -1,5 +1,7 @@
 #include "greetings.h"
 
+#include "core/texts/language.h"
+
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -7,16 +9,27 @@
 
 namespace veluna {
 
-const Greeting &greetingFor(int r)
+namespace {
+
+// Text and title, shown with translated().
+struct GreetingText {
+    const char *text;
+    const char *title;
+};
+constexpr std::array<GreetingText, kGreetingCount> kGreetings = {{
+    {QT_TRANSLATE_NOOP("veluna", "注意，如果通讯不成功，请换个串口试试！"), QT_TRANSLATE_NOOP("veluna", "提示")},
+    {QT_TRANSLATE_NOOP("veluna", "欢迎使用 Veluna 无线呼叫系统设置工具！"), QT_TRANSLATE_NOOP("veluna", "欢迎使用")},
+    {QT_TRANSLATE_NOOP("veluna", "如需技术支持，请联系您的系统供应商。"), QT_TRANSLATE_NOOP("veluna", "联系方式")},
+    {"", QT_TRANSLATE_NOOP("veluna", "Veluna 开发组")},
+    {QT_TRANSLATE_NOOP("veluna", "恭喜发财！"), "888"},
+}};
+
+} // namespace
+
+Greeting greetingFor(int r)
 {
-    static const std::array<Greeting, kGreetingCount> greetings = {{
-        {QStringLiteral("注意，如果通讯不成功，请换个串口试试！"), QStringLiteral("提示")},
-        {QStringLiteral("欢迎使用 Veluna 无线呼叫系统设置工具！"), QStringLiteral("欢迎使用")},
-        {QStringLiteral("如需技术支持，请联系您的系统供应商。"), QStringLiteral("联系方式")},
-        {QString(), QStringLiteral("Veluna 开发组")},
-        {QStringLiteral("恭喜发财！"), QStringLiteral("888")},
-    }};
-    return greetings.at(static_cast<std::size_t>(r) % greetings.size());
+    const GreetingText &greeting = kGreetings.at(static_cast<std::size_t>(r) % kGreetings.size());
+    return {translated(greeting.text), translated(greeting.title)};
 }
 
 int drawGreetingFromClock()

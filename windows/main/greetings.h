@@ -12,8 +12,8 @@ struct Greeting {
     QString title;
 };
 
-// Greeting r, 0..4.
-const Greeting &greetingFor(int r);
+// Greeting r, 0..4, in the interface's language.
+Greeting greetingFor(int r);
 // A whole number 0..4 with equal chance, from a generator seeded from the clock.
 int drawGreetingFromClock();
 

@@ -22,11 +22,11 @@ constexpr int kWidthTwips = 5475;
 constexpr int kHeightTwips = 2790;
 const QColor kBackground(0xC0, 0xC0, 0xC0);
 
-QCheckBox *makeCheck(const char *name, const char *meaning, QWidget *parent)
+QCheckBox *makeCheck(const char *name, const QString &meaning, QWidget *parent)
 {
     auto *check = new QCheckBox(parent);
     check->setObjectName(QLatin1String(name));
-    check->setAccessibleName(QString::fromUtf8(meaning));
+    check->setAccessibleName(meaning);
     return check;
 }
 
@@ -37,7 +37,7 @@ form5::form5(CommandRoad &road, QWidget *parent)
       road_(road)
 {
     setObjectName(QStringLiteral("form5"));
-    setWindowTitle(QStringLiteral("语音提示类型设置"));
+    setWindowTitle(tr("语音提示类型设置"));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, kBackground);
     setPalette(grey);
@@ -53,20 +53,20 @@ void form5::buildWindow()
     using prompts::placeLabel;
     const QStringList phrases = textsOf(codes::kKeyPhrases);
 
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("数字号码"), this);
+    Label1 = makeLabel(QStringLiteral("Label1"), tr("数字号码"), this);
     Combo1 = makeList(QStringLiteral("Combo1"), textsOf(codes::kLanguages), this, Label1);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("呼叫发起人"), this);
+    Label2 = makeLabel(QStringLiteral("Label2"), tr("呼叫发起人"), this);
     Combo2 = makeList(QStringLiteral("Combo2"), textsOf(codes::kCallInitiators), this, Label2);
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("按键提示语"), this);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("1键："), this);
+    Label4 = makeLabel(QStringLiteral("Label4"), tr("按键提示语"), this);
+    Label3 = makeLabel(QStringLiteral("Label3"), tr("1键："), this);
     Combo3 = makeList(QStringLiteral("Combo3"), phrases, this, Label3);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("2键："), this);
+    Label5 = makeLabel(QStringLiteral("Label5"), tr("2键："), this);
     Combo4 = makeList(QStringLiteral("Combo4"), phrases, this, Label5);
-    Check1 = makeCheck("Check1", "2键有提示语", this);
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("3键："), this);
+    Check1 = makeCheck("Check1", tr("2键有提示语"), this);
+    Label6 = makeLabel(QStringLiteral("Label6"), tr("3键："), this);
     Combo5 = makeList(QStringLiteral("Combo5"), phrases, this, Label6);
-    Check2 = makeCheck("Check2", "3键有提示语", this);
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("写入"), this);
+    Check2 = makeCheck("Check2", tr("3键有提示语"), this);
+    Command1 = makeButton(QStringLiteral("Command1"), tr("写入"), this);
 
     placeLabel(Label1, 360, 420);
     placeControl(Combo1, 240, 840, 1095, 300);

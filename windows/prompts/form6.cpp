@@ -28,13 +28,15 @@ Form6::Form6(CommandRoad &road, QWidget *parent)
       road_(road)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("手持呼叫器设置"));
-    const PlaceGroup byTable = buildGroup("Frame1", "餐桌号方式", 240, "Combo1", "Label3", "Command1");
+    setWindowTitle(tr("手持呼叫器设置"));
+    const PlaceGroup byTable
+        = buildGroup("Frame1", QT_TRANSLATE_NOOP("veluna::Form6", "餐桌号方式"), 240, "Combo1", "Label3", "Command1");
     Frame1 = byTable.frame;
     Combo1 = byTable.list;
     Label3 = byTable.sentence;
     Command1 = byTable.button;
-    const PlaceGroup byPager = buildGroup("Frame2", "传呼号方式", 1560, "Combo2", "Label1", "Command2");
+    const PlaceGroup byPager
+        = buildGroup("Frame2", QT_TRANSLATE_NOOP("veluna::Form6", "传呼号方式"), 1560, "Combo2", "Label1", "Command2");
     Frame2 = byPager.frame;
     Combo2 = byPager.list;
     Label1 = byPager.sentence;
@@ -51,12 +53,12 @@ Form6::PlaceGroup Form6::buildGroup(const char *frame, const char *caption, int 
                                     const char *label, const char *button)
 {
     PlaceGroup made;
-    made.frame = new QGroupBox(QString::fromUtf8(caption), this);
+    made.frame = new QGroupBox(tr(caption), this);
     made.frame->setObjectName(QLatin1String(frame));
     made.frame->setGeometry(twipsRect(480, top, 4695, 975, logicalDpiOf(this)));
     made.sentence = makeLabel(QLatin1String(label), QString::fromUtf8(codes::kPlaceSentenceRest), made.frame);
     made.list = makeList(QLatin1String(list), textsOf(codes::kPlaces), made.frame, made.sentence);
-    made.button = makeButton(QLatin1String(button), QStringLiteral("写入"), made.frame);
+    made.button = makeButton(QLatin1String(button), tr("写入"), made.frame);
     prompts::placeControl(made.list, 360, 420, 1095, 300);
     prompts::placeLabel(made.sentence, 1680, 480);
     prompts::placeControl(made.button, 3600, 383, 735, 375);

@@ -1,6 +1,7 @@
 #include "dialogseries.h"
 
 #include "core/texts/boxtexts.h"
+#include "core/texts/language.h"
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/messageboxes.h"
 #include "windows/widgets/screenpaint.h"
@@ -42,7 +43,7 @@ void SeriesDialog::begin(int maximum, const QString &title)
     QProgressDialog &progress = *dialog_;
     progress.setObjectName(QStringLiteral("restoreProgress"));
     progress.setWindowTitle(title);
-    progress.setCancelButtonText(QString::fromUtf8(kCancelButton));
+    progress.setCancelButtonText(translated(kCancelButton));
     progress.setRange(0, maximum);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);

@@ -1,6 +1,9 @@
 #include "filedialogs.h"
 
 #include "core/lists/sitelisttexts.h"
+#include "core/texts/language.h"
+
+#include <QCoreApplication>
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +15,7 @@ namespace {
 
 QString filters()
 {
-    return QStringLiteral("内存内容 (*.bin);;所有文件 (*)");
+    return QCoreApplication::translate("veluna", "内存内容 (*.bin);;所有文件 (*)");
 }
 
 // The site lists' kinds of file, the workbook first; the first suffix of
@@ -22,16 +25,16 @@ struct SiteListFilter {
     const char *suffix;
 };
 constexpr std::array<SiteListFilter, 2> kSiteListFilters = {{
-    {"表格文件 (*.xlsx)", "xlsx"},
-    {"CSV 文件 (*.csv *.txt)", "csv"},
+    {QT_TRANSLATE_NOOP("veluna", "表格文件 (*.xlsx)"), "xlsx"},
+    {QT_TRANSLATE_NOOP("veluna", "CSV 文件 (*.csv *.txt)"), "csv"},
 }};
 
 QStringList siteListFilters()
 {
     QStringList all;
     for (const SiteListFilter &filter : kSiteListFilters)
-        all.append(QString::fromUtf8(filter.filter));
-    all.append(QStringLiteral("所有文件 (*)"));
+        all.append(translated(filter.filter));
+    all.append(QCoreApplication::translate("veluna", "所有文件 (*)"));
     return all;
 }
 
@@ -40,7 +43,7 @@ QStringList siteListFilters()
 QString siteListSuffix(const QString &filter)
 {
     for (const SiteListFilter &known : kSiteListFilters)
-        if (filter == QString::fromUtf8(known.filter))
+        if (filter == translated(known.filter))
             return QString::fromLatin1(known.suffix);
     return {};
 }
@@ -54,19 +57,17 @@ QString withSiteListSuffix(const QString &path, const QString &filter)
     return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
-QtFileDialogs::QtFileDialogs()
-    : siteListFilter_(QString::fromUtf8(kSiteListFilters.front().filter))
-{
-}
+QtFileDialogs::QtFileDialogs() : siteListFilter_(translated(kSiteListFilters.front().filter)) { }
 
 QString QtFileDialogs::saveFile(QWidget *over, const QString &proposed)
 {
-    return QFileDialog::getSaveFileName(over, QStringLiteral("保存读取的内容"), proposed, filters());
+    return QFileDialog::getSaveFileName(over, QCoreApplication::translate("veluna", "保存读取的内容"), proposed,
+                                        filters());
 }
 
 QString QtFileDialogs::openFile(QWidget *over, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(over, QStringLiteral("打开内容文件"), folder, filters());
+    return QFileDialog::getOpenFileName(over, QCoreApplication::translate("veluna", "打开内容文件"), folder, filters());
 }
 
 // The kind last chosen is offered again, and names the proposed file; a
@@ -74,7 +75,7 @@ QString QtFileDialogs::openFile(QWidget *over, const QString &folder)
 // writes what the dialog showed.
 QString QtFileDialogs::saveSiteList(QWidget *over, const QString &proposed)
 {
-    QFileDialog dialog(over, QStringLiteral("导出列表"));
+    QFileDialog dialog(over, QCoreApplication::translate("veluna", "导出列表"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(siteListFilters());
     dialog.selectNameFilter(siteListFilter_);
@@ -93,7 +94,7 @@ QString QtFileDialogs::saveSiteList(QWidget *over, const QString &proposed)
 QString QtFileDialogs::openSiteList(QWidget *over, const QString &folder)
 {
     QString chosen = siteListFilter_;
-    const QString path = QFileDialog::getOpenFileName(over, QString::fromUtf8(sitelist::texts::kImportTitle), folder,
+    const QString path = QFileDialog::getOpenFileName(over, translated(sitelist::texts::kImportTitle), folder,
                                                       siteListFilters().join(QStringLiteral(";;")), &chosen);
     if (!path.isEmpty())
         siteListFilter_ = chosen;

@@ -7,6 +7,7 @@
 #include "core/images/memoryimages.h"
 #include "core/images/boxtext.h"
 #include "core/images/imagetexts.h"
+#include "core/texts/language.h"
 
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/fonts.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace veluna {
 
@@ -50,6 +52,24 @@ constexpr int kClicksToShowListing = 5;
 
 // Room the text field keeps between its frame and its letters.
 constexpr int kTextMargin = 2;
+// Between the item list, grown for its entries, and the button beside it.
+constexpr int kListGapTwips = 90;
+
+// A list grown, where its longest entry needs it, up to `right` (the
+// control beside it), so that a chosen entry shows whole in its field.
+void widenForEntries(QComboBox *list, int right)
+{
+    int widest = 0;
+    for (int entry = 0; entry < list->count(); ++entry)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(entry)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    constexpr int kFieldMargins = 2 * 2; // a line edit's own, either side
+    const int needed = list->width() - field.width() + kFieldMargins + widest;
+    list->resize(std::clamp(needed, list->width(), std::max(list->width(), right - list->x())), list->height());
+}
 
 } // namespace
 
@@ -60,7 +80,7 @@ form3::form3(CommandRoad &road, MemoryImages &images, QWidget *parent)
       systemDialogs_(std::make_unique<QtFileDialogs>()), dialogs_(systemDialogs_.get())
 {
     setObjectName(QStringLiteral("form3"));
-    setWindowTitle(QStringLiteral("读取"));
+    setWindowTitle(tr("读取"));
     buildWindow();
     takeSize(false);
 }
@@ -78,42 +98,43 @@ void form3::buildWindow()
         label->move(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
     };
 
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("读取主机"), this);
-    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("读取内置接收机"), this);
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("读取外置接收机"), this);
+    Command1 = makeButton(QStringLiteral("Command1"), tr("读取主机"), this);
+    Command2 = makeButton(QStringLiteral("Command2"), tr("读取内置接收机"), this);
+    Command3 = makeButton(QStringLiteral("Command3"), tr("读取外置接收机"), this);
     place(Command1, 360, 240, 1455, 495);
     place(Command2, 2160, 240, 1455, 495);
     place(Command3, 3960, 240, 1455, 495);
 
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("请选择显示的项目"), this);
+    Label5 = makeLabel(QStringLiteral("Label5"), tr("请选择显示的项目"), this);
     placeLabel(Label5, 2040, 1080);
     Label5->installEventFilter(this);
     // Designed narrower than its caption: the caption takes two lines.
-    Command4 = new WrappingButton(QStringLiteral("内存排列"), this);
+    Command4 = new WrappingButton(tr("内存排列"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setAutoDefault(false);
     place(Command4, 5400, 1080, 495, 615);
     Command4->hide();
 
-    Label6 = makeLabel(QStringLiteral("Label6"), QString::fromUtf8(imagetexts::kHostNotRead), this);
-    Label7 = makeLabel(QStringLiteral("Label7"), QString::fromUtf8(imagetexts::kReceiverNotRead), this);
+    Label6 = makeLabel(QStringLiteral("Label6"), translated(imagetexts::kHostNotRead), this);
+    Label7 = makeLabel(QStringLiteral("Label7"), translated(imagetexts::kReceiverNotRead), this);
     for (QLabel *status : {Label6, Label7}) {
         QPalette palette = status->palette();
         palette.setColor(QPalette::WindowText, kStatusColour);
         status->setPalette(palette);
     }
     // A screen reader hears the status itself; the role is its description.
-    Label6->setAccessibleDescription(QStringLiteral("主机状态"));
-    Label7->setAccessibleDescription(QStringLiteral("分机状态"));
+    Label6->setAccessibleDescription(tr("主机状态"));
+    Label7->setAccessibleDescription(tr("分机状态"));
     placeLabel(Label6, 480, 1200);
     placeLabel(Label7, 480, 1440);
 
-    Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("按类型显示"), this);
+    Command5 = makeButton(QStringLiteral("Command5"), tr("按类型显示"), this);
     place(Command5, 4200, 1200, 1095, 495);
-    Combo1 = new ListCombo(display::itemNames(), this);
+    Combo1 = new ListCombo(display::shownItemNames(), this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Label5->setBuddy(Combo1);
     place(Combo1, 1920, 1320, 1815, 300);
+    widenForEntries(Combo1, Command5->x() - twipsToPixels(kListGapTwips, dpi));
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -122,14 +143,14 @@ void form3::buildWindow()
     place(ProgressBar1, 600, 1950, 4695, 255);
     // The caption stands above the bar: higher than designed where the
     // font is taller than the room between them.
-    Label1 = makeLabel(QStringLiteral("Label1"), QString::fromUtf8(reads::kIdleCaption), this);
+    Label1 = makeLabel(QStringLiteral("Label1"), translated(reads::kIdleCaption), this);
     Label1->setBuddy(ProgressBar1);
     placeLabel(Label1, 240, 1750);
     Label1->move(Label1->x(), std::min(Label1->y(), ProgressBar1->y() - Label1->height()));
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("读取的内容"));
+    Text1->setAccessibleName(tr("读取的内容"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -137,8 +158,8 @@ void form3::buildWindow()
     place(Text1, 120, 2640, 5655, 3495);
     Text1->setFont(columnFont(widestCell()));
 
-    Label4 = makeLabel(QStringLiteral("Label4"), display::kTableHeading, this);
-    Label3 = makeLabel(QStringLiteral("Label3"), display::kPagerHeading, this);
+    Label4 = makeLabel(QStringLiteral("Label4"), translated(display::kTableHeading), this);
+    Label3 = makeLabel(QStringLiteral("Label3"), translated(display::kPagerHeading), this);
     Label2 = makeLabel(QStringLiteral("Label2"), listing::kByteHeading, this);
     for (QLabel *heading : {Label4, Label3, Label2}) {
         heading->setFont(Text1->font());
@@ -243,7 +264,7 @@ void form3::form3_Load()
     showStatus();
     listclicks_ = 0;
     Command4->hide();
-    setCaption(QString::fromUtf8(reads::kIdleCaption));
+    setCaption(translated(reads::kIdleCaption));
     ProgressBar1->show();
     takeSize(false);
     Text1->clear();

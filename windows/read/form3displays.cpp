@@ -2,6 +2,7 @@
 // and the hex listing of the latest read.
 #include "form3.h"
 
+#include "core/images/boxtext.h"
 #include "core/images/hexlisting.h"
 #include "core/images/memoryimages.h"
 #include "core/images/typeddisplay.h"
@@ -37,7 +38,7 @@ void form3::getvoicevalue()
 void form3::Command4_Click()
 {
     if (!images_.anyread)
-        return showBox(kNothingRead);
+        return showBox(nothingRead());
     placeHeadings();
     Label2->show();
     Label3->hide();

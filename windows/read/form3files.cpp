@@ -17,6 +17,7 @@
 #include "core/series/restoretexts.h"
 #include "core/texts/boxtexts.h"
 #include "core/texts/filetexts.h"
+#include "core/texts/language.h"
 #include "core/images/typeddisplay.h"
 
 #include "windows/widgets/commandroad.h"
@@ -49,19 +50,27 @@ constexpr int kRowHeight = 375;
 constexpr int kLeastGapPixels = 2;
 struct RowButton {
     const char *name;
-    const char *caption;
+    const char *caption; // shown with the window's tr()
     const char *description; // for a screen reader; the caption is the name
     int width;
     QPushButton *form3::*button;
     void (form3::*click)();
 };
 const RowButton kRow[] = {
-    {"Command6", "保存…", "保存读取的内容到文件", 795, &form3::Command6, &form3::Command6_Click},
-    {"Command7", "打开…", "从文件打开读取的内容", 795, &form3::Command7, &form3::Command7_Click},
-    {"Command11", "对比…", "把文件与读取的内容对比", 795, &form3::Command11, &form3::Command11_Click},
-    {"Command9", "导入…", "从CSV文件导入传呼机并写入主机", 795, &form3::Command9, &form3::Command9_Click},
-    {"Command10", "导出…", "把传呼号或餐桌号列表导出到CSV文件", 795, &form3::Command10, &form3::Command10_Click},
-    {"Command8", "恢复到主机", "把主机内容写回主机", 1230, &form3::Command8, &form3::Command8_Click},
+    {"Command6", QT_TRANSLATE_NOOP("veluna::form3", "保存…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "保存读取的内容到文件"), 795, &form3::Command6, &form3::Command6_Click},
+    {"Command7", QT_TRANSLATE_NOOP("veluna::form3", "打开…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "从文件打开读取的内容"), 795, &form3::Command7, &form3::Command7_Click},
+    {"Command11", QT_TRANSLATE_NOOP("veluna::form3", "对比…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "把文件与读取的内容对比"), 795, &form3::Command11, &form3::Command11_Click},
+    {"Command9", QT_TRANSLATE_NOOP("veluna::form3", "导入…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "从CSV文件导入传呼机并写入主机"), 795, &form3::Command9,
+     &form3::Command9_Click},
+    {"Command10", QT_TRANSLATE_NOOP("veluna::form3", "导出…"),
+     QT_TRANSLATE_NOOP("veluna::form3", "把传呼号或餐桌号列表导出到CSV文件"), 795, &form3::Command10,
+     &form3::Command10_Click},
+    {"Command8", QT_TRANSLATE_NOOP("veluna::form3", "恢复到主机"),
+     QT_TRANSLATE_NOOP("veluna::form3", "把主机内容写回主机"), 1230, &form3::Command8, &form3::Command8_Click},
 };
 
 const char *kindWord(ImageKind kind)
@@ -85,21 +94,31 @@ bool fromFile(const MemoryImages &images, ImageKind kind)
 void form3::buildFileRow()
 {
     const double dpi = logicalDpiOf(this);
-    int widths = 0;
+    int widths = 0; // as wide as designed or as the caption needs
+    int captions = 0; // as wide as the captions need
     for (const RowButton &row : kRow) {
-        QPushButton *button = makeButton(QLatin1String(row.name), QString::fromUtf8(row.caption), this, row.width);
-        button->setAccessibleDescription(QString::fromUtf8(row.description));
-        widths += button->minimumWidth(); // as wide as designed or as the caption needs
+        QPushButton *button = makeButton(QLatin1String(row.name), tr(row.caption), this, row.width);
+        button->setAccessibleDescription(tr(row.description));
+        widths += button->minimumWidth();
+        captions += captionWidth(button);
         this->*row.button = button;
         connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
     }
     const int gaps = int(std::size(kRow)) - 1;
-    const int room = twipsToPixels(kRowRight, dpi) - twipsToPixels(kRowLeft, dpi) - widths;
-    const int gap = std::max(kLeastGapPixels, room / gaps);
+    const int rowWidth = twipsToPixels(kRowRight, dpi) - twipsToPixels(kRowLeft, dpi);
+    // Captions longer than designed (another language) may leave no room
+    // for the designed widths: then each button is as wide as its caption,
+    // and the room left is shared out among the buttons.
+    const bool designedFits = widths + gaps * kLeastGapPixels <= rowWidth;
+    const int share
+        = designedFits ? 0 : std::max(0, rowWidth - captions - gaps * kLeastGapPixels) / int(std::size(kRow));
+    const int gap = designedFits ? std::max(kLeastGapPixels, (rowWidth - widths) / gaps) : kLeastGapPixels;
     const QRect designed = twipsRect(kRowLeft, kRowTop, 0, kRowHeight, dpi);
     int left = designed.left();
     for (const RowButton &row : kRow) {
         QPushButton *button = this->*row.button;
+        if (!designedFits)
+            button->setMinimumWidth(captionWidth(button) + share);
         button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
         left = button->geometry().right() + 1 + gap;
     }
@@ -114,7 +133,7 @@ void form3::Command6_Click()
 {
     BoxesOver over(boxes_, this);
     if (!images_.latestCompleted)
-        return showBox(kNothingRead);
+        return showBox(nothingRead());
     const ImageKind kind = *images_.latestCompleted;
     const QString proposed = QDir(fileFolder()).filePath(imagefile::proposedName(kind, QDateTime::currentDateTime()));
     const QString path = dialogs_->saveFile(this, proposed);
@@ -126,7 +145,7 @@ void form3::Command6_Click()
         return boxes_.error(imagetexts::saveFailed(kind, path, *reason));
     }
     qInfo().noquote() << "saved the" << kindWord(kind) << "image to" << path;
-    boxes_.plain(imagetexts::saved(kind, path), QString::fromUtf8(kOkTitle));
+    boxes_.plain(imagetexts::saved(kind, path), translated(kOkTitle));
 }
 
 void form3::Command7_Click()
@@ -147,7 +166,7 @@ void form3::Command7_Click()
     // What the box showed was of the image before.
     Text1->clear();
     showHeading(display::Heading::None);
-    boxes_.plain(imagetexts::openedFromFile(*opened.kind), QString::fromUtf8(kOkTitle));
+    boxes_.plain(imagetexts::openedFromFile(*opened.kind), translated(kOkTitle));
     showStatus();
 }
 
@@ -156,7 +175,7 @@ void form3::Command11_Click()
     BoxesOver over(boxes_, this);
     const bool host = holds(images_, ImageKind::Host), receiver = holds(images_, ImageKind::Receiver);
     if (!host && !receiver)
-        return showBox(kNothingRead);
+        return showBox(nothingRead());
     const QString path = dialogs_->openFile(this, fileFolder());
     if (path.isEmpty())
         return;
@@ -189,7 +208,7 @@ void form3::Command8_Click()
 
 void form3::showRestored(const RestoreReport &report)
 {
-    const QString title = QString::fromUtf8(restoretexts::kTitle);
+    const QString title = translated(restoretexts::kTitle);
     switch (report.stage) {
     case WritesStage::Refused:
         return boxes_.error(restoretexts::refusal(report));
@@ -205,11 +224,11 @@ void form3::showRestored(const RestoreReport &report)
         const display::TypedText tables = display::typedDisplay(display::tableCallerItem(), keyPressImage(images_, plan));
         takeSize(true);
         showHeading(tables.heading);
-        setText1(QString::fromUtf8(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
+        setText1(translated(restoretexts::kKeyPressListHeading) + QStringLiteral("\r\n") + tables.text);
     }
     QString summary = readbacktexts::restoreSummary(report);
     if (!plan.keyPressNeeded.empty())
-        summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(plan) + QStringLiteral("，见窗口中的列表。");
+        summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(plan) + tr("，见窗口中的列表。");
     if (report.succeeded())
         boxes_.plain(summary, title);
     else

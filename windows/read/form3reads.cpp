@@ -4,6 +4,7 @@
 #include "core/series/readseries.h"
 #include "core/images/memoryimages.h"
 #include "core/texts/boxtexts.h"
+#include "core/texts/language.h"
 
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/messageboxes.h"
@@ -85,7 +86,7 @@ void form3::concludeRead(const ReadReport &report)
 {
     if (report.stage != ReadReport::Stage::Ended)
         return;
-    const QString text = QString::fromUtf8(endingText(*report.read, report.ending));
+    const QString text = translated(endingText(*report.read, report.ending));
     switch (report.ending) {
     case BlockReadEnding::NoReply:
     case BlockReadEnding::WrongLength:
@@ -96,13 +97,13 @@ void form3::concludeRead(const ReadReport &report)
         break;
     }
     ProgressBar1->setValue(0);
-    setCaption(QString::fromUtf8(reads::kIdleCaption));
-    boxes_.plain(text, QString::fromUtf8(kOkTitle));
+    setCaption(translated(reads::kIdleCaption));
+    boxes_.plain(text, translated(kOkTitle));
 }
 
 void form3::failRead(const MemoryRead &read)
 {
-    boxes_.error(QString::fromUtf8(read.failure));
+    boxes_.error(translated(read.failure));
     ProgressBar1->setValue(0);
     takeSize(false);
 }
@@ -111,7 +112,7 @@ void form3::endRead(const QString &message)
 {
     boxes_.error(message);
     takeSize(false);
-    setCaption(QString::fromUtf8(reads::kIdleCaption));
+    setCaption(translated(reads::kIdleCaption));
 }
 
 } // namespace veluna

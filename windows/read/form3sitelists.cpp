@@ -13,6 +13,7 @@
 #include "core/series/listimport.h"
 #include "core/series/restoretexts.h"
 #include "core/texts/boxtexts.h"
+#include "core/texts/language.h"
 #include "core/images/typeddisplay.h"
 #include "windows/widgets/messageboxes.h"
 #include "core/lists/exportedlists.h"
@@ -34,11 +35,6 @@ namespace texts = sitelist::texts;
 
 // Bad rows the box lists; the text box and the log list them all.
 constexpr int kBadRowsInBox = 10;
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 
@@ -71,7 +67,7 @@ void form3::showImported(const ImportReport &report)
     case WritesStage::Ran:
         break;
     }
-    const QString title = utf8(texts::kImportTitle);
+    const QString title = translated(texts::kImportTitle);
     showSummary(restoretexts::summary(report.plan, report.tally, title), report.tally, title);
 }
 
@@ -91,19 +87,19 @@ void form3::showBadRows(const sitelist::PagerList &list)
     setText1(heading + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
     QString text = heading + QLatin1Char('\n') + lines.mid(0, kBadRowsInBox).join(QLatin1Char('\n'));
     if (list.badRowCount > kBadRowsInBox)
-        text += QStringLiteral("\n……另有 %1 行，见窗口中的列表。").arg(list.badRowCount - kBadRowsInBox);
+        text += QLatin1Char('\n') + tr("……另有 %1 行，见窗口中的列表。").arg(list.badRowCount - kBadRowsInBox);
     boxes_.error(text);
 }
 
 void form3::Command10_Click()
 {
     BoxesOver over(boxes_, this);
-    const QString title = utf8(texts::kExportTitle);
+    const QString title = translated(texts::kExportTitle);
     const sitelist::ExportedList *chosen = sitelist::exportedListOfItem(selectedIndex(Combo1));
     if (!chosen)
         return boxes_.plain(texts::notExportable(), title);
     if (!images_.mainread)
-        return boxes_.error(utf8(imagetexts::kNoHostImage));
+        return boxes_.error(translated(imagetexts::kNoHostImage));
     const sitelist::Exported exported = chosen->write(images_.mainram);
     const QString name = QStringLiteral("veluna-%1-%2.csv")
                              .arg(QLatin1String(chosen->name),
@@ -117,13 +113,13 @@ void form3::Command10_Click()
         return boxes_.error(texts::exportFailed(path, *reason));
     }
     qInfo().noquote() << "exported" << exported.records << chosen->name << "to" << path;
-    QString text = texts::exported(utf8(chosen->word), exported.records, path);
+    QString text = texts::exported(translated(chosen->word), exported.records, path);
     if (!exported.unnamed.isEmpty()) {
         for (const QString &value : exported.unnamed)
             qWarning().noquote() << "  written by its code:" << value;
         text += QStringLiteral("\n\n") + texts::unnamed(exported);
     }
-    boxes_.plain(text, utf8(kOkTitle));
+    boxes_.plain(text, translated(kOkTitle));
 }
 
 } // namespace veluna

@@ -4,6 +4,7 @@
 #include "noticewindow.h"
 
 #include "windows/widgets/messageboxes.h"
+#include "core/texts/language.h"
 #include "line/seriallink.h"
 
 #include <optional>
@@ -45,7 +46,7 @@ public:
     }
     void refuse(const Refusal &refusal) override
     {
-        road_.boxes().error(refusal.text, QString::fromUtf8(kErrorTitle));
+        road_.boxes().error(refusal.text, translated(kErrorTitle));
         if (refusal.field != kNoField)
             moveFocus(command_.fields.at(std::size_t(refusal.field)));
     }
@@ -54,8 +55,8 @@ public:
     void badChecksum() override { road_.showBadChecksum(); }
     void conclude(const Outcome &outcome) override
     {
-        const QString title = QString::fromUtf8(outcome.title);
-        const QString text = QString::fromUtf8(outcome.text);
+        const QString title = translated(outcome.title);
+        const QString text = translated(outcome.text);
         switch (outcome.box) {
         case OutcomeBox::Error:
             road_.boxes().error(text, title);
@@ -98,7 +99,7 @@ bool CommandRoad::openPort()
 
 void CommandRoad::showBadChecksum()
 {
-    boxes_.error(QString::fromUtf8(kBadChecksumText));
+    boxes_.error(translated(kBadChecksumText));
 }
 
 CommandRoad::Running::Running(CommandRoad &road) : road_(road)

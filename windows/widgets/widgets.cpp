@@ -40,9 +40,15 @@ QPushButton *makeButton(const QString &name, const QString &caption, QWidget *pa
     button->setAutoDefault(false);
     if (designedTwips > 0) {
         const int designed = twipsToPixels(designedTwips, logicalDpiOf(parent));
-        button->setMinimumWidth(std::max(designed, button->fontMetrics().horizontalAdvance(caption) + 12));
+        button->setMinimumWidth(std::max(designed, captionWidth(button)));
     }
     return button;
+}
+
+int captionWidth(const QPushButton *button)
+{
+    constexpr int kPadding = 12;
+    return button->fontMetrics().horizontalAdvance(button->text()) + kPadding;
 }
 
 ListCombo *makeList(const QString &name, const QStringList &items, QWidget *parent, QLabel *buddy)

@@ -35,6 +35,8 @@ QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent);
 QLineEdit *makeField(const QString &name, QWidget *parent, QLabel *buddy);
 // `designedTwips`: at least this wide where the caption allows no less.
 QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, int designedTwips = 0);
+// The width a button needs for its caption.
+int captionWidth(const QPushButton *button);
 ListCombo *makeList(const QString &name, const QStringList &items, QWidget *parent, QLabel *buddy);
 QGroupBox *makeGroup(const QString &name, const QString &caption, const QColor &captionColour, QWidget *parent);
 
