@@ -145,6 +145,18 @@ Exported exportTableCallers(const Image &host)
     return sheet.done();
 }
 
+Exported exportTableRecords(std::span<const TableRecord> records)
+{
+    Sheet sheet(kTableSheet, display::kTableHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts), {true, false, true, true, true});
+    for (const TableRecord &record : records) {
+        Row row{.cells = {QString::number(record.table), record.callerCode ? callerCodeText(*record.callerCode) : QString()}};
+        for (const std::optional<int> &pager : record.pagers)
+            row.cells.append(pager ? QString::number(*pager) : QString::fromUtf8(texts::kNoPager));
+        sheet.add(row);
+    }
+    return sheet.done();
+}
+
 ListFormat formatOfPath(const QString &path)
 {
     return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? ListFormat::Workbook : ListFormat::Csv;
