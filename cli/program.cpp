@@ -11,6 +11,7 @@
 #include "memorycommands.h"
 #include "portchoice.h"
 #include "portscommand.h"
+#include "tablewalkcommand.h"
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ int run(const std::vector<std::string> &arguments, Environment &environment)
         };
     });
     addImportCommand(*app.get_subcommand("pager"), [&action](PortAction command) { action = std::move(command); });
+    addTableImportCommand(*app.get_subcommand("table"), [&action](PortAction command) { action = std::move(command); });
     wordHelp(app);
 
     std::vector<const char *> argv;

@@ -218,8 +218,8 @@ private:
     void log(std::size_t row) const
     {
         const WalkRow &walked = report_.rows[row];
-        auto line = walked.state == WalkRowState::Bound || walked.state == WalkRowState::Skipped ? qInfo() : qWarning();
-        line.noquote() << "walk row" << row + 1 << "of" << report_.rows.size() << "table" << walked.listed.table
+        // Each side shows the row itself: the log keeps its bytes.
+        qInfo().noquote() << "walk row" << row + 1 << "of" << report_.rows.size() << "table" << walked.listed.table
                        << "payload" << QString::fromLatin1(walked.listed.payload.toHex(' ')) << "->" << wordOf(walked.state)
                        << (walked.code ? sitelist::callerCodeText(*walked.code) : walked.text);
     }
