@@ -124,6 +124,11 @@ QString rowLine(const WalkRow &row)
     return QCoreApplication::translate("veluna", "第 %1 行：%2：%3").arg(row.listed.line).arg(rowName(row), stateText(row));
 }
 
+QString withListFound(sitelist::ListKind kind, const QString &question)
+{
+    return QCoreApplication::translate("veluna", "%1。\n%2").arg(sitelist::texts::listFound(kind), question);
+}
+
 QString summary(const WalkReport &report)
 {
     QStringList lines{endLine(report)};

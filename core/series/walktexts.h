@@ -4,6 +4,8 @@
 #include "tablewalk.h"
 #include "walkcheck.h"
 
+#include "core/lists/listkind.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -32,6 +34,10 @@ QString goToTable(int table);
 QString position(std::size_t row, std::size_t rows);
 // "第 5 行：餐桌号 12，传呼号 3、74：已绑定 A1 B2 C3", one a row of the record.
 QString rowLine(const WalkRow &row);
+
+// A question with the list a file was found to be before it:
+// "文件是餐桌呼叫器列表。" and the question.
+QString withListFound(sitelist::ListKind kind, const QString &question);
 
 // How the walk ended, then how many rows were bound, skipped, had no reply
 // and failed (and were not tried, when it ended early).

@@ -15,6 +15,7 @@ struct ShownBox {
     BoxKind kind;
     QString title;
     QString text;
+    QString choice = {}; // a confirmation's check box
     bool operator==(const ShownBox &) const = default;
 };
 
@@ -23,6 +24,7 @@ public:
     QList<ShownBox> shown;
     QList<QWidget *> owners; // the window each box was shown over
     QList<bool> confirmAnswers; // taken in order; OK when the list runs out
+    QList<bool> choiceAnswers;  // a check box as left, in order; as it starts when the list runs out
     std::function<void(const ShownBox &)> onShow;
 
     void error(const QString &text, const QString &title) override { record({BoxKind::Error, title, text}); }
@@ -31,6 +33,14 @@ public:
     {
         record({BoxKind::Confirm, title, text});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool confirmWithChoice(const QString &text, const QString &title, const QString &choice, bool &checked) override
+    {
+        record({BoxKind::Confirm, title, text, choice});
+        const bool ok = confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+        if (!choiceAnswers.isEmpty())
+            checked = ok ? choiceAnswers.takeFirst() : checked;
+        return ok;
     }
     void clear()
     {

@@ -5,6 +5,7 @@
 #include "windows/widgets/qtmessageboxes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -84,6 +85,43 @@ TEST(QtMessageBoxes, ShowOverTheirWindowWithChineseButtons)
         QStringList expected = c.buttons;
         expected.sort();
         EXPECT_EQ(seen.buttons, expected);
+    }
+}
+
+// A confirmation with a choice: its check box under the text as it starts,
+// taken back as the operator leaves it when OK is pressed, and not when the
+// box is cancelled.
+TEST(QtMessageBoxes, AChoiceIsTakenBackOnlyWithOk)
+{
+    const struct {
+        const char *press;
+        bool starts;
+        bool answer;
+        bool ends;
+    } cases[] = {{"确定", false, true, true}, {"确定", true, true, false}, {"取消", false, false, false}};
+    QWidget reader;
+    reader.show();
+    QtMessageBoxes boxes;
+    BoxesOver over(boxes, &reader);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.press);
+        QString shownChoice;
+        bool shownChecked = !c.starts;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box && box->checkBox());
+            shownChoice = box->checkBox()->text();
+            shownChecked = box->checkBox()->isChecked();
+            box->checkBox()->toggle();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == QString::fromUtf8(c.press))
+                    button->click();
+        });
+        bool checked = c.starts;
+        EXPECT_EQ(boxes.confirmWithChoice("text", "title", "先删除", checked), c.answer);
+        EXPECT_EQ(shownChoice, "先删除");
+        EXPECT_EQ(shownChecked, c.starts);
+        EXPECT_EQ(checked, c.ends);
     }
 }
 

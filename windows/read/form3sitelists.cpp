@@ -19,6 +19,12 @@
 #include "core/lists/pagerlist.h"
 #include "core/lists/sitelistexport.h"
 #include "core/lists/sitelisttexts.h"
+#include "core/lists/listkind.h"
+#include "core/lists/tablelist.h"
+#include "core/series/tablewalk.h"
+#include "core/series/walktexts.h"
+#include "core/texts/language.h"
+#include "bindingwindow.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -40,6 +46,25 @@ QString utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A pager import's side whose question says first which list the file is.
+class FoundListSide : public DialogSeriesSide<ImportReport> {
+public:
+    FoundListSide(QWidget &window, CommandRoad &road, sitelist::ListKind kind,
+                  std::function<void(const ImportReport &)> conclude)
+        : DialogSeriesSide(window, road, std::move(conclude)), kind_(kind)
+    {
+    }
+    bool ask(const Question &question) override
+    {
+        if (kind_ != sitelist::ListKind::Pagers)
+            return DialogSeriesSide::ask(question);
+        return DialogSeriesSide::ask({question.kind, question.title, walktexts::withListFound(kind_, question.text)});
+    }
+
+private:
+    sitelist::ListKind kind_;
+};
+
 } // namespace
 
 void form3::Command9_Click()
@@ -50,8 +75,47 @@ void form3::Command9_Click()
     if (path.isEmpty())
         return;
     lastFolder_ = QFileInfo(path).absolutePath();
-    DialogSeriesSide<ImportReport> side(*this, road_, [this](const ImportReport &report) { showImported(report); });
+    // Which list the file is, by its header; one that tells neither goes
+    // to the pager list's reader, which names what is wrong with it.
+    const sitelist::ListKind kind = sitelist::readListKind(path);
+    if (kind == sitelist::ListKind::Tables)
+        return walkTableList(path);
+    if (kind == sitelist::ListKind::Mixed)
+        return boxes_.error(texts::listFound(kind));
+    FoundListSide side(*this, road_, kind, [this](const ImportReport &report) { showImported(report); });
     importPagers(link_, path, side);
+}
+
+void form3::walkTableList(const QString &path)
+{
+    BindingWindow window(road_, images_, *dialogs_, serviceKeyNotice_, fileFolder(), this);
+    const WalkReport report = walkTables(link_, path, {}, window.side());
+    const sitelist::TableList &list = report.list;
+    switch (report.end) {
+    case WalkEnd::Refused:
+        if (!list.fileProblem.isEmpty()) {
+            qWarning().noquote() << "cannot walk" << report.path << ":" << list.fileProblem;
+            return boxes_.error(texts::fileProblem(report.path, list.fileProblem));
+        }
+        qWarning().noquote() << "not walked:" << report.path << "has" << list.badRows.size() << "bad rows";
+        return showBadRows(list);
+    case WalkEnd::PortClosed:
+    case WalkEnd::Cancelled:
+        return;
+    case WalkEnd::Finished:
+    case WalkEnd::Stopped:
+    case WalkEnd::MemoryFull:
+    case WalkEnd::PortGone:
+        break;
+    }
+    window.showEnd();
+    showStatus(); // 读取核对 may have read the host
+    // Closed while it ran: the summary over this window.
+    if (window.closedDuringWalk()) {
+        const QString title = translated(texts::kImportTablesTitle);
+        const QString summary = walktexts::summary(report);
+        report.allBound() ? boxes_.plain(summary, title) : boxes_.error(summary, title);
+    }
 }
 
 void form3::showImported(const ImportReport &report)
@@ -75,13 +139,21 @@ void form3::showImported(const ImportReport &report)
     showSummary(restoretexts::summary(report.plan, report.tally, title), report.tally, title);
 }
 
-// All bad rows in the text box and the log, the first of them in the box.
 void form3::showBadRows(const sitelist::PagerList &list)
 {
-    const QStringList lines = texts::badRowLines(list);
+    showBadRowLines(texts::badRowsHeading(list), texts::badRowLines(list));
+}
+
+void form3::showBadRows(const sitelist::TableList &list)
+{
+    showBadRowLines(texts::badRowsHeading(list), texts::badRowLines(list));
+}
+
+// All bad rows in the text box and the log, the first of them in the box.
+void form3::showBadRowLines(const QString &heading, const QStringList &lines)
+{
     for (const QString &line : lines)
         qWarning().noquote() << " " << line;
-    const QString heading = texts::badRowsHeading(list);
     takeSize(true);
     showHeading(display::Heading::None);
     setText1(heading + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));

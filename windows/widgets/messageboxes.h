@@ -18,6 +18,13 @@ public:
     virtual void plain(const QString &text, const QString &title) = 0;
     // Stop icon, OK and Cancel; true only for OK.
     virtual bool confirm(const QString &text, const QString &title) = 0;
+    // The same with a check box under the text reading `choice`: `checked`
+    // as it starts, and as the operator leaves it when OK is pressed.
+    virtual bool confirmWithChoice(const QString &text, const QString &title, const QString &choice, bool &checked)
+    {
+        (void)choice, (void)checked;
+        return confirm(text, title);
+    }
 
     // The window whose command shows the boxes; they are centred over it.
     QWidget *owner() const { return owner_; }

@@ -3,6 +3,7 @@
 #include "core/texts/boxtexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,8 +48,14 @@ protected:
     }
 };
 
-int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
-            QMessageBox::StandardButtons buttons)
+struct Answer {
+    int pressed = 0;
+    bool checked = false; // the check box, as the operator left it
+};
+
+// Shows the box; with a `choice`, a check box reading it under the text.
+Answer showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
+               QMessageBox::StandardButtons buttons, const QString &choice = {}, bool checked = false)
 {
     QWidget *over = owner ? owner->window() : QApplication::activeWindow();
     CentredBox box(icon, title, text, buttons, over);
@@ -57,7 +64,14 @@ int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const Q
         ok->setText(translated(kOkButton));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(translated(kCancelButton));
-    return box.exec();
+    if (!choice.isEmpty()) {
+        auto *check = new QCheckBox(choice);
+        check->setObjectName(QStringLiteral("choice"));
+        check->setChecked(checked);
+        box.setCheckBox(check); // the box's from here on
+    }
+    const int pressed = box.exec();
+    return {pressed, box.checkBox() && box.checkBox()->isChecked()};
 }
 
 } // namespace
@@ -74,8 +88,18 @@ void QtMessageBoxes::plain(const QString &text, const QString &title)
 
 bool QtMessageBoxes::confirm(const QString &text, const QString &title)
 {
-    return showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel)
+    return showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel).pressed
         == QMessageBox::Ok;
+}
+
+bool QtMessageBoxes::confirmWithChoice(const QString &text, const QString &title, const QString &choice, bool &checked)
+{
+    const Answer answer =
+        showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, choice, checked);
+    if (answer.pressed != QMessageBox::Ok)
+        return false;
+    checked = answer.checked;
+    return true;
 }
 
 } // namespace veluna

@@ -11,6 +11,7 @@ public:
     void error(const QString &text, const QString &title = translated(kErrorTitle)) override;
     void plain(const QString &text, const QString &title) override;
     bool confirm(const QString &text, const QString &title) override;
+    bool confirmWithChoice(const QString &text, const QString &title, const QString &choice, bool &checked) override;
 };
 
 } // namespace veluna
