@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>按餐桌呼叫器列表（餐桌号,传呼号1,传呼号2,传呼号3）逐个绑定餐桌呼叫器，如读取窗口的导入…：每行按回车后，在餐桌上按呼叫器的服务键；先询问</source>
-        <translation>bind the table callers of a table list (餐桌号,传呼号1,传呼号2,传呼号3) one by one, as the read window's 导入… does: Enter for each row, then the caller's service key at the table; asks first</translation>
+        <translation>bind the table callers of a table list (餐桌号,传呼号1,传呼号2,传呼号3) one by one, as the read window&apos;s 导入… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
     </message>
     <message>
         <source>餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx</source>
-        <translation>the site's table list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
+        <translation>the site&apos;s table list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
     </message>
     <message>
         <source>每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）</source>
-        <translation>delete each table's bindings in the host (command 7) before its first binding</translation>
+        <translation>delete each table&apos;s bindings in the host (command 7) before its first binding</translation>
     </message>
     <message>
         <source>不询问，直接开始</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>绑定结果以餐桌呼叫器列表的导出格式（CSV）写到标准输出，摘要写到标准错误</source>
-        <translation>write the record on standard output as CSV in the table list's export form, the summary on standard error</translation>
+        <translation>write the record on standard output as CSV in the table list&apos;s export form, the summary on standard error</translation>
     </message>
     <message>
         <source>绑定之后读取主机内容，核对每个已绑定的呼叫器</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>%1（删除已有绑定时）：%2</source>
-        <translation>%1 (deleting the table's bindings): %2</translation>
+        <translation>%1 (deleting the table&apos;s bindings): %2</translation>
     </message>
     <message>
         <source>%1：%2</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>请到餐桌 %1，按回车后按呼叫器的服务键</source>
-        <translation>Go to table %1, press Enter, then the caller's service key</translation>
+        <translation>Go to table %1, press Enter, then the caller&apos;s service key</translation>
     </message>
     <message>
         <source>第 %1 个，共 %2 个</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>主机中的绑定不同：%1</source>
-        <translation>the host's binding differs: %1</translation>
+        <translation>the host&apos;s binding differs: %1</translation>
     </message>
     <message>
         <source>读取核对：没有已绑定的呼叫器可以核对。</source>
@@ -474,7 +474,11 @@
     </message>
     <message>
         <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>
-        <translation>Delete each table's bindings in the host before binding it</translation>
+        <translation>Delete each table&apos;s bindings in the host before binding it</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ constexpr StateWord kStateWords[] = {
 
 QString listOf(const QStringList &items)
 {
-    return items.join(QStringLiteral("、"));
+    return items.join(QCoreApplication::translate("veluna", "、"));
 }
 
 QString codeOf(const WalkRow &row)

@@ -15,6 +15,7 @@
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -82,6 +83,8 @@ void BindingWindow::showEnd()
     positionText->clear();
     instruction->setText(walktexts::summary(report_));
     closeButton->setFocus();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
     // The walk ended by the host or the line: the command's own message.
     if (report_.end == WalkEnd::MemoryFull || report_.end == WalkEnd::PortGone) {
         QString text = report_.endText;

@@ -291,6 +291,9 @@ WalkWord BindingWindow::awaitWord(const WalkReport &walk, std::size_t row)
     word_.reset();
     setWordControls(true);
     bindButton->setFocus();
+    // The row on the screen at once, laid out for its letters.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
     QEventLoop loop;
     loop_ = &loop;
     QTimer closeWatch;
