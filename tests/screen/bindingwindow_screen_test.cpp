@@ -153,7 +153,7 @@ TEST_P(BindingOnScreen, EveryWaitOfAFiveRowWalkHasItsNoticeAndItsRowOnTheScreen)
         if (row == 0)
             keepShot(grabScreen(window.frameGeometry()), "binding-row-" + language());
         ++checkedRows;
-        window.bindButton->click();
+        row % 2 ? window.bindButton->click() : QTest::keyClick(&window, Qt::Key_Return);
     };
     walker.onEnd = [&](BindingWindow &window) {
         QTest::qWait(50);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace veluna::test {
 
@@ -30,6 +31,14 @@ public:
         looking_.setInterval(1);
         connect(&looking_, &QTimer::timeout, this, [this] { look(); });
         looking_.start();
+        // A walk that stops coming to its words is closed, and fails.
+        stuck_.setSingleShot(true);
+        stuck_.setInterval(kStuckMs);
+        connect(&stuck_, &QTimer::timeout, this, [this] {
+            ADD_FAILURE() << "the binding window awaited nothing for " << kStuckMs << " ms";
+            if (window)
+                window->close();
+        });
     }
 
 private:
@@ -39,6 +48,7 @@ private:
         if (!found || found == window)
             return;
         window = found;
+        stuck_.start();
         connect(found, &BindingWindow::wordAwaited, this, [this](int row) { word(row); }, Qt::QueuedConnection);
         connect(found, &BindingWindow::ended, this, [this] { end(); }, Qt::QueuedConnection);
         // Found while a word is awaited: its signal has gone already.
@@ -50,6 +60,7 @@ private:
         if (!window || window->awaitedRow() != std::size_t(row))
             return;
         awaited.append(row);
+        stuck_.start();
         onWord(*window, row);
     }
     void end()
@@ -57,11 +68,14 @@ private:
         if (!window)
             return;
         ++ends;
+        stuck_.stop();
         onEnd(*window);
     }
 
+    static constexpr int kStuckMs = 30000; // a binding's wait is 3 s at most
     QWidget &opener_;
     QTimer looking_;
+    QTimer stuck_;
 };
 
 } // namespace veluna::test

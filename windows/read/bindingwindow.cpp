@@ -19,7 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -195,11 +195,6 @@ void BindingWindow::buildWindow()
     connect(exportButton, &QPushButton::clicked, this, [this] { exportRecord(); });
     connect(checkButton, &QPushButton::clicked, this, [this] { checkOnHost(); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    // Enter anywhere in the window binds, as 绑定 does.
-    enter_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    keypadEnter_ = new QShortcut(QKeySequence(Qt::Key_Enter), this);
-    for (QShortcut *key : {enter_, keypadEnter_})
-        connect(key, &QShortcut::activated, this, [this] { choose(WalkWord::Go); });
     setWordControls(false);
 
     const double dpi = logicalDpiOf(this);
@@ -233,6 +228,8 @@ void BindingWindow::begin(int rows, const QString &title)
     shown_ = std::make_unique<Shown>(road_.boxes(), this);
     placeOverParent();
     showExposed(this);
+    raise();
+    activateWindow();
 }
 
 void BindingWindow::showRow(const WalkRow &row, std::size_t index)
@@ -272,8 +269,6 @@ void BindingWindow::setWordControls(bool enabled)
 {
     for (QPushButton *control : {bindButton, skipButton, stopButton})
         control->setEnabled(enabled);
-    enter_->setEnabled(enabled);
-    keypadEnter_->setEnabled(enabled);
 }
 
 WalkWord BindingWindow::awaitWord(const WalkReport &walk, std::size_t row)
@@ -339,6 +334,16 @@ void BindingWindow::hideNotice()
 {
     if (shown_)
         shown_->notice.reset();
+}
+
+// Enter anywhere in the window binds, as 绑定 does: no control of the
+// window takes it for itself.
+void BindingWindow::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && bindButton->isEnabled()
+        && bindButton->isVisible())
+        return choose(WalkWord::Go);
+    QWidget::keyPressEvent(event);
 }
 
 void BindingWindow::closeEvent(QCloseEvent *event)

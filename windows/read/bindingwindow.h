@@ -18,7 +18,6 @@ class QEventLoop;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QShortcut;
 class QTableWidget;
 
 namespace veluna {
@@ -72,6 +71,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The list's columns.
@@ -102,8 +102,6 @@ private:
     std::unique_ptr<Side> side_;
     struct Shown; // the notice and the boxes' owner while they are taken
     std::unique_ptr<Shown> shown_;
-    QShortcut *enter_;
-    QShortcut *keypadEnter_;
     QEventLoop *loop_ = nullptr;
     std::optional<std::size_t> awaited_;
     std::optional<WalkWord> word_;
