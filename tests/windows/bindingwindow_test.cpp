@@ -13,6 +13,7 @@
 #include "windows/read/bindingwindow.h"
 #include "windows/widgets/noticewindow.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QSet>
@@ -234,6 +235,45 @@ TEST_F(BindingTables, AClosedWindowEndsTheWalkBetweenWaitsWithItsSummary)
               ShownBox({BoxKind::Error, "导入餐桌呼叫器",
                         "导入餐桌呼叫器已停止，已绑定的保持不变。\n已绑定：1 个\n跳过：0 个\n未响应：0 个\n失败：0 个\n待绑定：2 个"}));
     EXPECT_EQ(device.at(host::kTableCount), 1);
+}
+
+// Keys pressed while a binding waits are not the next table's Enter: the
+// installer has not walked there yet.
+TEST_F(BindingTables, EnterPressedDuringAWaitGoesNowhere)
+{
+    BindingWalker walker(*window);
+    // Queued as the window system queues a key; no notice processes events
+    // during the wait.
+    window->setServiceKeyNotice(nullptr);
+    onEachRequest = [&] {
+        if (walker.window)
+            QCoreApplication::postEvent(walker.window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    };
+    // The first table is bound; at the second the installer stops a while later.
+    walker.onWord = [](BindingWindow &shown, int row) {
+        if (row == 0)
+            return shown.bindButton->click();
+        QTimer::singleShot(50, &shown, [&shown] { shown.stopButton->click(); });
+    };
+    walk(kThreeTables, walker);
+    EXPECT_EQ(commandsHeard(), "3");
+    EXPECT_EQ(endStates, QStringList({"已绑定 A1 B2 C3", "待绑定", "待绑定"}));
+}
+
+// A close of the main window while a word is awaited stops the walk there;
+// no end is shown, the program is closing.
+TEST_F(BindingTables, AMainWindowCloseStopsTheWalk)
+{
+    BindingWalker walker(*window);
+    walker.onWord = [&](BindingWindow &shown, int row) {
+        if (row == 0)
+            return shown.bindButton->click();
+        road.keepClose();
+    };
+    walk(kThreeTables, walker);
+    EXPECT_EQ(commandsHeard(), "3");
+    EXPECT_EQ(walker.ends, 0);
+    EXPECT_EQ(boxes.shown.size(), 1) << "only the question";
 }
 
 TEST_F(BindingTables, ABadListIsNamedAndNothingSent)
