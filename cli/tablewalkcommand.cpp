@@ -68,9 +68,10 @@ public:
     bool ask(const Question &question) override { return series.ask(question); }
     bool askToWalk(const Question &question, bool &replace) override
     {
-        terminal_.message(translated(walktexts::kReplaceChoice) + QStringLiteral("：")
-                          + (replace ? QCoreApplication::translate("veluna", "是（--replace）")
-                                     : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
+        terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
+                              .arg(translated(walktexts::kReplaceChoice),
+                                   replace ? QCoreApplication::translate("veluna", "是（--replace）")
+                                           : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
         return series.ask(question);
     }
     void begin(int, const QString &) override {}
@@ -83,8 +84,8 @@ public:
         const WalkRow &current = walk.rows[row];
         const bool again = triedInVain(current);
         if (!again)
-            terminal_.message(walktexts::position(row, walk.rows.size()) + QStringLiteral("：")
-                              + walktexts::rowName(current));
+            terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
+                                  .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
         if (given_.noPause)
             return lastWord_ = again ? WalkWord::Skip : WalkWord::Go;
         const QString prompt =
@@ -111,7 +112,7 @@ public:
         // A row passed over after a try keeps what its try came to, told already.
         if (lastWord_ == WalkWord::Skip && done.state != WalkRowState::Skipped)
             return;
-        terminal_.message(walktexts::rowName(done) + QStringLiteral("：") + walktexts::stateText(done));
+        terminal_.message(QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
     }
     void showNotice() override
     {
