@@ -3,7 +3,7 @@
 #include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
-#include "log.h"
+#include "badrowsprint.h"
 #include "seriesrun.h"
 
 #include "core/lists/sitelisttexts.h"
@@ -30,22 +30,11 @@ struct ImportArguments {
     ImportOptions options;
 };
 
-// The bad rows: the first thousand, the rest counted; every one of them
-// with --verbose (the file read once more, each row printed as found).
 void printBadRows(const Terminal &terminal, const ImportReport &report)
 {
     const sitelist::PagerList &list = report.list;
-    terminal.message(texts::badRowsHeading(list));
-    if (verboseLog() && list.badRowCount > int(list.badRows.size())) {
-        sitelist::readPagerList(report.path, [&terminal](const sitelist::BadRow &row) { terminal.message(row.described()); });
-        return;
-    }
-    const QStringList lines = texts::badRowLines(list);
-    if (!lines.isEmpty())
-        terminal.message(lines.join(QLatin1Char('\n')));
-    if (list.badRowCount > int(lines.size()))
-        terminal.message(QCoreApplication::translate("veluna", "……另有 %1 行有误（加 --verbose 可逐行列出）。")
-                             .arg(list.badRowCount - lines.size()));
+    cli::printBadRows(terminal, texts::badRowsHeading(list), texts::badRowLines(list), list.badRowCount,
+                      [&report](const sitelist::BadRowSink &sink) { sitelist::readPagerList(report.path, sink); });
 }
 
 // The file is checked whole before the port opens: a file problem or any

@@ -11,6 +11,7 @@
 #include "memorycommands.h"
 #include "portchoice.h"
 #include "portscommand.h"
+#include "tablewalkcommand.h"
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ int parsedAndRun(const std::vector<std::string> &arguments, Environment &environ
         };
     });
     addImportCommand(*app.get_subcommand("pager"), [&action](PortAction command) { action = std::move(command); });
+    addTableImportCommand(*app.get_subcommand("table"), [&action](PortAction command) { action = std::move(command); });
     wordHelp(app);
 
     std::vector<const char *> argv;

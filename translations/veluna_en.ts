@@ -1873,6 +1873,237 @@ Nothing was written.</translation>
         <comment>a group of the items a restore writes</comment>
         <translation>Pager</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>是（--replace）</source>
+        <translation>yes (--replace)</translation>
+    </message>
+    <message>
+        <source>否（加--replace可先删除）</source>
+        <translation>no (--replace deletes them first)</translation>
+    </message>
+    <message>
+        <source>回车或r再试一次，s跳过此行，q停止：</source>
+        <translation>Enter or r to try again, s to skip this row, q to stop: </translation>
+    </message>
+    <message>
+        <source>（s回车跳过此行，q回车停止）：</source>
+        <translation> (s Enter skips this row, q Enter stops): </translation>
+    </message>
+    <message>
+        <source>读取核对：没有读到主机内容，无法核对。</source>
+        <translation>Check: the host was not read, nothing could be checked.</translation>
+    </message>
+    <message>
+        <source>每一行都要在终端上按回车，但没有可回答的终端；什么也没有发送（--no-pause可不等按键）</source>
+        <translation>each row waits for Enter on a terminal, and there is none to answer; nothing was sent (--no-pause walks without keys)</translation>
+    </message>
+    <message>
+        <source>读取核对：串口已断开，无法核对。</source>
+        <translation>Check: the port is gone, nothing could be checked.</translation>
+    </message>
+    <message>
+        <source>按餐桌呼叫器列表（餐桌号,传呼号1,传呼号2,传呼号3）逐个绑定餐桌呼叫器，如读取窗口的导入…：每行按回车后，在餐桌上按呼叫器的服务键；先询问</source>
+        <translation>bind the table callers of a table list (餐桌号,传呼号1,传呼号2,传呼号3) one by one, as the read window&apos;s 导入… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx</source>
+        <translation>the site&apos;s table list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
+    </message>
+    <message>
+        <source>每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）</source>
+        <translation>delete each table&apos;s bindings in the host (command 7) before its first binding</translation>
+    </message>
+    <message>
+        <source>不询问，直接开始</source>
+        <translation>start without asking</translation>
+    </message>
+    <message>
+        <source>不等按键，一行接一行地绑定（有人在餐桌上依次按呼叫器）；未响应的行不再重试</source>
+        <translation>bind row after row without waiting for a key (someone at the tables presses the callers in order); a row with no reply is not tried again</translation>
+    </message>
+    <message>
+        <source>绑定结果以餐桌呼叫器列表的导出格式（CSV）写到标准输出，摘要写到标准错误</source>
+        <translation>write the record on standard output as CSV in the table list&apos;s export form, the summary on standard error</translation>
+    </message>
+    <message>
+        <source>绑定之后读取主机内容，核对每个已绑定的呼叫器</source>
+        <translation>read the host after the walk and check every bound caller</translation>
+    </message>
+    <message>
+        <source>%1已结束。</source>
+        <translation>%1 finished.</translation>
+    </message>
+    <message>
+        <source>%1已停止，已绑定的保持不变。</source>
+        <translation>%1 stopped; the callers bound stay bound.</translation>
+    </message>
+    <message>
+        <source>%1没有完成：%2</source>
+        <translation>%1 not finished: %2</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>%1没有开始。</source>
+        <translation>%1 did not start.</translation>
+    </message>
+    <message>
+        <source>%1（删除已有绑定时）：%2</source>
+        <translation>%1 (deleting the table&apos;s bindings): %2</translation>
+    </message>
+    <message>
+        <source>餐桌号 %1，传呼号 %2</source>
+        <translation>table %1, pagers %2</translation>
+    </message>
+    <message>
+        <source>请到餐桌 %1，按回车后按呼叫器的服务键</source>
+        <translation>Go to table %1, press Enter, then the caller&apos;s service key</translation>
+    </message>
+    <message>
+        <source>第 %1 个，共 %2 个</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2：%3</source>
+        <translation>row %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1。
+%2</source>
+        <translation>%1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1：%2 个</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>第 %1 行（餐桌号 %2，特征码 %3）：</source>
+        <translation>Row %1 (table %2, caller code %3): </translation>
+    </message>
+    <message>
+        <source>主机中没有这个呼叫器</source>
+        <translation>the host does not hold this caller</translation>
+    </message>
+    <message>
+        <source>主机中的绑定不同：%1</source>
+        <translation>the host&apos;s binding differs: %1</translation>
+    </message>
+    <message>
+        <source>读取核对：没有已绑定的呼叫器可以核对。</source>
+        <translation>Check: no caller was bound, nothing to check.</translation>
+    </message>
+    <message>
+        <source>读取核对：%1 个已绑定的呼叫器都在主机中，餐桌号和传呼号一致。</source>
+        <translation>Check: all %1 callers bound are in the host with their tables and pagers.</translation>
+    </message>
+    <message>
+        <source>读取核对：%1 个已绑定的呼叫器中有 %2 个与主机不一致：</source>
+        <translation>Check: %2 of the %1 callers bound differ from the host:</translation>
+    </message>
+    <message>
+        <source>待绑定</source>
+        <translation>to bind</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>bound</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>未响应</source>
+        <translation>no reply</translation>
+    </message>
+    <message>
+        <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>
+        <translation>Delete each table&apos;s bindings in the host before binding it</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::BindingWindow</name>
+    <message>
+        <source>读取核对</source>
+        <translation>Read and check</translation>
+    </message>
+    <message>
+        <source>（与主机不一致）</source>
+        <translation> (differs from the host)</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <translation>Pagers</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器列表</source>
+        <translation>Table callers</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>餐桌号 %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>传呼号：%1</source>
+        <translation>Pagers: %1</translation>
+    </message>
+    <message>
+        <source>餐桌 %1 的呼叫器未响应。按回车再试一次，或按“跳过”到下一张餐桌。</source>
+        <translation>The caller at table %1 did not answer. Press Enter to try again, or Skip for the next table.</translation>
+    </message>
+    <message>
+        <source>绑定失败：%1
+按回车再试一次，或按“跳过”到下一张餐桌。</source>
+        <translation>Not bound: %1
+Press Enter to try again, or Skip for the next table.</translation>
+    </message>
+    <message>
+        <source>请按餐桌 %1 的呼叫器的服务键……</source>
+        <translation>Press the service key of the caller at table %1…</translation>
+    </message>
+    <message>
+        <source>正在绑定……</source>
+        <translation>binding…</translation>
+    </message>
 </context>
 <context>
     <name>veluna::Form1</name>

@@ -137,16 +137,32 @@ Exported exportPagers(const Image &host)
     return sheet.done();
 }
 
+// The table list's headings: the typed display's in its source words, in
+// any language (the file's format).
+static QStringList tableHeadings()
+{
+    return QString::fromUtf8(display::kTableHeading).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 Exported exportTableCallers(const Image &host)
 {
-    // The table and pager numbers are numbers, the caller code text. The
-    // headings are the typed display's in its source words, in any language
-    // (the file's format).
-    const QStringList headings = QString::fromUtf8(display::kTableHeading).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    Sheet sheet(kTableSheet, headings, {true, false, true, true, true});
+    // The table and pager numbers are numbers, the caller code text.
+    Sheet sheet(kTableSheet, tableHeadings(), {true, false, true, true, true});
     const int count = host::tableRecordsInUse(host[host::kTableCount]);
     for (int index = 0; index < count; ++index)
         sheet.add(tableRow(host, index));
+    return sheet.done();
+}
+
+Exported exportTableRecords(std::span<const TableRecord> records)
+{
+    Sheet sheet(kTableSheet, tableHeadings(), {true, false, true, true, true});
+    for (const TableRecord &record : records) {
+        Row row{.cells = {QString::number(record.table), record.callerCode ? callerCodeText(*record.callerCode) : QString()}};
+        for (const std::optional<int> &pager : record.pagers)
+            row.cells.append(pager ? QString::number(*pager) : QString::fromUtf8(texts::kNoPager));
+        sheet.add(row);
+    }
     return sheet.done();
 }
 

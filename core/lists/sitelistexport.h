@@ -4,6 +4,7 @@
 // byte-order mark, CR LF line ends) or as a workbook (.xlsx) of one sheet
 // named for the list. The pagers in the import's own columns, so an
 // exported file imports back unchanged.
+#include "callercode.h"
 #include "exportedsheet.h"
 
 #include "core/images/memoryimages.h"
@@ -11,7 +12,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+#include <span>
 
 namespace veluna::sitelist {
 
@@ -26,6 +29,17 @@ struct Exported {
 Exported exportPagers(const MemoryImages::Image &host);
 // The table callers under the typed display's headings.
 Exported exportTableCallers(const MemoryImages::Image &host);
+
+// A table caller as a list records it: its table, its caller's code
+// (none: not bound), its pagers (none: an empty slot).
+struct TableRecord {
+    int table = 0;
+    std::optional<CallerCode> callerCode;
+    std::array<std::optional<int>, 3> pagers;
+};
+// Records under the table-caller list's headings, in their order: a
+// site's record of the callers bound from a list.
+Exported exportTableRecords(std::span<const TableRecord> records);
 
 enum class ListFormat { Csv, Workbook };
 // A workbook for a name ending in .xlsx, else CSV.

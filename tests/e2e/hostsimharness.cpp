@@ -134,6 +134,11 @@ void HostSimHarness::setVoiceUnit(bool voice)
     impl_->unit.setVoiceUnit(voice);
 }
 
+void HostSimHarness::leaveUnpressed(const QSet<int> &bindings)
+{
+    impl_->unit.leaveUnpressed({.bindings = bindings, .tables = {}});
+}
+
 QList<LogEntry> HostSimHarness::log() const
 {
     std::lock_guard lock(impl_->logMutex);

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -82,6 +83,10 @@ public:
     void fixCallerCode(hostsim::CallerCode code);
     // Message unit: voice (memory 2046 = 0) or digital (2046 = FF).
     void setVoiceUnit(bool voice);
+    // Nobody presses the callers of the bindings numbered `bindings`
+    // (from 1, in the order the host hears them from now on): the host
+    // waits, replies nothing and binds nothing (the program's --unpressed).
+    void leaveUnpressed(const QSet<int> &bindings);
 
     // --- what happened on the line ----------------------------------------
     // Every entry so far, oldest first: requests heard (Received), replies

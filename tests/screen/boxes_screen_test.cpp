@@ -4,7 +4,9 @@
 
 #include "fixtures/memoryfixtures.h"
 
+#include "support/onefiledialogs.h"
 #include "support/scriptedport.h"
+#include "support/testfiles.h"
 #include "support/virtualclock.h"
 
 #include "windows/widgets/qtmessageboxes.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -165,6 +168,47 @@ TEST_P(RestoreChoiceInLanguage, StandsWholeInTheQuestion)
     EXPECT_TRUE(room.contains(choice)) << "the check box inside its box";
     EXPECT_GE(choice.width(), needed) << "its caption whole";
     EXPECT_LT(choice.bottom(), buttons.top()) << "above the buttons";
+    EXPECT_TRUE(port.written.isEmpty()) << "nothing sent after Cancel";
+}
+
+// The question of a table list walk: its check box under the text, all of
+// it in the box and the box on the screen; Cancel sends nothing.
+TEST_F(BoxesOnScreen, TheWalksQuestionShowsItsChoiceWhole)
+{
+    QTest::mouseClick(main->Command12, Qt::LeftButton);
+    auto *reader = main->findChild<form3 *>();
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+    QTemporaryDir dir;
+    OneFile list;
+    list.path = dir.filePath("tables.csv");
+    QByteArray text = "餐桌号,传呼号1\r\n";
+    for (int row = 0; row < 40; ++row)
+        text += QByteArray::number(row % 30 + 1) + ",3\r\n"; // ten tables on two rows each
+    putFile(list.path, text);
+    reader->setFileDialogs(list);
+    bool seen = false;
+    QTimer watch;
+    int shown = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed() || ++shown < 15)
+            return;
+        seen = true;
+        QCheckBox *choice = box->checkBox();
+        EXPECT_TRUE(choice && choice->isVisible());
+        if (choice) {
+            EXPECT_EQ(choice->text(), QStringLiteral("绑定前先删除每个餐桌号在主机中已有的绑定"));
+            EXPECT_FALSE(choice->isChecked()) << "off by default";
+            EXPECT_TRUE(box->rect().contains(QRect(choice->mapTo(box, QPoint()), choice->size()))) << "the choice in the box";
+        }
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry())) << "the question whole on the screen";
+        keepShot(grabScreen(box->frameGeometry()), QStringLiteral("box-walk-question"));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    watch.start(20);
+    QTest::mouseClick(reader->Command9, Qt::LeftButton);
+    EXPECT_TRUE(seen);
     EXPECT_TRUE(port.written.isEmpty()) << "nothing sent after Cancel";
 }
 

@@ -15,6 +15,7 @@ struct ShownBox {
     BoxKind kind;
     QString title;
     QString text;
+    QString choice = {}; // a confirmation's check box
     bool operator==(const ShownBox &) const = default;
 };
 
@@ -24,7 +25,7 @@ public:
     QList<QWidget *> owners; // the window each box was shown over
     QList<bool> confirmAnswers; // taken in order; OK when the list runs out
     QList<QString> choices;     // the check box of each confirmation that had one
-    QList<bool> choiceAnswers;  // how each check box is left, in order; as given when the list runs out
+    QList<bool> choiceAnswers;  // a check box as left on OK, in order; as it starts when the list runs out
     std::function<void(const ShownBox &)> onShow;
 
     void error(const QString &text, const QString &title) override { record({BoxKind::Error, title, text}); }
@@ -37,9 +38,11 @@ public:
     bool confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override
     {
         choices.append(choice);
-        if (!choiceAnswers.isEmpty())
+        record({BoxKind::Confirm, title, text, choice});
+        const bool ok = confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+        if (ok && !choiceAnswers.isEmpty())
             chosen = choiceAnswers.takeFirst();
-        return confirm(text, title);
+        return ok;
     }
     void clear()
     {

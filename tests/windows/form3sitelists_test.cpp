@@ -87,7 +87,7 @@ TEST_F(ImportingPagers, AGoodFileIsConfirmedThenWrittenPagerByPager)
     ASSERT_EQ(boxes.shown.size(), 2);
     EXPECT_EQ(boxes.shown[0].kind, BoxKind::Confirm);
     EXPECT_EQ(boxes.shown[0].title, "导入传呼机");
-    EXPECT_EQ(boxes.shown[0].text, "将把文件中的 39 个传呼机写入主机：\n传呼机：" + numbersUpTo(39)
+    EXPECT_EQ(boxes.shown[0].text, "文件是传呼机列表。\n将把文件中的 39 个传呼机写入主机：\n传呼机：" + numbersUpTo(39)
                                        + "\n主机中已有而文件中没有的传呼机保持不变。\n\n是否继续？");
     EXPECT_EQ(boxes.shown[1], ShownBox({BoxKind::Plain, "导入传呼机", "导入传呼机已结束。\n已写入：39 条"}));
     ASSERT_EQ(heard.size(), 39);

@@ -51,8 +51,10 @@ void Form1::Command9_Click()
 
 void Form1::Command12_Click()
 {
-    if (!form3_)
+    if (!form3_) {
         form3_ = new form3(road_, images_, this);
+        form3_->setServiceKeyNotice(Form2);
+    }
     if (!form3_->isVisible())
         moveBeside(form3_, this, form3_->sizeOf(true), portRowBottom(*this));
     form3_->show();

@@ -22,12 +22,14 @@ class CommandRoad;
 class FileDialogs;
 class ListCombo;
 class MessageBoxes;
+class NoticeWindow;
 class SerialLink;
 struct MemoryImages;
 struct MemoryRead;
 struct BoxText;
 namespace sitelist {
 struct PagerList;
+struct TableList;
 }
 
 class form3 : public QWidget {
@@ -58,7 +60,7 @@ public:
     QPushButton *Command7;     // "打开…": a file taken as if just read
     QPushButton *Command11;    // "对比…": a file compared with the window's image of its kind
     QPushButton *Command8;     // "恢复到主机": the host image written back
-    QPushButton *Command9;     // "导入…": a site's pagers from a CSV file written to the host
+    QPushButton *Command9;     // "导入…": a site's pagers written, or its table callers bound, from a list
     QPushButton *Command10;    // "导出…": the chosen list of the host image to a CSV file
 
     // Code of the key phrase getvoicevalue appends.
@@ -85,6 +87,8 @@ public:
 
     // The file dialogs (the system's unless replaced).
     void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
+    // The main window's service-key notice, for the bindings of a table list.
+    void setServiceKeyNotice(NoticeWindow *notice) { serviceKeyNotice_ = notice; }
 
     // The size of the window's inner area, compact or expanded: the text
     // field is out of sight in the compact one.
@@ -123,6 +127,10 @@ private:
     // The summary of a run in a plain box when all was written, else an error box.
     void showSummary(const QString &summary, const RestoreTally &tally, const QString &title);
     void showBadRows(const sitelist::PagerList &list);
+    void showBadRows(const sitelist::TableList &list);
+    void showBadRowLines(const QString &heading, QStringList lines, int count);
+    // A table list's callers bound one table at a time in the binding window.
+    void walkTableList(const QString &path);
 
     CommandRoad &road_;
     SerialLink &link_;
@@ -132,6 +140,7 @@ private:
     std::unique_ptr<FileDialogs> systemDialogs_;
     FileDialogs *dialogs_;
     QString lastFolder_;
+    NoticeWindow *serviceKeyNotice_ = nullptr;
     // The file each image was opened from (host, receiver), while it holds it.
     QString openedFile_[2];
 };

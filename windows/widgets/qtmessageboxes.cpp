@@ -48,19 +48,30 @@ protected:
     }
 };
 
-// `checkBox`: a check box under the text, taken by the box.
-int showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
-            QMessageBox::StandardButtons buttons, QCheckBox *checkBox = nullptr)
+struct Answer {
+    int pressed = 0;
+    bool checked = false; // the check box, as the operator left it
+};
+
+// Shows the box; with a `choice`, a check box reading it under the text.
+Answer showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
+               QMessageBox::StandardButtons buttons, const QString &choice = {}, bool checked = false)
 {
     QWidget *over = owner ? owner->window() : QApplication::activeWindow();
     CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
-    box.setCheckBox(checkBox);
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(translated(kOkButton));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(translated(kCancelButton));
-    return box.exec();
+    if (!choice.isEmpty()) {
+        auto *check = new QCheckBox(choice);
+        check->setObjectName(QStringLiteral("choice"));
+        check->setChecked(checked);
+        box.setCheckBox(check); // the box's from here on
+    }
+    const int pressed = box.exec();
+    return {pressed, box.checkBox() && box.checkBox()->isChecked()};
 }
 
 } // namespace
@@ -77,22 +88,18 @@ void QtMessageBoxes::plain(const QString &text, const QString &title)
 
 bool QtMessageBoxes::confirm(const QString &text, const QString &title)
 {
-    return showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel)
+    return showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel).pressed
         == QMessageBox::Ok;
 }
 
 bool QtMessageBoxes::confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
 {
-    auto *checkBox = new QCheckBox(choice);
-    checkBox->setObjectName(QStringLiteral("choice"));
-    checkBox->setChecked(chosen);
-    bool checked = chosen; // the box takes the check box and deletes it with itself
-    QObject::connect(checkBox, &QCheckBox::toggled, [&checked](bool on) { checked = on; });
-    const bool ok = showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, checkBox)
-                    == QMessageBox::Ok;
-    if (ok)
-        chosen = checked;
-    return ok;
+    const Answer answer =
+        showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, choice, chosen);
+    if (answer.pressed != QMessageBox::Ok)
+        return false;
+    chosen = answer.checked;
+    return true;
 }
 
 } // namespace veluna

@@ -1,0 +1,274 @@
+#include "tablewalkcommand.h"
+
+#include "badrowsprint.h"
+#include "exitstatus.h"
+#include "filearguments.h"
+#include "seriesrun.h"
+#include "stopsignal.h"
+
+#include "core/lists/sitelisttexts.h"
+#include "core/series/readseries.h"
+#include "core/series/tablewalk.h"
+#include "core/series/walkcheck.h"
+#include "core/series/walktexts.h"
+#include "core/texts/language.h"
+#include "core/texts/noticetexts.h"
+
+#include <QCoreApplication>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace veluna::cli {
+
+namespace {
+
+namespace texts = sitelist::texts;
+
+struct WalkArguments {
+    std::string file;
+    bool replace = false;
+    bool yes = false;
+    bool noPause = false;
+    bool csv = false;
+    bool check = false;
+};
+
+// The keys of the operator's word, typed before Enter; Enter alone goes on.
+struct WordKey {
+    const char *key;
+    WalkWord word;
+};
+constexpr WordKey kWordKeys[] = {{"", WalkWord::Go}, {"r", WalkWord::Go}, {"s", WalkWord::Skip}, {"q", WalkWord::Stop}};
+
+std::optional<WalkWord> wordOfKey(const std::string &typed)
+{
+    const QString key = QString::fromStdString(typed).trimmed().toLower();
+    for (const WordKey &word : kWordKeys)
+        if (key == QLatin1String(word.key))
+            return word.word;
+    return std::nullopt;
+}
+
+bool triedInVain(const WalkRow &row)
+{
+    return row.state == WalkRowState::NoReply || row.state == WalkRowState::Failed;
+}
+
+// The terminal's side of the walk: the series' port and question, each
+// row announced, the word read from the terminal (or, with --no-pause,
+// none: a row is tried once), the notice's words during each wait.
+class TerminalWalkSide : public WalkSide {
+public:
+    TerminalWalkSide(Environment &environment, const PortChoice &port, const WalkArguments &given)
+        : series(environment, port, given.yes), terminal_(environment.terminal), given_(given)
+    {
+    }
+
+    bool openPort() override { return series.openPort(); }
+    bool ask(const Question &question) override { return series.ask(question); }
+    bool askToWalk(const Question &question, bool &replace) override
+    {
+        terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
+                              .arg(translated(walktexts::kReplaceChoice),
+                                   replace ? QCoreApplication::translate("veluna", "是（--replace）")
+                                           : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
+        return series.ask(question);
+    }
+    void begin(int, const QString &) override {}
+    void progress(int, const QString &) override {}
+    bool stopAsked() override { return StopOnInterrupt::asked(); }
+    void badChecksum() override { series.badChecksum(); }
+
+    WalkWord awaitWord(const WalkReport &walk, std::size_t row) override
+    {
+        const WalkRow &current = walk.rows[row];
+        const bool again = triedInVain(current);
+        if (!again)
+            terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
+                                  .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
+        if (given_.noPause)
+            return lastWord_ = again ? WalkWord::Skip : WalkWord::Go;
+        const QString prompt =
+            again ? QCoreApplication::translate("veluna", "回车或r再试一次，s跳过此行，q停止：")
+                  : walktexts::goToTable(current.listed.table)
+                        + QCoreApplication::translate("veluna", "（s回车跳过此行，q回车停止）：");
+        for (;;) {
+            terminal_.err << prompt.toStdString() << std::flush;
+            std::string typed;
+            if (!std::getline(terminal_.in, typed) || StopOnInterrupt::asked()) {
+                // Ctrl-D, or Ctrl-C: what follows starts a line.
+                terminal_.in.clear();
+                terminal_.err << '\n' << std::flush;
+                return WalkWord::Stop;
+            }
+            if (const auto word = wordOfKey(typed))
+                return lastWord_ = *word;
+        }
+    }
+
+    void rowDone(const WalkReport &walk, std::size_t row) override
+    {
+        const WalkRow &done = walk.rows[row];
+        // A row passed over after a try keeps what its try came to, told already.
+        if (lastWord_ == WalkWord::Skip && done.state != WalkRowState::Skipped)
+            return;
+        terminal_.message(QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
+    }
+    void showNotice() override
+    {
+        terminal_.message(notices::noticeLines(translated(notices::kServiceKeyText)).join(QLatin1Char(' ')));
+    }
+    void conclude(const WalkReport &) override { series.finish(); }
+
+    TerminalSeries series;
+
+private:
+    const Terminal &terminal_;
+    const WalkArguments &given_;
+    WalkWord lastWord_ = WalkWord::Go;
+};
+
+// The host read after the walk, on the walk's line.
+class CheckReadSide : public SeriesSideOf<ReadReport> {
+public:
+    explicit CheckReadSide(TerminalSeries &series) : series_(series) {}
+    bool openPort() override { return series_.link.portopen(); }
+    bool ask(const Question &) override { return true; }
+    void begin(int maximum, const QString &caption) override { series_.begin(maximum, caption); }
+    void progress(int value, const QString &caption) override { series_.progress(value, caption); }
+    void badChecksum() override { series_.badChecksum(); }
+    void conclude(const ReadReport &report) override
+    {
+        series_.finish();
+        if (report.stage == ReadReport::Stage::Ended && !report.complete())
+            series_.terminal.message(translated(endingText(*report.read, report.ending)));
+    }
+
+private:
+    TerminalSeries &series_;
+};
+
+// The host read back and each bound row looked for in it; true when
+// every one stands there as it was bound.
+bool checkOnTheHost(TerminalSeries &series, const WalkReport &report, const Terminal &terminal, bool csv)
+{
+    MemoryImages images;
+    CheckReadSide side(series);
+    const ReadReport read = readMemory(series.link, reads::kHost, images, side);
+    if (!read.complete()) {
+        terminal.message(QCoreApplication::translate("veluna", "读取核对：没有读到主机内容，无法核对。"));
+        return false;
+    }
+    const WalkCheck check = checkWalk(report, deviceImage(images, ImageKind::Host));
+    const QString text = walktexts::checkResult(report, check);
+    csv ? terminal.message(text) : terminal.result(text);
+    return check.passed();
+}
+
+// The summary, then the record: each row with its caller code as text,
+// or as CSV in the table list's form (the summary on standard error then).
+void printWalk(const Terminal &terminal, const WalkReport &report, bool csv)
+{
+    if (csv) {
+        terminal.message(walktexts::summary(report));
+        const QByteArray bytes = exportedWalk(report).bytes;
+        terminal.out.write(bytes.constData(), bytes.size());
+        terminal.out.flush();
+        return;
+    }
+    QStringList lines{walktexts::summary(report)};
+    for (const WalkRow &row : report.rows)
+        lines.append(walktexts::rowLine(row));
+    terminal.result(lines.join(QLatin1Char('\n')));
+}
+
+void printRefusal(const Terminal &terminal, const WalkReport &report)
+{
+    const sitelist::TableList &list = report.list;
+    if (!list.fileProblem.isEmpty())
+        return terminal.message(texts::fileProblem(report.path, list.fileProblem));
+    printBadRows(terminal, texts::badRowsHeading(list), texts::badRowLines(list), list.badRowCount,
+                 [&report](const sitelist::BadRowSink &sink) { sitelist::readTableList(report.path, sink); });
+}
+
+// The whole list is checked before the port opens: a file problem or any
+// bad row sends nothing. A word for each row needs a terminal to give it.
+int walkList(Environment &environment, const PortChoice &port, const WalkArguments &given)
+{
+    const Terminal &terminal = environment.terminal;
+    const QString path = fileArgument(given.file);
+    sitelist::TableList list = sitelist::readTableList(path);
+    if (list.good() && !given.noPause && !terminal.inputIsTerminal) {
+        terminal.message(QStringLiteral("veluna-cli: ")
+                         + QCoreApplication::translate(
+                             "veluna", "每一行都要在终端上按回车，但没有可回答的终端；什么也没有发送（--no-pause可不等按键）"));
+        return kBadInput;
+    }
+    TerminalWalkSide side(environment, port, given);
+    const WalkReport report = [&] {
+        const StopOnInterrupt interrupt;
+        return walkTableList(side.series.link, std::move(list), path, {.replace = given.replace}, side);
+    }();
+    switch (report.end) {
+    case WalkEnd::Refused:
+        printRefusal(terminal, report);
+        return kBadInput;
+    case WalkEnd::PortClosed:
+        return side.series.portFailed() ? kPortUnavailable : kNotConfirmed;
+    case WalkEnd::Cancelled:
+        return kBadInput;
+    case WalkEnd::Finished:
+    case WalkEnd::Stopped:
+    case WalkEnd::MemoryFull:
+    case WalkEnd::PortGone:
+        break;
+    }
+    if (report.end == WalkEnd::MemoryFull || report.end == WalkEnd::PortGone)
+        terminal.message(report.endText);
+    printWalk(terminal, report, given.csv);
+    bool checked = true;
+    if (given.check) {
+        if (report.end == WalkEnd::PortGone || !side.series.link.portopen()) {
+            terminal.message(QCoreApplication::translate("veluna", "读取核对：串口已断开，无法核对。"));
+            checked = false;
+        } else {
+            checked = checkOnTheHost(side.series, report, terminal, given.csv);
+        }
+    }
+    return report.allBound() && checked ? kConfirmed : kNotConfirmed;
+}
+
+// A help text marked with QT_TRANSLATE_NOOP, in the interface's language.
+std::string helpText(const char *source)
+{
+    return QCoreApplication::translate("veluna", source).toStdString();
+}
+
+} // namespace
+
+void addTableImportCommand(CLI::App &tableGroup, std::function<void(PortAction)> chosen)
+{
+    auto given = std::make_shared<WalkArguments>();
+    CLI::App *import = tableGroup.add_subcommand(
+        "import",
+        QCoreApplication::translate("veluna",
+                                    "按餐桌呼叫器列表（餐桌号,传呼号1,传呼号2,传呼号3）逐个绑定餐桌呼叫器，如读取窗口的导入…：每行按回车后，"
+                                    "在餐桌上按呼叫器的服务键；先询问")
+            .toStdString());
+    import->add_option("FILE", given->file,
+                       helpText(QT_TRANSLATE_NOOP("veluna", "餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx")))
+        ->required();
+    import->add_flag("--replace", given->replace, helpText(QT_TRANSLATE_NOOP("veluna", "每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）")));
+    import->add_flag("-y,--yes", given->yes, helpText(QT_TRANSLATE_NOOP("veluna", "不询问，直接开始")));
+    import->add_flag("--no-pause", given->noPause,
+                     helpText(QT_TRANSLATE_NOOP("veluna", "不等按键，一行接一行地绑定（有人在餐桌上依次按呼叫器）；未响应的行不再重试")));
+    import->add_flag("--csv", given->csv, helpText(QT_TRANSLATE_NOOP("veluna", "绑定结果以餐桌呼叫器列表的导出格式（CSV）写到标准输出，摘要写到标准错误")));
+    import->add_flag("--check", given->check, helpText(QT_TRANSLATE_NOOP("veluna", "绑定之后读取主机内容，核对每个已绑定的呼叫器")));
+    import->callback([given, chosen] {
+        chosen([given](Environment &environment, const PortChoice &port) { return walkList(environment, port, *given); });
+    });
+}
+
+} // namespace veluna::cli

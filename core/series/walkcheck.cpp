@@ -1,0 +1,82 @@
+#include "walkcheck.h"
+
+#include "common/memorymap.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace veluna {
+
+namespace {
+
+using namespace memmap;
+
+// The host as the walk meant it: its memory read back, with the bindings
+// the walk made in place of the ones it holds.
+QByteArray meantHost(const WalkReport &walk, QByteArrayView host)
+{
+    QByteArray meant = host.toByteArray();
+    int count = 0;
+    for (const WalkRow &row : walk.rows) {
+        if (row.state != WalkRowState::Bound || !row.code)
+            continue;
+        char *record = meant.data() + host::tableRecord(count++);
+        std::copy(row.code->begin(), row.code->end(), record + tablerec::kCallerCode);
+        // The bytes its binding sent: 0, table high, table low, pagers.
+        std::copy_n(row.listed.payload.constData() + 1, 2 + tablerec::kPagerSlots, record + tablerec::kTableHigh);
+    }
+    meant[host::kTableCount] = char(count);
+    return meant;
+}
+
+bool namesCaller(const compare::FieldChange &change)
+{
+    return change.field == compare::Field::CallerCode;
+}
+
+} // namespace
+
+WalkCheck checkWalk(const WalkReport &walk, QByteArrayView host)
+{
+    if (host.size() < kHostSize)
+        throw std::invalid_argument("a host image shorter than the host's memory");
+    WalkCheck check;
+    // The rows of each binding the walk made, by its code and table.
+    std::map<std::pair<QString, int>, std::deque<std::size_t>> rowsOf;
+    for (std::size_t index = 0; index < walk.rows.size(); ++index) {
+        const WalkRow &row = walk.rows[index];
+        if (row.state != WalkRowState::Bound || !row.code)
+            continue;
+        ++check.checked;
+        rowsOf[{sitelist::callerCodeText(*row.code), row.listed.table}].push_back(index);
+    }
+    const compare::Comparison comparison = compare::compareImages(ImageKind::Host, meantHost(walk, host), host);
+    for (const compare::ItemDifferences &item : comparison.items) {
+        if (item.item != compare::Item::TableCallers)
+            continue;
+        for (const compare::Difference &difference : item.differences) {
+            // A binding only the host has is not the walk's.
+            if (difference.change == compare::Change::Added)
+                continue;
+            std::deque<std::size_t> &rows = rowsOf[{difference.callerCode, difference.number}];
+            if (rows.empty())
+                continue;
+            WalkMismatch mismatch{.row = rows.front()};
+            rows.pop_front();
+            // Paired by its table with another caller: its own is not there.
+            if (difference.change == compare::Change::Changed && std::ranges::none_of(difference.fields, namesCaller)) {
+                mismatch.kind = WalkMismatch::Kind::Different;
+                mismatch.fields = difference.fields;
+            }
+            check.mismatches.push_back(std::move(mismatch));
+        }
+    }
+    std::ranges::sort(check.mismatches, {}, &WalkMismatch::row);
+    return check;
+}
+
+} // namespace veluna
