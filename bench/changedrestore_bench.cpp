@@ -4,59 +4,26 @@
 // since the image was saved: `restore --changed` (the host read first,
 // then only what differs) beside a full restore, in one run, each against
 // its floor of waiting periods.
+#include "processes.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-pid_t spawn(const std::vector<std::string> &arguments)
-{
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-struct Finished {
-    int status = -1;
-    double wallSeconds = 0;
-};
-
-Finished runToEnd(const std::vector<std::string> &arguments)
-{
-    Finished finished;
-    const auto start = Clock::now();
-    const pid_t pid = spawn(arguments);
-    if (pid < 0)
-        return finished;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    finished.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return finished;
-}
+using veluna::bench::Finished;
+using veluna::bench::runToEnd;
+using veluna::bench::spawn;
 
 bool ran(const std::vector<std::string> &arguments)
 {

@@ -4,13 +4,14 @@
 // its peak resident memory).
 //
 //   cli_bench [show-runs]
+#include "processes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,55 +19,13 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-struct Finished {
-    int status = -1;
-    double wallSeconds = 0;
-    double cpuSeconds = 0;
-    long peakKiB = 0;
-};
-
-pid_t spawn(const std::vector<std::string> &arguments, bool quiet)
-{
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-Finished runToEnd(const std::vector<std::string> &arguments)
-{
-    Finished finished;
-    const auto start = Clock::now();
-    const pid_t pid = spawn(arguments, true);
-    if (pid < 0)
-        return finished;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    finished.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    finished.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-                          + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    finished.peakKiB = usage.ru_maxrss;
-    return finished;
-}
+using veluna::bench::Finished;
+using veluna::bench::runToEnd;
+using veluna::bench::spawn;
 
 double median(std::vector<double> values)
 {

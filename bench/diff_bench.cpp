@@ -4,6 +4,8 @@
 // run, so that what the comparison adds to the program's start shows.
 //
 //   diff_bench [runs]
+#include "processes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,50 +13,17 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-struct Timed {
-    double wallSeconds = 0;
-    double cpuSeconds = 0; // user and system
-    int status = -1;
-};
-
-// One whole process, its output thrown away.
-Timed timed(const std::vector<std::string> &arguments)
-{
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = Clock::now();
-    pid_t pid = -1;
-    int status = -1;
-    rusage usage{};
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        wait4(pid, &status, 0, &usage);
-    posix_spawn_file_actions_destroy(&actions);
-    Timed finished;
-    finished.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    finished.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-                          + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return finished;
-}
+using veluna::bench::runToEnd;
 
 double fastest(const std::vector<double> &values)
 {
@@ -100,8 +69,8 @@ int main(int argc, char **argv)
     // Taken in turns, so that a busy machine weighs on both alike.
     std::vector<double> diffWall, versionWall, diffCpu, versionCpu;
     for (int run = 0; run < runs; ++run) {
-        const Timed version = timed({cli, "--version"});
-        const Timed diff = timed({cli, "diff", full, other});
+        const auto version = runToEnd({cli, "--version"});
+        const auto diff = runToEnd({cli, "diff", full, other});
         if (version.status != 0 || diff.status != 1) {
             std::fprintf(stderr, "unexpected status: --version %d, diff %d (1 expected)\n", version.status, diff.status);
             std::remove(other.c_str());

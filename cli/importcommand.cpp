@@ -44,21 +44,15 @@ int importList(Environment &environment, const PortChoice &port, const ImportArg
     const Terminal &terminal = environment.terminal;
     int status = kBadInput;
     TerminalSeriesSide<ImportReport> side(environment, port, given.yes, [&](const ImportReport &report) {
-        const sitelist::PagerList &list = report.list;
-        switch (report.stage) {
-        case WritesStage::Refused:
-            if (!list.fileProblem.isEmpty())
-                terminal.message(texts::fileProblem(report.path, list.fileProblem));
+        const auto before = statusBeforeSteps(report.stage, [&] {
+            if (!report.list.fileProblem.isEmpty())
+                terminal.message(texts::fileProblem(report.path, report.list.fileProblem));
             else
                 printBadRows(terminal, report);
+        });
+        if (before) {
+            status = *before;
             return;
-        case WritesStage::PortClosed:
-            status = kPortUnavailable;
-            return;
-        case WritesStage::Cancelled:
-            return;
-        case WritesStage::Ran:
-            break;
         }
         const QString title = translated(texts::kImportTitle);
         status = printSummary(terminal, restoretexts::summary(report.plan, report.tally, title), report.tally);

@@ -109,17 +109,10 @@ int restore(Environment &environment, const PortChoice &port, const RestoreArgum
     takeFromFile(images, *opened.kind, opened.bytes);
     int status = kBadInput;
     TerminalSeriesSide<RestoreReport> side(environment, port, given.yes, [&](const RestoreReport &report) {
-        switch (report.stage) {
-        case WritesStage::Refused:
-            terminal.message(restoretexts::refusal(report));
+        const auto before = statusBeforeSteps(report.stage, [&] { terminal.message(restoretexts::refusal(report)); });
+        if (before) {
+            status = *before;
             return;
-        case WritesStage::PortClosed:
-            status = kPortUnavailable;
-            return;
-        case WritesStage::Cancelled:
-            return;
-        case WritesStage::Ran:
-            break;
         }
         QString summary = readbacktexts::restoreSummary(report);
         if (!report.plan.keyPressNeeded.empty()) {

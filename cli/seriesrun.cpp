@@ -50,6 +50,22 @@ void TerminalSeries::badChecksum()
     terminal.message(translated(kBadChecksumText));
 }
 
+std::optional<int> statusBeforeSteps(WritesStage stage, const std::function<void()> &refused)
+{
+    switch (stage) {
+    case WritesStage::Refused:
+        refused();
+        return kBadInput;
+    case WritesStage::PortClosed:
+        return kPortUnavailable;
+    case WritesStage::Cancelled:
+        return kBadInput;
+    case WritesStage::Ran:
+        break;
+    }
+    return std::nullopt;
+}
+
 int printSummary(const Terminal &terminal, const QString &summary, const RestoreTally &tally)
 {
     terminal.result(unixLines(summary));

@@ -484,12 +484,7 @@ TEST(CliCommands, AFileNameThatIsNotUtf8ReachesTheFileSystemUnchanged)
 TEST(CliCommands, ARestoreOfAnImageNoHostHoldsSendsNothing)
 {
     QTemporaryDir dir;
-    QByteArray random(2048, 0);
-    quint32 seed = 11;
-    for (char &byte : random) {
-        seed = seed * 1103515245 + 12345;
-        byte = char(seed >> 16);
-    }
+    const QByteArray random = randomBytes(2048, 11);
     const struct {
         const char *what;
         QByteArray image;

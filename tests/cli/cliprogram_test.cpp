@@ -93,12 +93,7 @@ TEST_F(CliProgram, ARestoreGivesTheHostBackButItsTableCallers)
 TEST_F(CliProgram, ARestoreOfZerosOrRandomBytesLeavesTheHostAsItWas)
 {
     HostProgram host(link);
-    QByteArray random(2048, 0);
-    quint32 seed = 5;
-    for (char &byte : random) {
-        seed = seed * 1103515245 + 12345;
-        byte = char(seed >> 16);
-    }
+    const QByteArray random = veluna::test::randomBytes(2048, 5);
     for (const auto &[name, bytes] : {std::pair{"zeros.bin", QByteArray(2048, 0)}, std::pair{"random.bin", random}}) {
         veluna::test::putFile(file(name), bytes);
         const Ran restored = cli({"restore", file(name), "--yes"});

@@ -4,6 +4,7 @@
 // the screen; the current row's large letters and the summary whole; the
 // window on the screen, over the read window.
 #include "mainwindowshown.h"
+#include "waitwatchingclock.h"
 
 #include "support/bindingwalker.h"
 #include "support/onefiledialogs.h"
@@ -26,22 +27,6 @@ namespace veluna::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A virtual clock that tells when a wait begins: the first sleep after a
-// request went out.
-class WaitWatchingClock : public VirtualClock {
-public:
-    std::function<void()> onWaitBegins;
-    bool armed = false;
-    void sleepFor(Duration duration) override
-    {
-        if (armed && onWaitBegins) {
-            armed = false;
-            onWaitBegins();
-        }
-        VirtualClock::sleepFor(duration);
-    }
-};
 
 const QColor kNoticeGrey(0xE0, 0xE0, 0xE0);
 

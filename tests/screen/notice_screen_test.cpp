@@ -1,6 +1,7 @@
 // The notices on a real X server: over the main window at their designed
 // offsets, without a frame, exposed and painted before every wait begins.
 #include "mainwindowshown.h"
+#include "waitwatchingclock.h"
 
 #include "support/recordingboxes.h"
 #include "support/scriptedport.h"
@@ -28,22 +29,6 @@ namespace veluna::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A virtual clock that tells when a wait begins: the first sleep after a
-// request went out.
-class WaitWatchingClock : public VirtualClock {
-public:
-    std::function<void()> onWaitBegins;
-    bool armed = false;
-    void sleepFor(Duration duration) override
-    {
-        if (armed && onWaitBegins) {
-            armed = false;
-            onWaitBegins();
-        }
-        VirtualClock::sleepFor(duration);
-    }
-};
 
 // What the screen held where the notice stands when the wait began.
 struct SeenAtWait {

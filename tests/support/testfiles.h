@@ -22,4 +22,15 @@ inline QByteArray fileContents(const QString &file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
 }
 
+// `size` bytes that look random and are the same for the same seed.
+inline QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, 0);
+    for (char &byte : bytes) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 16);
+    }
+    return bytes;
+}
+
 } // namespace veluna::test

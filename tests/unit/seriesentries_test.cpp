@@ -142,12 +142,7 @@ TEST_F(SeriesOnTheModel, ARestoreWithoutAHostImageIsRefusedBeforeThePort)
 // nothing is opened, asked or sent, and the refused items are named.
 TEST_F(SeriesOnTheModel, ARestoreOfBytesNoHostWouldHoldSendsNothing)
 {
-    QByteArray random(2048, 0);
-    quint32 seed = 7;
-    for (char &byte : random) {
-        seed = seed * 1103515245 + 12345;
-        byte = char(seed >> 16);
-    }
+    const QByteArray random = randomBytes(2048, 7);
     const struct {
         const char *what;
         QByteArray memory;
