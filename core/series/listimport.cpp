@@ -16,8 +16,12 @@ namespace veluna {
 RestorePlan pagerWrites(const sitelist::PagerList &list)
 {
     RestorePlan plan{.logWord = "import"};
-    for (const sitelist::ListedPager &pager : list.pagers)
-        plan.steps.push_back(pagerWriteStep(pager.number, pager.fields));
+    for (const sitelist::ListedPager &pager : list.pagers) {
+        RestoreStep step = pagerWriteStep(pager.number, pager.fields);
+        // The list's check built each request already: sent as built.
+        step.build = [payload = pager.payload] { return sending(payload); };
+        plan.steps.push_back(std::move(step));
+    }
     return plan;
 }
 
