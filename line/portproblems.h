@@ -2,6 +2,8 @@
 // What the log says when a port cannot be opened or fails while open: the
 // port, its device and the system's reason, in words that point the user
 // at the cause.
+#include "devicelock.h"
+
 #include <QString>
 
 namespace veluna {
@@ -16,6 +18,10 @@ int probeDevice(const QString &device);
 // about its device after the failure.
 // Only a device the user may not open gets the dialout-group hint.
 QString openFailureText(const QString &label, const QString &portReason, int probeError);
+
+// Why the port named `label` is not opened: another program holds its
+// device. "COM1 (/tmp/com1): 端口已被其它程序占用：/dev/pts/3（进程 4711，veluna-cli）"
+QString busyText(const QString &label, const LockHolder &holder);
 
 // How an open port failed while reading or writing (`operation`).
 struct LineFailure {

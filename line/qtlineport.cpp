@@ -77,7 +77,13 @@ void QtLinePort::open(const PortName &name)
     label_ = resolved.label;
     device_ = device;
     clearFailure();
+    if (const auto holder = lock_.take(device)) {
+        const QString reason = busyText(label_, *holder);
+        qWarning().noquote() << reason;
+        throw PortError(reason, holder);
+    }
     if (!port_.open(QIODevice::ReadWrite)) {
+        lock_.release();
         const QString reason = openFailureText(label_, port_.errorString(), probeDevice(device));
         qWarning().noquote() << reason;
         throw PortError(reason);
@@ -90,6 +96,7 @@ void QtLinePort::close()
 {
     if (port_.isOpen())
         port_.close();
+    lock_.release();
     discardReceived();
     clearFailure();
 }

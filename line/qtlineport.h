@@ -31,6 +31,7 @@ private:
     void keepOrDropArrived();
 
     QSerialPort port_;
+    DeviceLock lock_; // held while the port is open
     bool rtsHigh_ = false;
     QString label_;   // e.g. "COM1 (/dev/ttyUSB0)"
     QString device_;

@@ -37,8 +37,10 @@ bool SerialLink::openPort(const PortName &name)
         port_.setRts(true);
         port_.open(name);
         portopen_ = true;
-    } catch (const PortError &) {
+        openFailure_.reset();
+    } catch (const PortError &failure) {
         portopen_ = false;
+        openFailure_ = OpenFailure{QString::fromStdString(failure.what()), failure.heldBy};
     }
     return portopen_;
 }
