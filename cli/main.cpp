@@ -2,6 +2,7 @@
 // platform plugin.
 #include "log.h"
 #include "program.h"
+#include "stopsignal.h"
 
 #include "line/clock.h"
 #include "line/anylineport.h"
@@ -39,6 +40,9 @@ int main(int argc, char **argv)
     // instead of ending the program without a word.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // A typed line is read alone: nothing waits in a buffer unseen by the
+    // wait for input.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
     veluna::cli::installTerminalLog(std::cerr);
     QCoreApplication application(argc, argv);
     std::vector<std::string> arguments(argv, argv + argc);
@@ -50,7 +54,9 @@ int main(int argc, char **argv)
                      .err = std::cerr,
                      .in = std::cin,
                      .inputIsTerminal = isatty(STDIN_FILENO) == 1,
-                     .errorIsTerminal = isatty(STDERR_FILENO) == 1},
+                     .errorIsTerminal = isatty(STDERR_FILENO) == 1,
+                     // A stop signal wakes a wait for a typed line.
+                     .awaitInput = [] { return veluna::cli::StopSignals::awaitInput(STDIN_FILENO); }},
         .port = port,
         .clock = clock,
     };

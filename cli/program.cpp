@@ -11,6 +11,7 @@
 #include "memorycommands.h"
 #include "portchoice.h"
 #include "portscommand.h"
+#include "stopsignal.h"
 #include "tablewalkcommand.h"
 
 #include <CLI/CLI.hpp>
@@ -102,6 +103,11 @@ int parsedAndRun(const std::vector<std::string> &arguments, Environment &environ
         terminal.message(QStringLiteral("veluna-cli: ") + *problem);
         return kBadInput;
     }
+    if (offline)
+        return action(environment, *chosen.port);
+    // On the port: a stop signal ends the series at its next step, its
+    // summary printed, its port and lock released.
+    const StopSignals stop;
     return action(environment, *chosen.port);
 }
 

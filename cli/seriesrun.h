@@ -7,6 +7,7 @@
 #include "portchoice.h"
 #include "program.h"
 #include "progressbar.h"
+#include "stopsignal.h"
 
 #include "core/series/restore.h"
 #include "core/series/seriesside.h"
@@ -53,9 +54,11 @@ public:
     {
     }
     bool openPort() override { return series.openPort(); }
+    bool portLast() const override { return true; }
     bool ask(const Question &question) override { return series.ask(question); }
     void begin(int maximum, const QString &caption) override { series.begin(maximum, caption); }
     void progress(int value, const QString &caption) override { series.progress(value, caption); }
+    bool stopAsked() override { return StopSignals::asked(); }
     void badChecksum() override { series.badChecksum(); }
     void conclude(const Report &report) override
     {

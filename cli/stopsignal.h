@@ -1,24 +1,25 @@
 #pragma once
-// Ctrl-C during a walk through a table list: while a StopOnInterrupt
-// lives, SIGINT no longer ends the program but asks the walk to stop
-// between waits (one under way runs to its end), so that its summary is
-// still printed. A key awaited meanwhile is given up.
+// SIGINT, SIGTERM and SIGHUP (Ctrl-C, a kill, a closed terminal) while the
+// program works on the port: while a StopSignals lives they no longer end
+// the program but ask it to stop at its next step (a wait under way runs
+// to its end), so that its summary is still printed and its port and lock
+// released. A key awaited meanwhile is given up.
 #include <csignal>
 
 namespace veluna::cli {
 
-class StopOnInterrupt {
+class StopSignals {
 public:
-    StopOnInterrupt();  // the flag cleared, the handler installed
-    ~StopOnInterrupt(); // the handler before it back
-    StopOnInterrupt(const StopOnInterrupt &) = delete;
-    StopOnInterrupt &operator=(const StopOnInterrupt &) = delete;
+    StopSignals();  // the outermost: the flag cleared, the handlers installed
+    ~StopSignals(); // the outermost: the handlers before it back
+    StopSignals(const StopSignals &) = delete;
+    StopSignals &operator=(const StopSignals &) = delete;
 
-    // SIGINT came since the handler was installed.
+    // A stop signal came since the outermost was installed.
     static bool asked();
-
-private:
-    struct sigaction previous_ {};
+    // Waits until `descriptor` has something to read (true) or a stop is
+    // asked (false); a signal that came before the wait is not missed.
+    static bool awaitInput(int descriptor);
 };
 
 } // namespace veluna::cli

@@ -18,6 +18,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace veluna::cli {
@@ -56,17 +57,70 @@ bool triedInVain(const WalkRow &row)
     return row.state == WalkRowState::NoReply || row.state == WalkRowState::Failed;
 }
 
+// The walk's record on standard output, row by row as each row ends (the
+// next row becomes current, or the walk ends), each line flushed: text
+// lines, or CSV in the table list's form under its heading. A row without
+// a reply waits for the read back when one follows, which may find its
+// binding on the host.
+class WalkRecord {
+public:
+    WalkRecord(const Terminal &terminal, const WalkArguments &given) : terminal_(terminal), given_(given) {}
+
+    void start(const WalkReport &walk)
+    {
+        printed_.assign(walk.rows.size(), false);
+        if (given_.csv)
+            write(heading());
+    }
+    // The rows before `row` that ended.
+    void before(const WalkReport &walk, std::size_t row)
+    {
+        for (std::size_t index = 0; index < row && index < printed_.size(); ++index)
+            if (!printed_[index] && !(given_.check && walk.rows[index].state == WalkRowState::NoReply))
+                print(walk, index);
+    }
+    // Every row not printed yet, in order.
+    void rest(const WalkReport &walk)
+    {
+        for (std::size_t index = 0; index < printed_.size(); ++index)
+            if (!printed_[index])
+                print(walk, index);
+    }
+
+private:
+    static QByteArray heading() { return sitelist::exportTableRecords({}).bytes; }
+    void print(const WalkReport &walk, std::size_t row)
+    {
+        printed_[row] = true;
+        if (!given_.csv)
+            return terminal_.result(walktexts::rowLine(walk.rows[row]));
+        const std::vector<sitelist::TableRecord> records = walkRecords(walk);
+        write(sitelist::exportTableRecords(std::span(records).subspan(row, 1)).bytes.sliced(heading().size()));
+    }
+    void write(const QByteArray &bytes)
+    {
+        terminal_.out.write(bytes.constData(), bytes.size());
+        terminal_.out.flush();
+    }
+
+    const Terminal &terminal_;
+    const WalkArguments &given_;
+    std::vector<bool> printed_;
+};
+
 // The terminal's side of the walk: the series' port and question, each
 // row announced, the word read from the terminal (or, with --no-pause,
 // none: a row is tried once), the notice's words during each wait.
 class TerminalWalkSide : public WalkSide {
 public:
     TerminalWalkSide(Environment &environment, const PortChoice &port, const WalkArguments &given)
-        : series(environment, port, given.yes), terminal_(environment.terminal), given_(given)
+        : series(environment, port, given.yes), record(environment.terminal, given), terminal_(environment.terminal),
+          given_(given)
     {
     }
 
     bool openPort() override { return series.openPort(); }
+    bool portLast() const override { return true; }
     bool ask(const Question &question) override { return series.ask(question); }
     bool askToWalk(const Question &question, bool &replace) override
     {
@@ -78,11 +132,16 @@ public:
     }
     void begin(int, const QString &) override {}
     void progress(int, const QString &) override {}
-    bool stopAsked() override { return StopOnInterrupt::asked(); }
+    bool stopAsked() override { return StopSignals::asked(); }
+
     void badChecksum() override { series.badChecksum(); }
 
     WalkWord awaitWord(const WalkReport &walk, std::size_t row) override
     {
+        if (!started_)
+            record.start(walk);
+        started_ = true;
+        record.before(walk, row); // the rows before it have ended
         const WalkRow &current = walk.rows[row];
         const bool again = triedInVain(current);
         if (!again)
@@ -97,7 +156,7 @@ public:
         for (;;) {
             terminal_.err << prompt.toStdString() << std::flush;
             std::string typed;
-            if (!std::getline(terminal_.in, typed) || StopOnInterrupt::asked()) {
+            if (!readLine(terminal_, typed) || StopSignals::asked()) {
                 // Ctrl-D, or Ctrl-C: what follows starts a line.
                 terminal_.in.clear();
                 terminal_.err << '\n' << std::flush;
@@ -120,14 +179,22 @@ public:
     {
         terminal_.message(notices::noticeLines(translated(notices::kServiceKeyText)).join(QLatin1Char(' ')));
     }
-    void conclude(const WalkReport &) override { series.finish(); }
+    void conclude(const WalkReport &walk) override
+    {
+        series.finish();
+        if (!started_ && walk.walked())
+            record.start(walk);
+        started_ = walk.walked();
+    }
 
     TerminalSeries series;
+    WalkRecord record;
 
 private:
     const Terminal &terminal_;
     const WalkArguments &given_;
     WalkWord lastWord_ = WalkWord::Go;
+    bool started_ = false;
 };
 
 // The host read after the walk, on the walk's line.
@@ -138,6 +205,7 @@ public:
     bool ask(const Question &) override { return true; }
     void begin(int maximum, const QString &caption) override { series_.begin(maximum, caption); }
     void progress(int value, const QString &caption) override { series_.progress(value, caption); }
+    bool stopAsked() override { return StopSignals::asked(); }
     void badChecksum() override { series_.badChecksum(); }
     void conclude(const ReadReport &report) override
     {
@@ -150,38 +218,28 @@ private:
     TerminalSeries &series_;
 };
 
-// The host read back and each bound row looked for in it; true when
-// every one stands there as it was bound.
-bool checkOnTheHost(TerminalSeries &series, const WalkReport &report, const Terminal &terminal, bool csv)
+// The host read back and each bound row looked for in it, the late
+// bindings found taken into the record; the check's words, and whether
+// every bound row stands there as it was bound.
+struct CheckDone {
+    QString text;
+    bool passed = false;
+};
+CheckDone checkOnTheHost(TerminalSeries &series, WalkReport &report)
 {
+    if (StopSignals::asked())
+        return {QCoreApplication::translate("veluna", "读取核对：已停止，没有核对。")};
+    if (report.end == WalkEnd::PortGone || !series.link.portopen())
+        return {QCoreApplication::translate("veluna", "读取核对：串口已断开，无法核对。")};
     MemoryImages images;
     CheckReadSide side(series);
     const ReadReport read = readMemory(series.link, reads::kHost, images, side);
-    if (!read.complete()) {
-        terminal.message(QCoreApplication::translate("veluna", "读取核对：没有读到主机内容，无法核对。"));
-        return false;
-    }
+    if (!read.complete())
+        return {QCoreApplication::translate("veluna", "读取核对：没有读到主机内容，无法核对。")};
     const WalkCheck check = checkWalk(report, deviceImage(images, ImageKind::Host));
-    const QString text = walktexts::checkResult(report, check);
-    csv ? terminal.message(text) : terminal.result(text);
-    return check.passed();
-}
-
-// The summary, then the record: each row with its caller code as text,
-// or as CSV in the table list's form (the summary on standard error then).
-void printWalk(const Terminal &terminal, const WalkReport &report, bool csv)
-{
-    if (csv) {
-        terminal.message(walktexts::summary(report));
-        const QByteArray bytes = exportedWalk(report).bytes;
-        terminal.out.write(bytes.constData(), bytes.size());
-        terminal.out.flush();
-        return;
-    }
-    QStringList lines{walktexts::summary(report)};
-    for (const WalkRow &row : report.rows)
-        lines.append(walktexts::rowLine(row));
-    terminal.result(lines.join(QLatin1Char('\n')));
+    CheckDone done{walktexts::checkResult(report, check), check.passed()};
+    takeLateBindings(report, check);
+    return done;
 }
 
 void printRefusal(const Terminal &terminal, const WalkReport &report)
@@ -207,10 +265,7 @@ int walkList(Environment &environment, const PortChoice &port, const WalkArgumen
         return kBadInput;
     }
     TerminalWalkSide side(environment, port, given);
-    const WalkReport report = [&] {
-        const StopOnInterrupt interrupt;
-        return walkTableList(side.series.link, std::move(list), path, {.replace = given.replace}, side);
-    }();
+    WalkReport report = walkTableList(side.series.link, std::move(list), path, {.replace = given.replace}, side);
     switch (report.end) {
     case WalkEnd::Refused:
         printRefusal(terminal, report);
@@ -227,16 +282,16 @@ int walkList(Environment &environment, const PortChoice &port, const WalkArgumen
     }
     if (report.end == WalkEnd::MemoryFull || report.end == WalkEnd::PortGone)
         terminal.message(report.endText);
-    printWalk(terminal, report, given.csv);
-    bool checked = true;
-    if (given.check) {
-        if (report.end == WalkEnd::PortGone || !side.series.link.portopen()) {
-            terminal.message(QCoreApplication::translate("veluna", "读取核对：串口已断开，无法核对。"));
-            checked = false;
-        } else {
-            checked = checkOnTheHost(side.series, report, terminal, given.csv);
-        }
-    }
+    // The record so far, the rest of it after the read back, then the
+    // summary and the check (on standard error under --csv).
+    side.record.before(report, report.rows.size());
+    const std::optional<CheckDone> check = given.check ? std::optional(checkOnTheHost(side.series, report)) : std::nullopt;
+    side.record.rest(report);
+    const auto tell = [&](const QString &text) { given.csv ? terminal.message(text) : terminal.result(text); };
+    tell(walktexts::summary(report));
+    if (check)
+        tell(check->text);
+    const bool checked = !check || check->passed;
     return report.allBound() && checked ? kConfirmed : kNotConfirmed;
 }
 

@@ -1,9 +1,17 @@
 #include "terminal.h"
 
 #include <QStringList>
+#include <istream>
 #include <ostream>
 
 namespace veluna::cli {
+
+bool readLine(const Terminal &terminal, std::string &line)
+{
+    if (terminal.awaitInput && !terminal.awaitInput())
+        return false;
+    return bool(std::getline(terminal.in, line));
+}
 
 QString unixLines(const QString &text)
 {

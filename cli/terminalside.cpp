@@ -2,6 +2,7 @@
 
 #include "cliwords.h"
 #include "exitstatus.h"
+#include "stopsignal.h"
 
 #include "core/texts/boxtexts.h"
 #include "core/texts/language.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The answers that mean OK: the words, and the OK button's text in the
 // source and in the interface's language.
+constexpr char kCancelled[] = QT_TRANSLATE_NOOP("veluna", "已取消，没有发送");
+
 const char *const kAgreeing[] = {"y", "yes", kOkButton, "ok"};
 
 bool agrees(const std::string &answer)
@@ -48,12 +51,18 @@ bool askOnTerminal(const Terminal &terminal, const Question &question, bool yes)
     terminal.err << (confirming ? said(QT_TRANSLATE_NOOP("veluna", "确定(y) / 取消(n)? "))
                                 : said(QT_TRANSLATE_NOOP("veluna", "按回车键继续…")))
                  << std::flush;
+    const StopSignals stop; // Ctrl-C here is a No
     std::string answer;
-    if (!std::getline(terminal.in, answer)) {
-        terminal.err << '\n' << std::flush; // no answer (Ctrl-D): what follows starts a line
+    if (!readLine(terminal, answer) || StopSignals::asked()) {
+        terminal.err << '\n' << std::flush; // no answer (Ctrl-D, Ctrl-C): what follows starts a line
+        terminal.message(translated(kCancelled));
         return false;
     }
-    return !confirming || agrees(answer);
+    if (confirming && !agrees(answer)) {
+        terminal.message(translated(kCancelled));
+        return false;
+    }
+    return true;
 }
 
 TerminalSide::TerminalSide(const Terminal &terminal, SerialLink &link, PortChoice port, bool yes,

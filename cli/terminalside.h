@@ -18,6 +18,7 @@ public:
                  std::optional<QString> notice = std::nullopt);
 
     bool openPort() override;
+    bool portLast() const override { return true; }
     bool ask(const Question &question) override;
     void refuse(const Refusal &refusal) override;
     void showNotice() override;

@@ -58,7 +58,7 @@ CommandResult runCommand(SerialLink &link, const RoadCommand &command, RoadSide 
         return result;
     };
     try {
-        if (!side.openPort())
+        if (!side.portLast() && !side.openPort())
             return result;
         const BuiltRequest request = command.build();
         if (request.rules)
@@ -75,6 +75,8 @@ CommandResult runCommand(SerialLink &link, const RoadCommand &command, RoadSide 
         }
         if (request.failed)
             return end(Stage::NotSent, rules->failure);
+        if (side.portLast() && !side.openPort())
+            return result;
         result.payload = request.payload;
         sending = true;
         {

@@ -23,6 +23,10 @@ public:
     virtual ~RoadSide() = default;
     // The port is open or has just been opened; false ends the road quietly.
     virtual bool openPort() = 0;
+    // The port is opened once the command's question is answered and its
+    // fields taken, not before: a side that refuses without the port first
+    // (the terminal) keeps the port free until the request goes out.
+    virtual bool portLast() const { return false; }
     // The command's question; false: the operator cancelled.
     virtual bool ask(const Question &question) = 0;
     // A field stopped the command; nothing was sent.

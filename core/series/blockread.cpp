@@ -20,6 +20,10 @@ BlockReadEnding readEachBlock(SerialLink &link, const MemoryRead &read, MemoryIm
 {
     const ExchangeHooks onTheWait{.badChecksum = hooks.badChecksum};
     for (int block = 0; block < read.blocks; ++block) {
+        if (block > 0 && hooks.stopAsked && hooks.stopAsked()) {
+            qInfo().noquote() << "read stopped before block" << block << "of" << read.blocks;
+            return BlockReadEnding::Stopped;
+        }
         const ExchangeRules rules{.tries = 1,
                                   .waitsecs = block == 0 ? read.firstWaitSecs : reads::kLaterWaitSecs};
         const ExchangeResult exchanged =
@@ -74,6 +78,8 @@ const char *endingText(const MemoryRead &read, BlockReadEnding ending)
         return reads::kNoReply;
     case BlockReadEnding::WrongLength:
         return reads::kWrongLength;
+    case BlockReadEnding::Stopped:
+        return reads::kStopped;
     case BlockReadEnding::Failed:
         break;
     }

@@ -14,6 +14,7 @@ enum class BlockReadEnding {
     NoReply,     // a block's wait ended without a reply
     WrongLength, // a block's reply was not one block long
     Failed,      // a fault of the line (nothing sent) or of the store
+    Stopped,     // the side asked it to stop between blocks
 };
 
 struct BlockReadHooks {
@@ -21,6 +22,8 @@ struct BlockReadHooks {
     std::function<void(int value)> progress;
     // During a wait, at most once a period: a frame with a bad checksum.
     std::function<void()> badChecksum;
+    // Before each block after the first: true stops the read there.
+    std::function<bool()> stopAsked;
 };
 
 // Reads `read` into images.rambuf block by block, with the read's waits.

@@ -31,6 +31,7 @@ namespace reads {
 inline constexpr const char *kIdleCaption = QT_TRANSLATE_NOOP("veluna", "读取进度条");
 inline constexpr const char *kNoReply = QT_TRANSLATE_NOOP("veluna", "通讯失败！请检查连线！");
 inline constexpr const char *kWrongLength = QT_TRANSLATE_NOOP("veluna", "接收数据长度错误！");
+inline constexpr const char *kStopped = QT_TRANSLATE_NOOP("veluna", "读取已停止，没有读完，读到的内容没有保留。");
 inline constexpr std::uint8_t kLaterWaitSecs = 1;
 inline constexpr std::uint8_t kExternalSelector = 1;
 inline constexpr int kBlockPayload = memmap::kBlockSize;

@@ -27,6 +27,7 @@ public:
     }
     void progress(int value, const QString &caption) override { series_.progress(value, caption); }
     void badChecksum() override { series_.badChecksum(); }
+    bool stopAsked() override { return series_.stopAsked(); }
     void conclude(const ReadReport &) override {}
 
 private:

@@ -16,6 +16,7 @@ ReadReport readMemory(SerialLink &link, const MemoryRead &read, MemoryImages &im
                                {
                                    .progress = [&](int value) { side.progress(value, caption); },
                                    .badChecksum = [&] { side.badChecksum(); },
+                                   .stopAsked = [&] { return side.stopAsked(); },
                                });
     side.conclude(report);
     if (report.complete())

@@ -92,11 +92,14 @@ RestoreVerdict verdictOf(const CommandResult &result)
 WritesRun runWrites(SerialLink &link, const RestorePlan &plan, const Question &question, SeriesSide &side)
 {
     WritesRun run;
-    if (!side.openPort())
+    switch (openAndAsk(side, [&] { return side.ask(question); })) {
+    case PortAndQuestion::PortClosed:
         return run;
-    if (!side.ask(question)) {
+    case PortAndQuestion::Cancelled:
         run.stage = WritesStage::Cancelled;
         return run;
+    case PortAndQuestion::Ready:
+        break;
     }
     run.stage = WritesStage::Ran;
     run.tally = writeSteps(link, plan, question.title, side);
@@ -201,12 +204,10 @@ RestoreReport restoreHost(SerialLink &link, const MemoryImages &images, SeriesSi
         const QString title = translated(restoretexts::kTitle);
         const Question question{Question::Kind::Confirm, title, restoretexts::confirmation(report.plan)};
         SeriesSide::Choice changedOnly{translated(readbacktexts::kChangedOnly), options.changedOnly};
-        report.stage = WritesStage::PortClosed;
-        if (side.openPort()) {
-            report.stage = side.askChoosing(question, changedOnly) ? WritesStage::Ran : WritesStage::Cancelled;
-            if (report.stage == WritesStage::Ran)
-                restoreSteps(link, deviceImage(images, ImageKind::Host), report, side, changedOnly.chosen, options.check);
-        }
+        constexpr WritesStage kStages[] = {WritesStage::PortClosed, WritesStage::Cancelled, WritesStage::Ran};
+        report.stage = kStages[int(openAndAsk(side, [&] { return side.askChoosing(question, changedOnly); }))];
+        if (report.stage == WritesStage::Ran)
+            restoreSteps(link, deviceImage(images, ImageKind::Host), report, side, changedOnly.chosen, options.check);
     }
     side.conclude(report);
     return report;

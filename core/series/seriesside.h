@@ -7,6 +7,7 @@
 #include "core/commands/commandrequest.h"
 
 #include <QString>
+#include <functional>
 
 namespace veluna {
 
@@ -15,6 +16,10 @@ public:
     virtual ~SeriesSide() = default;
     // The port is open or has just been opened; false: nothing is tried.
     virtual bool openPort() = 0;
+    // The port is opened after the question, not before it: a side that
+    // refuses without the port first (the terminal, which may have nobody
+    // to answer) keeps the port free until something is to be sent.
+    virtual bool portLast() const { return false; }
     // The series' question, before anything is sent; false: nothing is sent.
     virtual bool ask(const Question &question) = 0;
     // A question with a choice the operator may change while answering it
@@ -42,6 +47,23 @@ public:
     // During a wait, at most once a period: a frame with a bad checksum.
     virtual void badChecksum() = 0;
 };
+
+// The port and the series' question, in the side's order.
+enum class PortAndQuestion {
+    PortClosed, // the port stayed closed: nothing is sent
+    Cancelled,  // the question was answered No: nothing is sent
+    Ready,      // the port is open and the question answered OK
+};
+inline PortAndQuestion openAndAsk(SeriesSide &side, const std::function<bool()> &ask)
+{
+    if (!side.portLast() && !side.openPort())
+        return PortAndQuestion::PortClosed;
+    if (!ask())
+        return PortAndQuestion::Cancelled;
+    if (side.portLast() && !side.openPort())
+        return PortAndQuestion::PortClosed;
+    return PortAndQuestion::Ready;
+}
 
 // A side that also takes what its series came to.
 template <typename Report> class SeriesSideOf : public SeriesSide {

@@ -252,19 +252,17 @@ WalkReport walkTableList(SerialLink &link, sitelist::TableList list, const QStri
         if (report.list.good()) {
             for (const sitelist::ListedTable &listed : report.list.callers)
                 report.rows.push_back({.listed = listed});
-            report.end = WalkEnd::PortClosed;
-            if (side.openPort()) {
-                report.end = WalkEnd::Cancelled;
-                const Question question{Question::Kind::Confirm, translated(sitelist::texts::kImportTablesTitle),
-                                        sitelist::texts::tableConfirmation(report.list)};
-                bool replace = options.replace;
-                if (side.askToWalk(question, replace)) {
-                    report.replace = replace;
-                    qInfo().noquote() << "walking" << report.rows.size() << "table callers from" << path
-                                      << (replace ? "deleting each table's bindings first" : "");
-                    side.begin(int(report.rows.size()), question.title);
-                    Walk(link, report, side).run();
-                }
+            const Question question{Question::Kind::Confirm, translated(sitelist::texts::kImportTablesTitle),
+                                    sitelist::texts::tableConfirmation(report.list)};
+            bool replace = options.replace;
+            constexpr WalkEnd kEnds[] = {WalkEnd::PortClosed, WalkEnd::Cancelled, WalkEnd::Finished};
+            report.end = kEnds[int(openAndAsk(side, [&] { return side.askToWalk(question, replace); }))];
+            if (report.end == WalkEnd::Finished) {
+                report.replace = replace;
+                qInfo().noquote() << "walking" << report.rows.size() << "table callers from" << path
+                                  << (replace ? "deleting each table's bindings first" : "");
+                side.begin(int(report.rows.size()), question.title);
+                Walk(link, report, side).run();
             }
         }
     } catch (const std::exception &fault) {

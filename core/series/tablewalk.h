@@ -55,6 +55,9 @@ struct WalkRow {
     QString text;
     std::uint8_t failedCommand = 0;
     int tries = 0; // bindings sent for it
+    // Bound, though no reply was heard: the read back after the walk found
+    // the host holding it (its caller pressed after the wait).
+    bool foundOnHost = false;
 };
 
 struct WalkReport {

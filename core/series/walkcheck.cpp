@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -38,7 +39,49 @@ bool namesCaller(const compare::FieldChange &change)
     return change.field == compare::Field::CallerCode;
 }
 
+// The host's bindings that a row without a reply may have made: its
+// table and pagers, under a code no bound row of the walk has and no
+// other row took; the newest first, as the host appends them.
+std::vector<LateBinding> lateBindings(const WalkReport &walk, QByteArrayView host)
+{
+    std::set<sitelist::CallerCode> taken;
+    for (const WalkRow &row : walk.rows)
+        if (row.state == WalkRowState::Bound && row.code)
+            taken.insert(*row.code);
+    const int records = host::tableRecordsInUse(std::uint8_t(host[host::kTableCount]));
+    constexpr int kBound = 2 + tablerec::kPagerSlots; // table high, table low, pagers
+    std::vector<LateBinding> late;
+    for (std::size_t index = 0; index < walk.rows.size(); ++index) {
+        const WalkRow &row = walk.rows[index];
+        if (row.state != WalkRowState::NoReply)
+            continue;
+        const QByteArrayView sent = QByteArrayView(row.listed.payload).sliced(1, kBound);
+        for (int record = records - 1; record >= 0; --record) {
+            const QByteArrayView held = host.sliced(host::tableRecord(record), host::kTableRecordSize);
+            sitelist::CallerCode code{};
+            std::copy_n(held.begin() + tablerec::kCallerCode, code.size(), code.begin());
+            if (held.sliced(tablerec::kTableHigh, kBound) != sent || taken.contains(code))
+                continue;
+            taken.insert(code);
+            late.push_back({index, code});
+            break;
+        }
+    }
+    return late;
+}
+
 } // namespace
+
+void takeLateBindings(WalkReport &walk, const WalkCheck &check)
+{
+    for (const LateBinding &late : check.late) {
+        WalkRow &row = walk.rows.at(late.row);
+        row.state = WalkRowState::Bound;
+        row.code = late.code;
+        row.foundOnHost = true;
+        row.text.clear();
+    }
+}
 
 WalkCheck checkWalk(const WalkReport &walk, QByteArrayView host)
 {
@@ -76,6 +119,7 @@ WalkCheck checkWalk(const WalkReport &walk, QByteArrayView host)
         }
     }
     std::ranges::sort(check.mismatches, {}, &WalkMismatch::row);
+    check.late = lateBindings(walk, host);
     return check;
 }
 

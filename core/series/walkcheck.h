@@ -25,14 +25,27 @@ struct WalkMismatch {
     bool operator==(const WalkMismatch &) const = default;
 };
 
+// A row with no reply heard whose table the host holds bound with the
+// row's pagers: its caller was pressed after the wait, and the host took it.
+struct LateBinding {
+    std::size_t row = 0;       // its index in the walk's rows
+    sitelist::CallerCode code; // the code the host holds for it
+    bool operator==(const LateBinding &) const = default;
+};
+
 struct WalkCheck {
     int checked = 0; // the rows bound
     std::vector<WalkMismatch> mismatches; // in row order
+    std::vector<LateBinding> late;         // in row order
     bool passed() const { return mismatches.empty(); }
 };
 
 // Checks the bound rows of `walk` against `host`, a host's memory (2048
 // bytes) read after it. Throws std::invalid_argument on a shorter one.
 WalkCheck checkWalk(const WalkReport &walk, QByteArrayView host);
+
+// The late bindings the check found, taken into the walk's record: each
+// such row bound with the host's code, marked as found on the host.
+void takeLateBindings(WalkReport &walk, const WalkCheck &check);
 
 } // namespace veluna

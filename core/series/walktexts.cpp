@@ -82,6 +82,8 @@ QString stateText(const WalkRow &row)
 {
     switch (row.state) {
     case WalkRowState::Bound:
+        if (row.foundOnHost)
+            return QCoreApplication::translate("veluna", "%1 %2（没有听到回复，读取核对时在主机中找到）").arg(stateWord(row.state), codeOf(row));
         return stateWord(row.state) + QLatin1Char(' ') + codeOf(row);
     case WalkRowState::Failed:
         if (row.failedCommand == tablecaller::kDelete.command)
@@ -139,6 +141,8 @@ QString summary(const WalkReport &report)
         countLine(state);
     if (report.count(WalkRowState::Waiting) > 0)
         countLine(WalkRowState::Waiting);
+    if (const auto found = std::ranges::count(report.rows, true, &WalkRow::foundOnHost))
+        lines.append(QCoreApplication::translate("veluna", "其中没有听到回复、读取核对时在主机中找到的：%1 个").arg(found));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -156,15 +160,31 @@ QString mismatchLine(const WalkReport &report, const WalkMismatch &mismatch)
     return who + QCoreApplication::translate("veluna", "主机中的绑定不同：%1").arg(fields.join(translated(comparetexts::kBetweenFields)));
 }
 
+QString lateLine(const WalkReport &report, const LateBinding &late)
+{
+    const WalkRow &row = report.rows.at(late.row);
+    return QCoreApplication::translate("veluna", "第 %1 行（餐桌号 %2）：特征码 %3")
+        .arg(row.listed.line)
+        .arg(row.listed.table)
+        .arg(sitelist::callerCodeText(late.code));
+}
+
 QString checkResult(const WalkReport &report, const WalkCheck &check)
 {
-    if (check.checked == 0)
-        return QCoreApplication::translate("veluna", "读取核对：没有已绑定的呼叫器可以核对。");
-    if (check.passed())
-        return QCoreApplication::translate("veluna", "读取核对：%1 个已绑定的呼叫器都在主机中，餐桌号和传呼号一致。").arg(check.checked);
-    QStringList lines{QCoreApplication::translate("veluna", "读取核对：%1 个已绑定的呼叫器中有 %2 个与主机不一致：").arg(check.checked).arg(check.mismatches.size())};
+    QStringList lines;
+    if (check.checked == 0 && check.late.empty())
+        lines.append(QCoreApplication::translate("veluna", "读取核对：没有已绑定的呼叫器可以核对。"));
+    else if (check.checked > 0 && check.passed())
+        lines.append(QCoreApplication::translate("veluna", "读取核对：%1 个已绑定的呼叫器都在主机中，餐桌号和传呼号一致。").arg(check.checked));
+    else if (check.checked > 0)
+        lines.append(QCoreApplication::translate("veluna", "读取核对：%1 个已绑定的呼叫器中有 %2 个与主机不一致：").arg(check.checked).arg(check.mismatches.size()));
     for (const WalkMismatch &mismatch : check.mismatches)
         lines.append(mismatchLine(report, mismatch));
+    if (!check.late.empty())
+        lines.append(QCoreApplication::translate("veluna", "读取核对：%1 个没有听到回复的餐桌在主机中已绑定（呼叫器在等待结束后才按下），已记下主机中的特征码：")
+                         .arg(check.late.size()));
+    for (const LateBinding &late : check.late)
+        lines.append(lateLine(report, late));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -48,5 +48,7 @@ QString summary(const WalkReport &report);
 QString checkResult(const WalkReport &report, const WalkCheck &check);
 // "第 5 行（餐桌号 12，特征码 A1 B2 C3）：主机中没有这个呼叫器"
 QString mismatchLine(const WalkReport &report, const WalkMismatch &mismatch);
+// "第 5 行（餐桌号 21）：特征码 A1 B2 C3"
+QString lateLine(const WalkReport &report, const LateBinding &late);
 
 } // namespace veluna::walktexts

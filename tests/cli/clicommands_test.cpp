@@ -4,6 +4,7 @@
 // the files: names as the system's bytes, paths refused before the read, an
 // image that could not be written.
 #include "clirun.h"
+#include "fixtures/memoryfixtures.h"
 #include "support/filepermissions.h"
 #include "support/hexbytes.h"
 #include "support/testfiles.h"
@@ -300,20 +301,53 @@ TEST(CliCommands, QuestionsAreAskedOnTheTerminalAndUnansweredOnesSendNothing)
         cli.replyWith({});
         const CliRun run = cli.run(row.arguments, {.terminal = row.terminal, .input = row.answer});
         EXPECT_EQ(!cli.port.written.isEmpty(), row.sent);
+        EXPECT_EQ(cli.port.openings, row.sent ? 1 : 0) << "the question comes before the port";
         EXPECT_EQ(run.status, row.sent ? 0 : 2);
         EXPECT_NE(run.err.find(row.question), std::string::npos) << run.err;
     }
 }
 
+// What can refuse without the port comes before it: with nobody at a
+// terminal to answer, a command that asks neither opens the port nor sends.
+TEST(CliCommands, WithoutATerminalNothingThatAsksOpensThePort)
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath("site.bin");
+    putFile(image, readMemoryFixture(kFullHost));
+    const QString list = dir.filePath("pagers.csv");
+    putFile(list, "传呼号,地址码\n1,1234567\n");
+    const std::vector<std::string> commands[] = {
+        {"host", "init"}, {"transmitter", "clear"}, {"restore", image.toStdString()},
+        {"pager", "import", list.toStdString()}, {"restore", image.toStdString(), "--changed", "--check"},
+    };
+    for (const auto &arguments : commands) {
+        SCOPED_TRACE(joined(arguments));
+        CliOnScriptedLine cli;
+        const CliRun run = cli.run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("没有可回答的终端，什么也没有发送"), std::string::npos) << run.err;
+        EXPECT_EQ(cli.port.openings, 0);
+        EXPECT_TRUE(cli.port.written.isEmpty());
+    }
+}
+
 // The end of input at a question (Ctrl-D) is no answer, and the question's
-// line is ended, so that nothing runs on from it.
+// line is ended, so that nothing runs on from it; No is the same. Either
+// says so, and the port is never opened.
 TEST(CliCommands, NoAnswerAtAQuestionEndsItsLine)
 {
-    CliOnScriptedLine cli;
-    const CliRun run = cli.run({"host", "init"}, {.terminal = true, .input = ""});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(cli.port.written.isEmpty());
-    EXPECT_TRUE(run.err.ends_with("取消(n)? \n")) << run.err;
+    const struct {
+        const char *input;
+        const char *ending;
+    } cases[] = {{"", "取消(n)? \n已取消，没有发送\n"}, {"n\n", "取消(n)? 已取消，没有发送\n"}};
+    for (const auto &c : cases) {
+        CliOnScriptedLine cli;
+        const CliRun run = cli.run({"host", "init"}, {.terminal = true, .input = c.input});
+        EXPECT_EQ(run.status, 2) << c.input;
+        EXPECT_TRUE(cli.port.written.isEmpty());
+        EXPECT_EQ(cli.port.openings, 0) << c.input;
+        EXPECT_TRUE(run.err.ends_with(c.ending)) << run.err;
+    }
 }
 
 TEST(CliCommands, TheNoticeIsShownWhileTheHostWaitsForAKey)

@@ -70,7 +70,7 @@ TEST_F(CliTableWalk, StraightThroughTheSummaryAndTheCodesGoToStandardOutput)
 {
     const CliRun run = cli.run({"table", "import", list(), "--yes", "--no-pause"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, std::string(kSummaryAllBound) + kRowsAllBound);
+    EXPECT_EQ(run.out, std::string(kRowsAllBound) + kSummaryAllBound);
     EXPECT_EQ(commandsSent(), "3 3 3");
     EXPECT_EQ(cli.port.requests[0], frame::request(3, QByteArray::fromHex("00000c034a91")));
     // Each row announced, and the notice's words during its wait.
@@ -141,10 +141,10 @@ TEST_F(CliTableWalk, CtrlCStopsBetweenWaitsAndTheSummaryIsPrinted)
     const CliRun run = cli.run({"table", "import", list(), "--yes", "--no-pause"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(commandsSent(), "3");
-    EXPECT_EQ(run.out, "导入餐桌呼叫器已停止，已绑定的保持不变。\n已绑定：1 个\n跳过：0 个\n未响应：0 个\n失败：0 个\n待绑定：2 个\n"
-                       "第 2 行：餐桌号 12，传呼号 3、74、145：已绑定 A1 B2 C3\n"
+    EXPECT_EQ(run.out, "第 2 行：餐桌号 12，传呼号 3、74、145：已绑定 A1 B2 C3\n"
                        "第 3 行：餐桌号 13，传呼号 4：待绑定\n"
-                       "第 4 行：餐桌号 14，传呼号 5：待绑定\n");
+                       "第 4 行：餐桌号 14，传呼号 5：待绑定\n"
+                       "导入餐桌呼叫器已停止，已绑定的保持不变。\n已绑定：1 个\n跳过：0 个\n未响应：0 个\n失败：0 个\n待绑定：2 个\n");
     EXPECT_EQ(device.tableCount(), 1) << "what was bound is kept";
 }
 
@@ -175,6 +175,7 @@ TEST_F(CliTableWalk, NothingIsSentWithoutAGoodListOrSomeoneToGiveTheKeys)
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
     EXPECT_TRUE(cli.port.written.isEmpty());
+    EXPECT_EQ(cli.port.openings, 0) << "the list and the question come before the port";
 }
 
 TEST_F(CliTableWalk, ReplaceDeletesEachTablesBindingsBeforeItsFirstBinding)

@@ -75,7 +75,7 @@ TEST_F(CliTableWalkProgram, AnOperatorRetriesASilentCallerAndStopsWithCtrlC)
         walk.type("\n");
         const auto [status, out] = walk.finish();
         EXPECT_EQ(status, 0) << walk.err.toStdString();
-        EXPECT_TRUE(out.endsWith("第 2 行：餐桌号 12，传呼号 3：已绑定 A1 B2 C3\n"
+        EXPECT_TRUE(out.startsWith("第 2 行：餐桌号 12，传呼号 3：已绑定 A1 B2 C3\n"
                                  "第 3 行：餐桌号 13，传呼号 4：已绑定 A1 B2 C4\n"
                                  "第 4 行：餐桌号 14，传呼号 5：已绑定 A1 B2 C5\n"))
             << out.toStdString();
@@ -90,7 +90,8 @@ TEST_F(CliTableWalkProgram, AnOperatorRetriesASilentCallerAndStopsWithCtrlC)
     ::kill(pid_t(walk.process.processId()), SIGINT);
     const auto [status, out] = walk.finish();
     EXPECT_EQ(status, 1);
-    EXPECT_TRUE(out.startsWith("导入餐桌呼叫器已停止，已绑定的保持不变。\n已绑定：1 个\n跳过：0 个\n未响应：0 个\n失败：0 个\n待绑定：2 个\n"))
+    EXPECT_TRUE(out.startsWith("第 2 行：餐桌号 12，传呼号 3：已绑定 A1 B2 C3\n"));
+    EXPECT_TRUE(out.endsWith("导入餐桌呼叫器已停止，已绑定的保持不变。\n已绑定：1 个\n跳过：0 个\n未响应：0 个\n失败：0 个\n待绑定：2 个\n"))
         << out.toStdString() << walk.err.toStdString();
 }
 

@@ -61,7 +61,7 @@ public:
             heard.append(caption);
         last_ = caption.startsWith(QStringLiteral("正在写入")) ? value : -1;
     }
-    bool stopAsked() override { return last_ == stopBefore; }
+    bool stopAsked() override { return stopBefore >= 0 && last_ == stopBefore; }
     void badChecksum() override { heard.append("crc"); }
     void conclude(const Report &report) override
     {

@@ -127,8 +127,9 @@ void BindingWindow::checkOnHost()
     if (!read.complete())
         return;
     const WalkCheck check = checkWalk(report_, deviceImage(images_, ImageKind::Host));
-    markMismatches(check);
     const QString text = walktexts::checkResult(report_, check);
+    takeLateBindings(report_, check); // the record, its export included, takes the host's codes
+    markMismatches(check);
     instruction->setText(walktexts::summary(report_) + QStringLiteral("\n\n") + text);
     const QString title = tr("读取核对");
     check.passed() ? road_.boxes().plain(text, title) : road_.boxes().error(text, title);

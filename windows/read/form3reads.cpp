@@ -90,6 +90,7 @@ void form3::concludeRead(const ReadReport &report)
     switch (report.ending) {
     case BlockReadEnding::NoReply:
     case BlockReadEnding::WrongLength:
+    case BlockReadEnding::Stopped:
         return endRead(text);
     case BlockReadEnding::Failed:
         return failRead(*report.read);
