@@ -6,11 +6,14 @@
 
 #include "support/ptypair.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace veluna::test {
 
@@ -40,6 +43,7 @@ public:
     PtyPair terminal;
     QProcess process;
     QString err;
+    std::vector<std::pair<QString, QString>> variables; // set over the environment
 
     void start(const QString &com1, const QStringList &arguments, bool onTheTerminal)
     {
@@ -47,6 +51,8 @@ public:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.insert(QStringLiteral("VELUNA_COM1"), com1);
         environment.insert(QStringLiteral("VELUNA_SECOND_MS"), QString::number(kCliSecondMs));
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
         process.setProcessEnvironment(environment);
         if (onTheTerminal) {
             const QByteArray device = terminal.devicePath().toLocal8Bit();
@@ -83,5 +89,19 @@ public:
         return {process.exitCode(), process.readAllStandardOutput()};
     }
 };
+
+
+// Waits until `folder` holds a port's lock file; its path, empty when none
+// came within the guard.
+inline QString awaitedLock(const QString &folder, int guardMs = 5000)
+{
+    for (int waited = 0; waited < guardMs; waited += 25) {
+        const QStringList files = QDir(folder).entryList({QStringLiteral("veluna-dev-*.lock")}, QDir::Files);
+        if (!files.isEmpty())
+            return QDir(folder).filePath(files.first());
+        QThread::msleep(25);
+    }
+    return {};
+}
 
 } // namespace veluna::test

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace veluna::test {
@@ -20,19 +19,12 @@ struct TwoNames {
     bool firstByLink; // the first program names the link, the second the device
 };
 
-class CliPortLock : public ::testing::TestWithParam<TwoNames> {};
-
-// Waits until the folder holds a lock file; its path, empty when none came.
-QString awaitedLock(const QString &folder)
+void PrintTo(const TwoNames &names, std::ostream *os)
 {
-    for (int look = 0; look < 200; ++look) {
-        const QStringList files = QDir(folder).entryList({QStringLiteral("veluna-dev-*.lock")}, QDir::Files);
-        if (!files.isEmpty())
-            return QDir(folder).filePath(files.first());
-        QThread::msleep(25);
-    }
-    return {};
+    *os << names.name;
 }
+
+class CliPortLock : public ::testing::TestWithParam<TwoNames> {};
 
 TEST_P(CliPortLock, TheSecondOpenerOfOneDeviceIsRefusedByEitherName)
 {

@@ -95,5 +95,24 @@ TEST_F(CliTableWalkProgram, AnOperatorRetriesASilentCallerAndStopsWithCtrlC)
         << out.toStdString() << walk.err.toStdString();
 }
 
+// A caller pressed just after the wait (the host takes the binding then,
+// the row says 未响应): the read back of --check names it with the code
+// the host holds, the record takes that code, the summary counts it.
+TEST_F(CliTableWalkProgram, ACallerPressedAfterTheWaitIsNamedByTheReadBack)
+{
+    // The binding's wait is 3 periods of the shortest second: 1.5 s.
+    HostProgram host(link, {"--key-delay", "2000"});
+    CliAtATerminal walk;
+    walk.start(link, {"table", "import", list("餐桌号,传呼号1\r\n21,3\r\n"), "--yes", "--no-pause", "--csv", "--check"}, false);
+    const auto [status, record] = walk.finish(kWalkGuardMs);
+    EXPECT_EQ(status, 0) << walk.err.toStdString();
+    EXPECT_TRUE(walk.err.contains("餐桌号 21，传呼号 3：未响应\n")) << walk.err.toStdString();
+    EXPECT_TRUE(walk.err.contains("读取核对：1 个没有听到回复的餐桌在主机中已绑定（呼叫器在等待结束后才按下），已记下主机中的特征码：\n"
+                                  "第 2 行（餐桌号 21）：特征码 A1 B2 C3\n"))
+        << walk.err.toStdString();
+    EXPECT_TRUE(walk.err.contains("其中没有听到回复、读取核对时在主机中找到的：1 个\n")) << walk.err.toStdString();
+    EXPECT_TRUE(record.endsWith("\r\n21,A1 B2 C3,3,无,无\r\n")) << record.toStdString();
+}
+
 } // namespace
 } // namespace veluna::test

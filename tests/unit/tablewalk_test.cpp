@@ -28,6 +28,7 @@ using namespace memmap;
 class ScriptedWalkSide : public WalkSide {
 public:
     bool portOpens = true;
+    bool opensLast = false; // the port after the question, as the terminal opens it
     bool answer = true;
     bool replaceAnswer = false; // what the operator makes of the replace choice
     std::deque<WalkWord> words;
@@ -36,6 +37,7 @@ public:
     std::optional<WalkReport> concluded;
 
     explicit ScriptedWalkSide(SerialLink &link) : link_(link) {}
+    bool portLast() const override { return opensLast; }
     bool openPort() override
     {
         heard.append("open");
@@ -251,17 +253,21 @@ TEST_F(WalkOnTheModel, NothingIsSentBeforeTheListThePortAndTheQuestionAllowIt)
         bool answer;
         WalkEnd end;
         QStringList heard;
+        bool opensLast = false;
     } cases[] = {
         {"a bad row", "餐桌号,传呼号1\n1,1\n0,2\n", true, true, WalkEnd::Refused, {"conclude"}},
         {"a pager list", "传呼号,地址码\n1,1234567\n", true, true, WalkEnd::Refused, {"conclude"}},
         {"the port stays closed", kThreeTables, false, true, WalkEnd::PortClosed, {"open", "conclude"}},
         {"the question answered No", kThreeTables, true, false, WalkEnd::Cancelled, {"open", "ask 导入餐桌呼叫器", "conclude"}},
+        {"port last: answered No", kThreeTables, true, false, WalkEnd::Cancelled, {"ask 导入餐桌呼叫器", "conclude"}, true},
+        {"port last: stays closed", kThreeTables, false, true, WalkEnd::PortClosed, {"ask 导入餐桌呼叫器", "open", "conclude"}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedWalkSide side(link);
         side.portOpens = c.portOpens;
         side.answer = c.answer;
+        side.opensLast = c.opensLast;
         const WalkReport report = walkTables(link, list(c.file), {}, side);
         EXPECT_EQ(report.end, c.end);
         EXPECT_FALSE(report.walked());
@@ -313,6 +319,55 @@ TEST_F(WalkOnTheModel, TheCheckNamesEachRowTheHostDoesNotHoldAsBound)
         EXPECT_EQ(walktexts::checkResult(report, check),
                   QStringLiteral("读取核对：2 个已绑定的呼叫器中有 1 个与主机不一致：\n") + QString::fromUtf8(c.line));
     }
+}
+
+// A caller pressed after the wait: the host took the binding, the row
+// says 未响应. The read back names it with the host's code, and the
+// record takes that code; a binding the walk's own rows account for, or
+// one with other pagers, is not it.
+TEST_F(WalkOnTheModel, TheCheckNamesALateBindingWithTheHostsCode)
+{
+    silentBindings = {2};
+    ScriptedWalkSide side(link);
+    side.words = {WalkWord::Go, WalkWord::Go, WalkWord::Skip, WalkWord::Go};
+    const WalkReport report = walkTables(link, list(kThreeTables), {}, side);
+    ASSERT_EQ(statesOf(report), "BNB");
+    const auto withRecord = [&](const char *bytes) {
+        QByteArray host = device.host;
+        const int count = std::uint8_t(host[host::kTableCount]);
+        host.replace(host::tableRecord(count), 8, QByteArray(bytes, 8));
+        host[host::kTableCount] = char(count + 1);
+        return host;
+    };
+    const struct {
+        const char *what;
+        QByteArray host;
+        std::vector<LateBinding> late;
+    } cases[] = {
+        {"pressed after the wait", withRecord("\x0D\x0E\x0F\x00\x02\x15\x16\xFF"), {{1, {0x0D, 0x0E, 0x0F}}}},
+        {"table 2 with other pagers", withRecord("\x0D\x0E\x0F\x00\x02\x15\x17\xFF"), {}},
+        {"a code a bound row has", withRecord("\xA1\xB2\xC3\x00\x02\x15\x16\xFF"), {}},
+        {"nothing more on the host", device.host, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const WalkCheck check = checkWalk(report, c.host);
+        EXPECT_EQ(check.late, c.late);
+        EXPECT_TRUE(check.passed());
+        WalkReport taken = report;
+        takeLateBindings(taken, check);
+        EXPECT_EQ(statesOf(taken), c.late.empty() ? "BNB" : "BBB");
+    }
+    const WalkCheck check = checkWalk(report, cases[0].host);
+    EXPECT_EQ(walktexts::checkResult(report, check),
+              "读取核对：2 个已绑定的呼叫器都在主机中，餐桌号和传呼号一致。\n"
+              "读取核对：1 个没有听到回复的餐桌在主机中已绑定（呼叫器在等待结束后才按下），已记下主机中的特征码：\n"
+              "第 3 行（餐桌号 2）：特征码 0D 0E 0F");
+    WalkReport taken = report;
+    takeLateBindings(taken, check);
+    EXPECT_EQ(walktexts::rowLine(taken.rows[1]), "第 3 行：餐桌号 2，传呼号 21、22：已绑定 0D 0E 0F（没有听到回复，读取核对时在主机中找到）");
+    EXPECT_TRUE(walktexts::summary(taken).endsWith("\n其中没有听到回复、读取核对时在主机中找到的：1 个"));
+    EXPECT_TRUE(exportedWalk(taken).bytes.contains("\r\n2,0D 0E 0F,21,22,无\r\n"));
 }
 
 } // namespace
