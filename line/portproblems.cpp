@@ -73,8 +73,9 @@ QString busyText(const QString &label, const LockHolder &holder)
     const QString text = QCoreApplication::translate("veluna", "%1: 端口已被其它程序占用：%2").arg(label, holder.device);
     if (holder.pid == 0)
         return text;
-    const QString program = holder.program.isEmpty() ? QString() : QStringLiteral("，") + holder.program;
-    return text + QCoreApplication::translate("veluna", "（进程 %1%2）").arg(holder.pid).arg(program);
+    if (holder.program.isEmpty())
+        return text + QCoreApplication::translate("veluna", "（进程 %1）").arg(holder.pid);
+    return text + QCoreApplication::translate("veluna", "（进程 %1，%2）").arg(holder.pid).arg(holder.program);
 }
 
 QString lineFailureText(const QString &label, const LineFailure &failure)

@@ -2027,6 +2027,46 @@ Nothing was written.</translation>
         <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>
         <translation>Delete each table&apos;s bindings in the host before binding it</translation>
     </message>
+    <message>
+        <source>读取核对：已停止，没有核对。</source>
+        <translation>Read back check: stopped, nothing checked.</translation>
+    </message>
+    <message>
+        <source>已取消，没有发送</source>
+        <translation>Cancelled, nothing sent</translation>
+    </message>
+    <message>
+        <source>读取已停止，没有读完，读到的内容没有保留。</source>
+        <translation>Read stopped before its end; what was read is not kept.</translation>
+    </message>
+    <message>
+        <source>%1 %2（没有听到回复，读取核对时在主机中找到）</source>
+        <translation>%1 %2 (no reply heard; found in the host by the read back check)</translation>
+    </message>
+    <message>
+        <source>其中没有听到回复、读取核对时在主机中找到的：%1 个</source>
+        <translation>Of these, with no reply heard and found in the host by the read back check: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行（餐桌号 %2）：特征码 %3</source>
+        <translation>Row %1 (table %2): caller code %3</translation>
+    </message>
+    <message>
+        <source>读取核对：%1 个没有听到回复的餐桌在主机中已绑定（呼叫器在等待结束后才按下），已记下主机中的特征码：</source>
+        <translation>Read back check: %1 tables with no reply heard are bound in the host (the caller was pressed after the wait); the host&apos;s caller codes are recorded:</translation>
+    </message>
+    <message>
+        <source>%1: 端口已被其它程序占用：%2</source>
+        <translation>%1: the port is in use by another program: %2</translation>
+    </message>
+    <message>
+        <source>（进程 %1）</source>
+        <translation> (process %1)</translation>
+    </message>
+    <message>
+        <source>（进程 %1，%2）</source>
+        <translation> (process %1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>
