@@ -5,6 +5,8 @@
 #include "filearguments.h"
 #include "seriesrun.h"
 #include "stopsignal.h"
+#include "terminalwalkside.h"
+#include "walkrecord.h"
 
 #include "core/lists/sitelisttexts.h"
 #include "core/series/readseries.h"
@@ -18,7 +20,6 @@
 #include <istream>
 #include <memory>
 #include <ostream>
-#include <span>
 #include <string>
 
 namespace veluna::cli {
@@ -34,167 +35,6 @@ struct WalkArguments {
     bool noPause = false;
     bool csv = false;
     bool check = false;
-};
-
-// The keys of the operator's word, typed before Enter; Enter alone goes on.
-struct WordKey {
-    const char *key;
-    WalkWord word;
-};
-constexpr WordKey kWordKeys[] = {{"", WalkWord::Go}, {"r", WalkWord::Go}, {"s", WalkWord::Skip}, {"q", WalkWord::Stop}};
-
-std::optional<WalkWord> wordOfKey(const std::string &typed)
-{
-    const QString key = QString::fromStdString(typed).trimmed().toLower();
-    for (const WordKey &word : kWordKeys)
-        if (key == QLatin1String(word.key))
-            return word.word;
-    return std::nullopt;
-}
-
-bool triedInVain(const WalkRow &row)
-{
-    return row.state == WalkRowState::NoReply || row.state == WalkRowState::Failed;
-}
-
-// The walk's record on standard output, row by row as each row ends (the
-// next row becomes current, or the walk ends), each line flushed: text
-// lines, or CSV in the table list's form under its heading. A row without
-// a reply waits for the read back when one follows, which may find its
-// binding on the host.
-class WalkRecord {
-public:
-    WalkRecord(const Terminal &terminal, const WalkArguments &given) : terminal_(terminal), given_(given) {}
-
-    void start(const WalkReport &walk)
-    {
-        printed_.assign(walk.rows.size(), false);
-        if (given_.csv)
-            write(heading());
-    }
-    // The rows before `row` that ended.
-    void before(const WalkReport &walk, std::size_t row)
-    {
-        for (std::size_t index = 0; index < row && index < printed_.size(); ++index)
-            if (!printed_[index] && !(given_.check && walk.rows[index].state == WalkRowState::NoReply))
-                print(walk, index);
-    }
-    // Every row not printed yet, in order.
-    void rest(const WalkReport &walk)
-    {
-        for (std::size_t index = 0; index < printed_.size(); ++index)
-            if (!printed_[index])
-                print(walk, index);
-    }
-
-private:
-    static QByteArray heading() { return sitelist::exportTableRecords({}).bytes; }
-    void print(const WalkReport &walk, std::size_t row)
-    {
-        printed_[row] = true;
-        if (!given_.csv)
-            return terminal_.result(walktexts::rowLine(walk.rows[row]));
-        const std::vector<sitelist::TableRecord> records = walkRecords(walk);
-        write(sitelist::exportTableRecords(std::span(records).subspan(row, 1)).bytes.sliced(heading().size()));
-    }
-    void write(const QByteArray &bytes)
-    {
-        terminal_.out.write(bytes.constData(), bytes.size());
-        terminal_.out.flush();
-    }
-
-    const Terminal &terminal_;
-    const WalkArguments &given_;
-    std::vector<bool> printed_;
-};
-
-// The terminal's side of the walk: the series' port and question, each
-// row announced, the word read from the terminal (or, with --no-pause,
-// none: a row is tried once), the notice's words during each wait.
-class TerminalWalkSide : public WalkSide {
-public:
-    TerminalWalkSide(Environment &environment, const PortChoice &port, const WalkArguments &given)
-        : series(environment, port, given.yes), record(environment.terminal, given), terminal_(environment.terminal),
-          given_(given)
-    {
-    }
-
-    bool openPort() override { return series.openPort(); }
-    bool portLast() const override { return true; }
-    bool ask(const Question &question) override { return series.ask(question); }
-    bool askToWalk(const Question &question, bool &replace) override
-    {
-        terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
-                              .arg(translated(walktexts::kReplaceChoice),
-                                   replace ? QCoreApplication::translate("veluna", "是（--replace）")
-                                           : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
-        return series.ask(question);
-    }
-    void begin(int, const QString &) override {}
-    void progress(int, const QString &) override {}
-    bool stopAsked() override { return StopSignals::asked(); }
-
-    void badChecksum() override { series.badChecksum(); }
-
-    WalkWord awaitWord(const WalkReport &walk, std::size_t row) override
-    {
-        if (!started_)
-            record.start(walk);
-        started_ = true;
-        record.before(walk, row); // the rows before it have ended
-        const WalkRow &current = walk.rows[row];
-        const bool again = triedInVain(current);
-        if (!again)
-            terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
-                                  .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
-        if (given_.noPause)
-            return lastWord_ = again ? WalkWord::Skip : WalkWord::Go;
-        const QString prompt =
-            again ? QCoreApplication::translate("veluna", "回车或r再试一次，s跳过此行，q停止：")
-                  : walktexts::goToTable(current.listed.table)
-                        + QCoreApplication::translate("veluna", "（s回车跳过此行，q回车停止）：");
-        for (;;) {
-            terminal_.err << prompt.toStdString() << std::flush;
-            std::string typed;
-            if (!readLine(terminal_, typed) || StopSignals::asked()) {
-                // Ctrl-D, or Ctrl-C: what follows starts a line.
-                terminal_.in.clear();
-                terminal_.err << '\n' << std::flush;
-                return WalkWord::Stop;
-            }
-            if (const auto word = wordOfKey(typed))
-                return lastWord_ = *word;
-        }
-    }
-
-    void rowDone(const WalkReport &walk, std::size_t row) override
-    {
-        const WalkRow &done = walk.rows[row];
-        // A row passed over after a try keeps what its try came to, told already.
-        if (lastWord_ == WalkWord::Skip && done.state != WalkRowState::Skipped)
-            return;
-        terminal_.message(QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
-    }
-    void showNotice() override
-    {
-        terminal_.message(notices::noticeLines(translated(notices::kServiceKeyText)).join(QLatin1Char(' ')));
-    }
-    void conclude(const WalkReport &walk) override
-    {
-        series.finish();
-        if (!started_ && walk.walked())
-            record.start(walk);
-        started_ = walk.walked();
-    }
-
-    TerminalSeries series;
-    WalkRecord record;
-
-private:
-    const Terminal &terminal_;
-    const WalkArguments &given_;
-    WalkWord lastWord_ = WalkWord::Go;
-    bool started_ = false;
 };
 
 // The host read after the walk, on the walk's line.
@@ -264,14 +104,16 @@ int walkList(Environment &environment, const PortChoice &port, const WalkArgumen
                              "veluna", "每一行都要在终端上按回车，但没有可回答的终端；什么也没有发送（--no-pause可不等按键）"));
         return kBadInput;
     }
-    TerminalWalkSide side(environment, port, given);
-    WalkReport report = walkTableList(side.series.link, std::move(list), path, {.replace = given.replace}, side);
+    TerminalSeries series(environment, port, given.yes);
+    WalkRecord record(terminal, given.csv, given.check);
+    TerminalWalkSide side(series, given.noPause, &record);
+    WalkReport report = walkTableList(series.link, std::move(list), path, {.replace = given.replace}, side);
     switch (report.end) {
     case WalkEnd::Refused:
         printRefusal(terminal, report);
         return kBadInput;
     case WalkEnd::PortClosed:
-        return side.series.portFailed() ? kPortUnavailable : kNotConfirmed;
+        return series.portFailed() ? kPortUnavailable : kNotConfirmed;
     case WalkEnd::Cancelled:
         return kBadInput;
     case WalkEnd::Finished:
@@ -284,9 +126,9 @@ int walkList(Environment &environment, const PortChoice &port, const WalkArgumen
         terminal.message(report.endText);
     // The record so far, the rest of it after the read back, then the
     // summary and the check (on standard error under --csv).
-    side.record.before(report, report.rows.size());
-    const std::optional<CheckDone> check = given.check ? std::optional(checkOnTheHost(side.series, report)) : std::nullopt;
-    side.record.rest(report);
+    record.before(report, report.rows.size());
+    const std::optional<CheckDone> check = given.check ? std::optional(checkOnTheHost(series, report)) : std::nullopt;
+    record.rest(report);
     const auto tell = [&](const QString &text) { given.csv ? terminal.message(text) : terminal.result(text); };
     tell(walktexts::summary(report));
     if (check)

@@ -1,8 +1,9 @@
 #pragma once
-// veluna-cli and the simulator as their own programs, for tests that need
-// a terminal: the simulator on a link of the test's own, and veluna-cli
-// with its standard input on a terminal the test types on (or none).
+// veluna-cli as its own program for tests that need a terminal: its
+// standard input on a terminal the test types on (or none), beside the
+// simulator program (hostprogram.h).
 #include "cliprocess.h"
+#include "hostprogram.h"
 
 #include "support/ptypair.h"
 
@@ -16,25 +17,6 @@
 #include <vector>
 
 namespace veluna::test {
-
-// The simulator program on a link of the test's own.
-class HostProgram {
-public:
-    HostProgram(const QString &link, const QStringList &knobs = {})
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(VELUNA_HOSTSIM_PROGRAM), QStringList{"--link", link, "--key-delay", "0"} + knobs);
-        if (process.waitForStarted(kCliGuardMs))
-            process.waitForReadyRead(kCliGuardMs);
-    }
-    ~HostProgram()
-    {
-        process.terminate();
-        if (!process.waitForFinished(kCliGuardMs))
-            process.kill();
-    }
-    QProcess process;
-};
 
 // veluna-cli with its standard input on a terminal the test types on (or
 // none), its output and errors read as they come.

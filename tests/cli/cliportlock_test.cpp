@@ -33,7 +33,7 @@ TEST_P(CliPortLock, TheSecondOpenerOfOneDeviceIsRefusedByEitherName)
     const QString locks = program.file("locks");
     ASSERT_TRUE(QDir().mkpath(locks));
     program.variables = {{QStringLiteral("VELUNA_LOCK_DIR"), locks}};
-    HostProgram host(link);
+    HostProgram host(link, program.file("host.log"), {"--key-delay", "0"});
     const QString device = QFileInfo(link).canonicalFilePath();
     ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
     const QString firstPort = GetParam().firstByLink ? link : device;
@@ -60,6 +60,7 @@ TEST_P(CliPortLock, TheSecondOpenerOfOneDeviceIsRefusedByEitherName)
     ASSERT_TRUE(first.waitForFinished(kCliGuardMs));
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
     EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_EQ(host.heard(), QList<int>(16, 13)) << "the second sent nothing";
     // The first read the host alone: a read afterwards finds the same.
     const Ran again = program.run({"--port", secondPort, "read", "host", "-o", program.file("c.bin")});
     ASSERT_EQ(again.status, 0) << again.err.toStdString();

@@ -72,7 +72,7 @@ protected:
 TEST_P(CliStopSignal, TheSeriesStopsAtItsNextStepAndSaysWhatWasDone)
 {
     const Stop &stop = GetParam();
-    HostProgram host(link);
+    HostProgram host(link, files.file("host.log"), {"--key-delay", "0"});
     CliAtATerminal cli;
     cli.variables = {{QStringLiteral("VELUNA_LOCK_DIR"), locks}};
     cli.start(link, QStringList{"-v"} + arguments(stop.arguments), false);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 // short leaves its record so far, whatever ends it.
 TEST_F(CliStopSignal, TheWalksRecordIsWrittenRowByRow)
 {
-    HostProgram host(link);
+    HostProgram host(link, files.file("host.log"), {"--key-delay", "0"});
     CliAtATerminal cli;
     cli.variables = {{QStringLiteral("VELUNA_LOCK_DIR"), locks}};
     cli.start(link, arguments({"table", "import", "LIST", "--yes", "--no-pause", "--csv"}), false);
@@ -130,7 +130,7 @@ TEST_F(CliStopSignal, TheWalksRecordIsWrittenRowByRow)
 // taken.
 TEST_F(CliStopSignal, CtrlCAtAQuestionCancelsIt)
 {
-    HostProgram host(link);
+    HostProgram host(link, files.file("host.log"), {"--key-delay", "0"});
     CliAtATerminal cli;
     cli.variables = {{QStringLiteral("VELUNA_LOCK_DIR"), locks}};
     cli.start(link, {"host", "init"}, true);

@@ -41,7 +41,7 @@ TEST_F(CliTableWalkProgram, FortyTablesStraightThroughAndTheHostHoldsTheRecord)
     QByteArray text = "餐桌号,传呼号1,传呼号2,传呼号3\r\n";
     for (int row = 0; row < kTables; ++row)
         text += QByteArray::number(201 + row) + "," + QByteArray::number(row + 1) + ",," + QByteArray::number(199 - row) + "\r\n";
-    HostProgram host(link);
+    HostProgram host(link, program.file("host.log"), {"--key-delay", "0"});
     CliAtATerminal walk;
     walk.start(link, {"table", "import", list(text), "--yes", "--no-pause", "--csv", "--check"}, false);
     const auto [status, record] = walk.finish(kWalkGuardMs);
@@ -62,7 +62,7 @@ TEST_F(CliTableWalkProgram, AnOperatorRetriesASilentCallerAndStopsWithCtrlC)
 {
     const QString tables = list("餐桌号,传呼号1\r\n12,3\r\n13,4\r\n14,5\r\n");
     {
-        HostProgram host(link, {"--unpressed", "2"});
+        HostProgram host(link, program.file("host.log"), {"--key-delay", "0", "--unpressed", "2"});
         CliAtATerminal walk;
         walk.start(link, {"table", "import", tables, "--yes"}, true);
         ASSERT_TRUE(walk.heard("请到餐桌 12，按回车后按呼叫器的服务键（s回车跳过此行，q回车停止）：")) << walk.err.toStdString();
@@ -81,7 +81,7 @@ TEST_F(CliTableWalkProgram, AnOperatorRetriesASilentCallerAndStopsWithCtrlC)
             << out.toStdString();
     }
     // Ctrl-C while the second table's Enter is awaited: the summary still comes.
-    HostProgram host(link);
+    HostProgram host(link, program.file("host.log"), {"--key-delay", "0"});
     CliAtATerminal walk;
     walk.start(link, {"table", "import", tables, "--yes"}, true);
     ASSERT_TRUE(walk.heard("请到餐桌 12，"));
@@ -101,7 +101,7 @@ TEST_F(CliTableWalkProgram, AnOperatorRetriesASilentCallerAndStopsWithCtrlC)
 TEST_F(CliTableWalkProgram, ACallerPressedAfterTheWaitIsNamedByTheReadBack)
 {
     // The binding's wait is 3 periods of the shortest second: 1.5 s.
-    HostProgram host(link, {"--key-delay", "2000"});
+    HostProgram host(link, program.file("host.log"), {"--key-delay", "2000"});
     CliAtATerminal walk;
     walk.start(link, {"table", "import", list("餐桌号,传呼号1\r\n21,3\r\n"), "--yes", "--no-pause", "--csv", "--check"}, false);
     const auto [status, record] = walk.finish(kWalkGuardMs);
