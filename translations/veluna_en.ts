@@ -2064,8 +2064,6 @@ Nothing was written.</translation>
         <translation> (process %1)</translation>
     </message>
     <message>
-        <source>（进程 %1，%2）</source>
-        <translation> (process %1, %2)</translation>
         <source>工作簿中没有“%1”工作表</source>
         <translation>The workbook has no sheet “%1”</translation>
     </message>
@@ -2304,6 +2302,10 @@ Nothing was written.</translation>
     <message>
         <source>应用站点方案</source>
         <translation>Apply site plan</translation>
+    </message>
+    <message>
+        <source>（进程 %1，%2）</source>
+        <translation type="unfinished"> (process %1) {1，%2）?}</translation>
     </message>
 </context>
 <context>
