@@ -2305,7 +2305,7 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>（进程 %1，%2）</source>
-        <translation type="unfinished"> (process %1) {1，%2）?}</translation>
+        <translation> (process %1, %2)</translation>
     </message>
 </context>
 <context>
