@@ -261,7 +261,8 @@ TEST_F(BindingTables, EnterPressedDuringAWaitGoesNowhere)
 }
 
 // A close of the main window while a word is awaited stops the walk there;
-// no end is shown, the program is closing.
+// no end is shown, the program is closing, but its summary says what was
+// done before it closes.
 TEST_F(BindingTables, AMainWindowCloseStopsTheWalk)
 {
     BindingWalker walker(*window);
@@ -273,7 +274,8 @@ TEST_F(BindingTables, AMainWindowCloseStopsTheWalk)
     walk(kThreeTables, walker);
     EXPECT_EQ(commandsHeard(), "3");
     EXPECT_EQ(walker.ends, 0);
-    EXPECT_EQ(boxes.shown.size(), 1) << "only the question";
+    ASSERT_EQ(boxes.shown.size(), 2) << "the question and the summary";
+    EXPECT_EQ(boxes.shown[1].text, "导入餐桌呼叫器已停止，已绑定的保持不变。\n已绑定：1 个\n跳过：0 个\n未响应：0 个\n失败：0 个\n待绑定：2 个");
 }
 
 TEST_F(BindingTables, ABadListIsNamedAndNothingSent)
@@ -303,6 +305,28 @@ TEST_F(BindingTables, TheCheckNamesARowTheHostLostSinceItWasBound)
                                            "读取核对：3 个已绑定的呼叫器中有 1 个与主机不一致：\n"
                                            "第 3 行（餐桌号 13，特征码 A1 B2 C4）：主机中没有这个呼叫器"}));
     EXPECT_EQ(endStates.at(1), "已绑定 A1 B2 C4") << "the list as the walk left it, before the check";
+}
+
+// A caller pressed after the wait: the row says 未响应, and 读取核对 finds
+// its binding on the host, names it with the host's code and counts it.
+TEST_F(BindingTables, TheCheckNamesACallerPressedAfterTheWait)
+{
+    silentBindings = {2};
+    BindingWalker walker(*window);
+    int words = 0;
+    walker.onWord = [&](BindingWindow &shown, int) { ++words == 3 ? shown.skipButton->click() : shown.bindButton->click(); };
+    walker.onEnd = [&](BindingWindow &shown) {
+        hostsim::respond(device, {3, QByteArray::fromHex("00000d04ffff")}, around); // table 13's caller, late
+        shown.checkButton->click();
+        shown.closeButton->click();
+    };
+    walk(kThreeTables, walker);
+    EXPECT_EQ(endStates, QStringList({"已绑定 A1 B2 C3", "未响应", "已绑定 A1 B2 C4"}));
+    ASSERT_FALSE(boxes.shown.isEmpty());
+    EXPECT_EQ(boxes.shown.last(), ShownBox({BoxKind::Plain, "读取核对",
+                                           "读取核对：2 个已绑定的呼叫器都在主机中，餐桌号和传呼号一致。\n"
+                                           "读取核对：1 个没有听到回复的餐桌在主机中已绑定（呼叫器在等待结束后才按下），已记下主机中的特征码：\n"
+                                           "第 3 行（餐桌号 13）：特征码 A1 B2 C5"}));
 }
 
 } // namespace

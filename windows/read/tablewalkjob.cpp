@@ -30,8 +30,9 @@ void walkTableList(RowJobParts &parts, const QString &path)
     }
     window.showEnd();
     parts.view.showStatus(); // 读取核对 may have read the host
-    // Closed while it ran: the summary over the read window.
-    if (window.closedDuringWalk()) {
+    // Closed while it ran (the binding window, or the main window, whose
+    // close waits for the walk): the summary over the read window.
+    if (window.closedDuringWalk() || parts.road.closeKept()) {
         MessageBoxes &boxes = parts.boxes();
         const QString title = translated(sitelist::texts::kImportTablesTitle);
         const QString summary = walktexts::summary(report);
