@@ -166,7 +166,7 @@ TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
         EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}})) << c.what;
         EXPECT_GE(opening.elapsedMs, c.atLeastMs) << c.what;
         EXPECT_LE(opening.elapsedMs, c.windowAtMostMs) << c.what;
-        EXPECT_EQ(tool.window->Label11->text(), "串口关闭") << c.what;
+        EXPECT_EQ(tool.window->Label11->text(), c.text + QStringLiteral("：连不上服务器")) << c.what;
         ASSERT_EQ(warnings.lines().size(), 1) << c.what;
         EXPECT_TRUE(warnings.lines()[0].startsWith(c.text + QStringLiteral(": "))) << warnings.lines()[0].toStdString();
         EXPECT_TRUE(warnings.lines()[0].contains(QString::fromUtf8(c.windowReason), Qt::CaseInsensitive))

@@ -23,12 +23,18 @@ class RecordingBoxes : public MessageBoxes {
 public:
     QList<ShownBox> shown;
     QList<QWidget *> owners; // the window each box was shown over
+    QList<QString> details;  // the line under each explained error's text
     QList<bool> confirmAnswers; // taken in order; OK when the list runs out
     QList<QString> choices;     // the check box of each confirmation that had one
     QList<bool> choiceAnswers;  // a check box as left on OK, in order; as it starts when the list runs out
     std::function<void(const ShownBox &)> onShow;
 
     void error(const QString &text, const QString &title) override { record({BoxKind::Error, title, text}); }
+    void errorExplained(const QString &text, const QString &detail, const QString &title) override
+    {
+        details.append(detail);
+        record({BoxKind::Error, title, text});
+    }
     void plain(const QString &text, const QString &title) override { record({BoxKind::Plain, title, text}); }
     bool confirm(const QString &text, const QString &title) override
     {
@@ -48,6 +54,7 @@ public:
     {
         shown.clear();
         owners.clear();
+        details.clear();
         choices.clear();
     }
 

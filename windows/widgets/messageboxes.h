@@ -14,6 +14,11 @@ public:
     virtual ~MessageBoxes() = default;
     // Stop icon, one OK button.
     virtual void error(const QString &text, const QString &title = translated(kErrorTitle)) = 0;
+    // An error whose `detail` (why) stands on a line of its own under `text`.
+    virtual void errorExplained(const QString &text, const QString &detail, const QString &title = translated(kErrorTitle))
+    {
+        error(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail, title);
+    }
     // No icon, one OK button.
     virtual void plain(const QString &text, const QString &title) = 0;
     // Stop icon, OK and Cancel; true only for OK.

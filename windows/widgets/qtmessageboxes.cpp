@@ -53,21 +53,29 @@ struct Answer {
     bool checked = false; // the check box, as the operator left it
 };
 
-// Shows the box; with a `choice`, a check box reading it under the text.
+// What a box holds beside its text and title.
+struct Extras {
+    QString detail;  // a line of its own under the text
+    QString choice;  // a check box under the text
+    bool checked = false;
+};
+
+// Shows the box.
 Answer showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
-               QMessageBox::StandardButtons buttons, const QString &choice = {}, bool checked = false)
+               QMessageBox::StandardButtons buttons, const Extras &extras = {})
 {
     QWidget *over = owner ? owner->window() : QApplication::activeWindow();
     CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
+    box.setInformativeText(extras.detail);
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(translated(kOkButton));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(translated(kCancelButton));
-    if (!choice.isEmpty()) {
-        auto *check = new QCheckBox(choice);
+    if (!extras.choice.isEmpty()) {
+        auto *check = new QCheckBox(extras.choice);
         check->setObjectName(QStringLiteral("choice"));
-        check->setChecked(checked);
+        check->setChecked(extras.checked);
         box.setCheckBox(check); // the box's from here on
     }
     const int pressed = box.exec();
@@ -79,6 +87,11 @@ Answer showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, cons
 void QtMessageBoxes::error(const QString &text, const QString &title)
 {
     showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok);
+}
+
+void QtMessageBoxes::errorExplained(const QString &text, const QString &detail, const QString &title)
+{
+    showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok, {.detail = detail});
 }
 
 void QtMessageBoxes::plain(const QString &text, const QString &title)
@@ -95,7 +108,8 @@ bool QtMessageBoxes::confirm(const QString &text, const QString &title)
 bool QtMessageBoxes::confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
 {
     const Answer answer =
-        showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, choice, chosen);
+        showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel,
+                {.choice = choice, .checked = chosen});
     if (answer.pressed != QMessageBox::Ok)
         return false;
     chosen = answer.checked;
