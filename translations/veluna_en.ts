@@ -2009,19 +2009,19 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>待绑定</source>
-        <translation>to bind</translation>
+        <translation>To bind</translation>
     </message>
     <message>
         <source>已绑定</source>
-        <translation>bound</translation>
+        <translation>Bound</translation>
     </message>
     <message>
         <source>跳过</source>
-        <translation>skipped</translation>
+        <translation>Skipped</translation>
     </message>
     <message>
         <source>未响应</source>
-        <translation>no reply</translation>
+        <translation>No reply</translation>
     </message>
     <message>
         <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>

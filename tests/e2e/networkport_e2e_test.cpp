@@ -56,7 +56,7 @@ TEST_F(ThroughSer2Net, APagerWriteAHostReadAndARestore)
     ASSERT_NE(host.hostMemory(), kept);
     const QList<ShownBox> restore = boxesOf(read.Command8);
     ASSERT_EQ(restore.size(), 2);
-    EXPECT_EQ(restore[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(restore[0].kind, BoxKind::Question);
     EXPECT_EQ(restore[1].kind, BoxKind::Plain) << restore[1].text.toStdString();
     EXPECT_EQ(host.hostMemory(), kept);
 }

@@ -9,7 +9,7 @@
 
 namespace veluna::test {
 
-enum class BoxKind { Error, Plain, Confirm };
+enum class BoxKind { Error, Plain, Confirm, Question };
 
 struct ShownBox {
     BoxKind kind;
@@ -36,19 +36,15 @@ public:
         record({BoxKind::Error, title, text});
     }
     void plain(const QString &text, const QString &title) override { record({BoxKind::Plain, title, text}); }
-    bool confirm(const QString &text, const QString &title) override
-    {
-        record({BoxKind::Confirm, title, text});
-        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
-    }
+    bool confirm(const QString &text, const QString &title) override { return answer({BoxKind::Confirm, title, text}); }
     bool confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override
     {
-        choices.append(choice);
-        record({BoxKind::Confirm, title, text, choice});
-        const bool ok = confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
-        if (ok && !choiceAnswers.isEmpty())
-            chosen = choiceAnswers.takeFirst();
-        return ok;
+        return answerChoosing({BoxKind::Confirm, title, text, choice}, chosen);
+    }
+    bool question(const QString &text, const QString &title) override { return answer({BoxKind::Question, title, text}); }
+    bool questionChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override
+    {
+        return answerChoosing({BoxKind::Question, title, text, choice}, chosen);
     }
     void clear()
     {
@@ -59,6 +55,19 @@ public:
     }
 
 private:
+    bool answer(const ShownBox &box)
+    {
+        record(box);
+        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool answerChoosing(const ShownBox &box, bool &chosen)
+    {
+        choices.append(box.choice);
+        const bool ok = answer(box);
+        if (ok && !choiceAnswers.isEmpty())
+            chosen = choiceAnswers.takeFirst();
+        return ok;
+    }
     void record(const ShownBox &box)
     {
         shown.append(box);

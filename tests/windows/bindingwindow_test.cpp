@@ -108,7 +108,7 @@ TEST_F(BindingTables, EachTableIsBoundInTurnAndItsRecordExportedAndChecked)
     walk(kThreeTables, walker);
 
     ASSERT_FALSE(boxes.shown.isEmpty());
-    EXPECT_EQ(boxes.shown[0], ShownBox({BoxKind::Confirm, "导入餐桌呼叫器", kConfirmation, "绑定前先删除每个餐桌号在主机中已有的绑定"}));
+    EXPECT_EQ(boxes.shown[0], ShownBox({BoxKind::Question, "导入餐桌呼叫器", kConfirmation, "绑定前先删除每个餐桌号在主机中已有的绑定"}));
     EXPECT_EQ(walker.awaited, QList<int>({0, 1, 2}));
     EXPECT_EQ(keyed, 3);
     EXPECT_EQ(instructions, QStringList({"请到餐桌 12，按回车后按呼叫器的服务键", "请到餐桌 13，按回车后按呼叫器的服务键",

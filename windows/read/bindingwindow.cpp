@@ -90,10 +90,10 @@ class BindingWindow::Side : public WalkSide {
 public:
     explicit Side(BindingWindow &window) : window_(window) {}
     bool openPort() override { return window_.road_.openPort(); }
-    bool ask(const Question &question) override { return window_.road_.boxes().confirm(question.text, question.title); }
+    bool ask(const Question &question) override { return window_.road_.boxes().question(question.text, question.title); }
     bool askToWalk(const Question &question, bool &replace) override
     {
-        return window_.road_.boxes().confirmChoosing(walktexts::withListFound(sitelist::ListKind::Tables, question.text),
+        return window_.road_.boxes().questionChoosing(walktexts::withListFound(sitelist::ListKind::Tables, question.text),
                                                        question.title, translated(walktexts::kReplaceChoice), replace);
     }
     void begin(int maximum, const QString &caption) override { window_.begin(maximum, caption); }

@@ -1,5 +1,5 @@
 #pragma once
-// Every outcome the operator sees is one of three modal boxes.
+// Every outcome the operator sees is one of four modal boxes.
 #include "core/texts/boxtexts.h"
 #include "core/texts/language.h"
 
@@ -31,6 +31,15 @@ public:
         (void)choice;
         (void)chosen;
         return confirm(text, title);
+    }
+
+    // A question before a series of writes (an import, a restore): the
+    // question icon, OK and Cancel; true only for OK. Boxes without it ask
+    // the confirmation.
+    virtual bool question(const QString &text, const QString &title) { return confirm(text, title); }
+    virtual bool questionChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
+    {
+        return confirmChoosing(text, title, choice, chosen);
     }
 
     // The window whose command shows the boxes; they are centred over it.
