@@ -185,7 +185,7 @@ private:
     // The port went away and the link closed it.
     void showPortLost();
 
-    SerialLink &link_;
+    SerialLink &link_; // the port row's (portcontrols.cpp); the rest goes by road_
     OpenFailure openFailure_; // why the last opening failed
     MessageBoxes &boxes_;
     MemoryImages &images_;
