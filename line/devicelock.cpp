@@ -49,6 +49,13 @@ bool stillThere(int descriptor, const QByteArray &path)
 
 } // namespace
 
+QString LockHolder::name() const
+{
+    if (pid == 0)
+        return program;
+    return program.isEmpty() ? QString::number(pid) : QStringLiteral("%1 (%2)").arg(program).arg(pid);
+}
+
 QString lockFolder()
 {
     const QString given = qEnvironmentVariable("VELUNA_LOCK_DIR");

@@ -16,6 +16,8 @@ struct LockHolder {
     qint64 pid = 0;  // 0 where the lock file does not say
     QString program; // "veluna-cli"; empty where the lock file does not say
     bool operator==(const LockHolder &) const = default;
+    // "veluna-cli (4711)", the pid alone, or empty where the lock says neither.
+    QString name() const;
 };
 
 class DeviceLock {

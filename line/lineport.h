@@ -1,24 +1,20 @@
 #pragma once
 // The serial line as the exchange uses it: 9600 baud, 8 data bits, no
 // parity, 1 stop bit, raw bytes, polled (no receive events).
-#include "devicelock.h"
+#include "openproblem.h"
 #include "portname.h"
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 #include <stdexcept>
 
 namespace veluna {
 
 // A failure of the line: the port cannot be opened, or fails while open.
 struct PortError : std::runtime_error {
-    explicit PortError(const QString &reason, std::optional<LockHolder> heldBy = std::nullopt)
-        : std::runtime_error(reason.toStdString()), heldBy(std::move(heldBy))
-    {
-    }
-    // The device is held by another program (its lock says who).
-    std::optional<LockHolder> heldBy;
+    explicit PortError(const QString &reason) : std::runtime_error(reason.toStdString()), failure{.reason = reason} {}
+    explicit PortError(const OpenFailure &why) : std::runtime_error(why.reason.toStdString()), failure(why) {}
+    OpenFailure failure; // an opening's cause; Other with the reason for any other failure
 };
 
 class LinePort {

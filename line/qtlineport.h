@@ -5,6 +5,7 @@
 // the port open and idle) whatever arrives is dropped as it comes, and
 // during one the port keeps at most kHeldAtMost bytes, so a device that
 // keeps sending costs no memory however long the port stays open.
+#include "devicelock.h"
 #include "lineport.h"
 
 #include <QSerialPort>

@@ -37,10 +37,10 @@ bool SerialLink::openPort(const PortName &name)
         port_.setRts(true);
         port_.open(name);
         portopen_ = true;
-        openFailure_.reset();
-    } catch (const PortError &failure) {
+        openFailure_ = {};
+    } catch (const PortError &error) {
         portopen_ = false;
-        openFailure_ = OpenFailure{QString::fromStdString(failure.what()), failure.heldBy};
+        openFailure_ = error.failure;
     }
     return portopen_;
 }

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace veluna {
@@ -48,13 +47,6 @@ struct ExchangeResult {
     bool replyok() const { return ending == Ending::Replied; }
 };
 
-// Why the port did not open, as data: the reason logged, and who holds
-// the device when another program does.
-struct OpenFailure {
-    QString reason;
-    std::optional<LockHolder> heldBy;
-};
-
 class SerialLink {
 public:
     SerialLink(LinePort &port, Clock &clock);
@@ -62,10 +54,10 @@ public:
     // --- port ---------------------------------------------------------
     // The program holds the port open.
     bool portopen() const { return portopen_; }
-    // Raises RTS and opens the named port; false (port closed) on failure.
+    // Raises RTS and opens the named port; false (port closed) on failure,
+    // with its cause in openFailure().
     bool openPort(const PortName &name);
-    // Why the last opening failed; none once a port opened.
-    const std::optional<OpenFailure> &openFailure() const { return openFailure_; }
+    const OpenFailure &openFailure() const { return openFailure_; }
     // Releases the port and lowers RTS.
     void closePort();
     // Closes the port when it went away (the device vanished or failed)
@@ -100,7 +92,7 @@ private:
     std::function<void()> onPortLost_;
     std::chrono::nanoseconds second_ = std::chrono::seconds(1);
     bool portopen_ = false;
-    std::optional<OpenFailure> openFailure_;
+    OpenFailure openFailure_;
 };
 
 } // namespace veluna
