@@ -3,6 +3,7 @@
 #include "core/lists/sitelistexport.h"
 #include "core/series/walktexts.h"
 
+#include <algorithm>
 #include <ostream>
 #include <span>
 
@@ -30,8 +31,9 @@ void WalkRecord::start(const WalkReport &walk)
 void WalkRecord::before(const WalkReport &walk, std::size_t row)
 {
     start(walk);
+    const std::vector<std::size_t> unanswered = readBack_ ? unansweredRows(walk) : std::vector<std::size_t>{};
     for (std::size_t index = 0; index < row && index < printed_.size(); ++index)
-        if (!printed_[index] && !(readBack_ && walk.rows[index].state == WalkRowState::NoReply))
+        if (!printed_[index] && !std::ranges::binary_search(unanswered, index))
             print(walk, index);
 }
 

@@ -2,8 +2,8 @@
 // A walk's record on standard output, row by row as each row ends (the
 // next row becomes current, or the walk ends), each line flushed: text
 // lines, or CSV in the table list's form under its heading. So a walk cut
-// short leaves its record so far. With a read back to follow, a row with
-// no reply waits for it, since the read back may find its binding.
+// short leaves its record so far. With a read back to follow, a row tried
+// with no reply waits for it, since the read back may find its binding.
 #include "terminal.h"
 
 #include "core/series/tablewalk.h"

@@ -51,10 +51,8 @@ std::vector<LateBinding> lateBindings(const WalkReport &walk, QByteArrayView hos
     const int records = host::tableRecordsInUse(std::uint8_t(host[host::kTableCount]));
     constexpr int kBound = 2 + tablerec::kPagerSlots; // table high, table low, pagers
     std::vector<LateBinding> late;
-    for (std::size_t index = 0; index < walk.rows.size(); ++index) {
+    for (const std::size_t index : unansweredRows(walk)) {
         const WalkRow &row = walk.rows[index];
-        if (row.state != WalkRowState::NoReply)
-            continue;
         const QByteArrayView sent = QByteArrayView(row.listed.payload).sliced(1, kBound);
         for (int record = records - 1; record >= 0; --record) {
             const QByteArrayView held = host.sliced(host::tableRecord(record), host::kTableRecordSize);

@@ -25,8 +25,9 @@ struct WalkMismatch {
     bool operator==(const WalkMismatch &) const = default;
 };
 
-// A row with no reply heard whose table the host holds bound with the
-// row's pagers: its caller was pressed after the wait, and the host took it.
+// A row tried with no reply heard (passed over since, or not) whose table
+// the host holds bound with the row's pagers: its caller was pressed after
+// the wait, and the host took it.
 struct LateBinding {
     std::size_t row = 0;       // its index in the walk's rows
     sitelist::CallerCode code; // the code the host holds for it

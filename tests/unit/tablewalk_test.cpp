@@ -401,7 +401,7 @@ TEST_F(WalkOnTheModel, TheCheckNamesALateBindingWithTheHostsCode)
     ScriptedWalkSide side(link);
     side.words = {WalkWord::Go, WalkWord::Go, WalkWord::Skip, WalkWord::Go};
     const WalkReport report = walkTables(link, list(kThreeTables), {}, side);
-    ASSERT_EQ(statesOf(report), "BNB");
+    ASSERT_EQ(statesOf(report), "BSB");
     const auto withRecord = [&](const char *bytes) {
         QByteArray host = device.host;
         const int count = std::uint8_t(host[host::kTableCount]);
@@ -426,7 +426,7 @@ TEST_F(WalkOnTheModel, TheCheckNamesALateBindingWithTheHostsCode)
         EXPECT_TRUE(check.passed());
         WalkReport taken = report;
         takeLateBindings(taken, check);
-        EXPECT_EQ(statesOf(taken), c.late.empty() ? "BNB" : "BBB");
+        EXPECT_EQ(statesOf(taken), c.late.empty() ? "BSB" : "BBB");
     }
     const WalkCheck check = checkWalk(report, cases[0].host);
     EXPECT_EQ(walktexts::checkResult(report, check),

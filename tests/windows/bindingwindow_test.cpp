@@ -355,7 +355,7 @@ TEST_F(BindingTables, TheCheckNamesACallerPressedAfterTheWait)
         shown.closeButton->click();
     };
     walk(kThreeTables, walker);
-    EXPECT_EQ(endStates, QStringList({"已绑定 A1 B2 C3", "未响应", "已绑定 A1 B2 C4"}));
+    EXPECT_EQ(endStates, QStringList({"已绑定 A1 B2 C3", "跳过", "已绑定 A1 B2 C4"}));
     ASSERT_FALSE(boxes.shown.isEmpty());
     EXPECT_EQ(boxes.shown.last(), ShownBox({BoxKind::Plain, "读取核对",
                                            "读取核对：2 个已绑定的呼叫器都在主机中，餐桌号和传呼号一致。\n"
