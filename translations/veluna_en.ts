@@ -2029,7 +2029,7 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>读取核对：已停止，没有核对。</source>
-        <translation>Read back check: stopped, nothing checked.</translation>
+        <translation>Check: stopped, nothing checked.</translation>
     </message>
     <message>
         <source>已取消，没有发送</source>
@@ -2041,11 +2041,11 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>%1 %2（没有听到回复，读取核对时在主机中找到）</source>
-        <translation>%1 %2 (no reply heard; found in the host by the read back check)</translation>
+        <translation>%1 %2 (no reply heard; found in the host by the check)</translation>
     </message>
     <message>
         <source>其中没有听到回复、读取核对时在主机中找到的：%1 个</source>
-        <translation>Of these, with no reply heard and found in the host by the read back check: %1</translation>
+        <translation>Of these, with no reply heard and found in the host by the check: %1</translation>
     </message>
     <message>
         <source>第 %1 行（餐桌号 %2）：特征码 %3</source>
@@ -2053,7 +2053,7 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>读取核对：%1 个没有听到回复的餐桌在主机中已绑定（呼叫器在等待结束后才按下），已记下主机中的特征码：</source>
-        <translation>Read back check: %1 tables with no reply heard are bound in the host (the caller was pressed after the wait); the host&apos;s caller codes are recorded:</translation>
+        <translation>Check: %1 tables with no reply heard are bound in the host (the caller was pressed after the wait); the host&apos;s caller codes are recorded:</translation>
     </message>
     <message>
         <source>%1: 端口已被其它程序占用：%2</source>

@@ -163,5 +163,38 @@ TEST_P(BindingOnScreen, EveryWaitOfAFiveRowWalkHasItsNoticeAndItsRowOnTheScreen)
     EXPECT_EQ(port.requests.size(), kRows);
 }
 
+// 读取核对 after a walk whose second caller was pressed after the wait:
+// the summary with the check's lines naming it stays whole in the window.
+TEST_P(BindingOnScreen, TheCheckNamingALateCallerIsWholeInTheWindow)
+{
+    dialogs.path = dir.filePath("tables.csv");
+    putFile(dialogs.path, "餐桌号,传呼号1,传呼号2,传呼号3\r\n101,150,187,199\r\n102,151,187,199\r\n");
+    // The host as the read back finds it: both tables bound, the second late.
+    QByteArray host(2048, '\xFF');
+    host.replace(200, 16, QByteArray::fromHex("0A0B0C006596BBC70D0E0F006697BBC7"));
+    host[2047] = 2;
+    int bindings = 0;
+    port.onRequest = [&](const QByteArray &request) {
+        const std::uint8_t command = std::uint8_t(request[4]);
+        if (command == 13)
+            return port.arriveAfter(100ms, frame::reply(command, host.mid(128 * std::uint8_t(request[6]), 128)));
+        if (++bindings == 1)
+            port.arriveAfter(1s, frame::reply(command, QByteArray::fromHex("0A0B0C")));
+    };
+    BindingWalker walker(*reader);
+    int words = 0;
+    walker.onWord = [&](BindingWindow &window, int) { ++words == 3 ? window.skipButton->click() : window.bindButton->click(); };
+    walker.onEnd = [&](BindingWindow &window) {
+        window.checkButton->click();
+        QTest::qWait(50);
+        expectWhole(window.instruction, "check");
+        EXPECT_TRUE(window.instruction->text().contains(QStringLiteral("0D 0E 0F"))) << window.instruction->text().toStdString();
+        keepShot(grabScreen(window.frameGeometry()), "binding-check-late-" + language());
+        window.closeButton->click();
+    };
+    QTest::mouseClick(reader->Command9, Qt::LeftButton);
+    EXPECT_EQ(walker.ends, 1);
+}
+
 } // namespace
 } // namespace veluna::test
