@@ -222,7 +222,7 @@ int diffPlan(Environment &environment, const PortChoice &port, const DiffArgumen
     const plan::PlanDiff diff = plan::planDiff(read->plan, image, false);
     outcome.status = diff.same() ? kConfirmed : kNotConfirmed;
     outcome.differences = plantexts::differenceTexts(diff.comparison);
-    outcome.changed = !plan::planWrites(diff, true).steps.empty() || !diff.toWalk.empty();
+    outcome.changed = !plan::actedOn(diff).same();
     outcome.left = plantexts::rowLines(diff.toWalk);
     outcome.message = plantexts::diffHeading(read->plan.name, diff.comparison);
     if (given.json)

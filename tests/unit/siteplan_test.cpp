@@ -168,7 +168,12 @@ TEST_P(PlanWarned, ThePlanIsTakenWithAWarning)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanWarned,
-    ::testing::Values(Suspect{"PagerNotInThePagerSheet", [](PlanSheets &s) { sheetOf(s, "餐桌").rows[1][3] = "41"; }, "41"},
+    ::testing::Values(Suspect{"PagerNotInThePagerSheet",
+                              [](PlanSheets &s) {
+                                  sheetOf(s, "餐桌").rows[1][3] = "41";
+                                  sheetOf(s, "餐桌").rows[0][4] = "41";
+                              },
+                              "传呼号 41，餐桌第 2、3 行"},
                       Suspect{"TwoPagersOneAddress", [](PlanSheets &s) { sheetOf(s, "传呼机").rows[1][1] = "1234567"; },
                               "1234567"},
                       Suspect{"ACodeOnTwoRows", [](PlanSheets &s) { sheetOf(s, "餐桌").rows[1][1] = "a1b2c3"; }, "第 2、3 行"}),
