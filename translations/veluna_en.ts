@@ -2028,6 +2028,14 @@ Nothing was written.</translation>
         <translation>Delete each table&apos;s bindings in the host before binding it</translation>
     </message>
     <message>
+        <source>工作簿中没有“%1”工作表</source>
+        <translation>The workbook has no sheet “%1”</translation>
+    </message>
+    <message>
+        <source>工作簿的“%1”部分有超过 %2 个字符的文字（第 %3 行），没有读取</source>
+        <translation>Part “%1” of the workbook holds a text longer than %2 characters (line %3); it was not read</translation>
+    </message>
+    <message>
         <source>端口%1无法打开</source>
         <translation>the port %1 cannot be opened</translation>
     </message>

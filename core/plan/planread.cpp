@@ -126,23 +126,23 @@ void readSettings(ReadPlan &read, const CsvRows &rows)
 
 void readPagers(ReadPlan &read, const SheetRows &sheet)
 {
-    if (holdsNoRows(sheet, pagerColumns()))
+    if (holdsNoRows(sheet, *pagerKind().columns))
         return;
     PagerList list = pagerListOfRows(sheet.rows);
     if (!list.fileProblem.isEmpty())
         return addSheetProblem(read, Sheet::Pagers, list.fileProblem);
-    addBadRows(read, Sheet::Pagers, pagerColumns(), list.badRows, list.badRowCount);
+    addBadRows(read, Sheet::Pagers, *pagerKind().columns, list.badRows, list.badRowCount);
     read.plan.pagers = std::move(list.pagers);
 }
 
 void readTables(ReadPlan &read, const SheetRows &sheet)
 {
-    if (holdsNoRows(sheet, tableColumns()))
+    if (holdsNoRows(sheet, *tableKind().columns))
         return;
-    TableList list = tableListOfRows(sheet.rows);
+    TableList list = readKind(ListRows{.rows = sheet.rows}, tableKind(), &TableList::callers);
     if (!list.fileProblem.isEmpty())
         return addSheetProblem(read, Sheet::Tables, list.fileProblem);
-    addBadRows(read, Sheet::Tables, tableColumns(), list.badRows, list.badRowCount);
+    addBadRows(read, Sheet::Tables, *tableKind().columns, list.badRows, list.badRowCount);
     read.plan.tables = std::move(list.callers);
 }
 
