@@ -17,8 +17,9 @@ import tempfile
 import time
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
+sys.path[:0] = [os.path.join(SOURCE, "tests", "e2e"), os.path.join(SOURCE, "tests", "support")]
 import fleetsites  # noqa: E402
+import playbookrun  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(SOURCE, "build"))
 CLI = os.path.join(BUILD, "cli", "veluna-cli")
@@ -44,10 +45,7 @@ def fresh_sites(root, tag, count):
 
 def main():
     with tempfile.TemporaryDirectory(prefix="veluna-fleet-bench-") as root:
-        environment = dict(os.environ, ANSIBLE_NOCOLOR="1", ANSIBLE_HOME=os.path.join(root, "ansible"),
-                           ANSIBLE_LOCAL_TEMP=os.path.join(root, "ansible", "tmp"),
-                           ANSIBLE_CONFIG=os.path.join(root, "ansible.cfg"))
-        open(environment["ANSIBLE_CONFIG"], "w").close()
+        environment = playbookrun.ansible_environment(root)
         plans = []
         for i, image in enumerate(IMAGES):
             plans.append(os.path.join(root, "site%d.xlsx" % i))
@@ -69,14 +67,14 @@ def main():
         sites = fresh_sites(root, "site", len(IMAGES))
         inventory = os.path.join(root, "sites.yml")
         fleetsites.write_inventory(inventory, {s.name: (s.port_text, p) for s, p in zip(sites, plans)}, CLI)
-        parallel, done = timed(["ansible-playbook", "-i", inventory, PLAYBOOK], environment, root)
+        parallel, done = timed([playbookrun.ANSIBLE_PLAYBOOK, "-i", inventory, PLAYBOOK], environment, root)
         for site in sites:
             site.stop()
         recap = [line for line in done.stdout.splitlines() if " : ok=" in line]
 
         fleetsites.write_inventory(inventory, {s.name: (s.port_text, p) for s, p in zip(sites, plans)},
                                    stand_in)
-        engine, _ = timed(["ansible-playbook", "-i", inventory, PLAYBOOK], environment, root)
+        engine, _ = timed([playbookrun.ANSIBLE_PLAYBOOK, "-i", inventory, PLAYBOOK], environment, root)
 
     second = os.environ.get("VELUNA_SECOND_MS", "1000")
     print("second of the waits: %s ms" % second)

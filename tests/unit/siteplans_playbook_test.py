@@ -4,16 +4,15 @@ by ansible-playbook over a stand-in program that prints given reports."""
 
 import json
 import os
-import re
-import subprocess
 import sys
 import tempfile
 import textwrap
 import unittest
 
 PLAYBOOK = os.environ["VELUNA_PLAYBOOK"]
-ANSIBLE_PLAYBOOK = os.environ.get("VELUNA_ANSIBLE_PLAYBOOK", "ansible-playbook")
-sys.path.insert(0, os.path.join(os.path.dirname(PLAYBOOK), "library"))
+sys.path[:0] = [os.path.join(os.path.dirname(PLAYBOOK), "library"),
+                os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support")]
+import playbookrun  # noqa: E402
 import veluna_plan  # noqa: E402
 
 
@@ -93,9 +92,6 @@ STAND_IN = textwrap.dedent("""\
     sys.exit(report["status"])
     """)
 
-RECAP_ROW = re.compile(r"^(\S+)\s+:\s+ok=(\d+)\s+changed=(\d+)\s+unreachable=\d+\s+failed=(\d+)", re.M)
-
-
 class PlaybookWiringTest(unittest.TestCase):
     """Each site's reports: (apply, diff) and its inventory variables."""
 
@@ -124,19 +120,13 @@ class PlaybookWiringTest(unittest.TestCase):
         os.makedirs(os.path.dirname(self.inventory))
         with open(self.inventory, "w") as out:
             json.dump({"all": {"vars": {"veluna_cli": cli}, "hosts": hosts}}, out)
-        self.environment = dict(os.environ, ANSIBLE_NOCOLOR="1", ANSIBLE_HOME=os.path.join(root, "ansible"),
-                                ANSIBLE_LOCAL_TEMP=os.path.join(root, "ansible", "tmp"),
-                                ANSIBLE_CONFIG=os.path.join(root, "ansible.cfg"))
-        open(self.environment["ANSIBLE_CONFIG"], "w").close()
+        self.environment = playbookrun.ansible_environment(root)
 
     def tearDown(self):
         self.folder.cleanup()
 
     def play(self, *options):
-        done = subprocess.run([ANSIBLE_PLAYBOOK, "-i", self.inventory, PLAYBOOK, *options],
-                              env=self.environment, cwd=self.folder.name, capture_output=True, text=True,
-                              stdin=subprocess.DEVNULL, timeout=120)
-        return done.stdout + done.stderr
+        return playbookrun.play(self.environment, self.folder.name, self.inventory, PLAYBOOK, *options)[1]
 
     def arguments(self, name):
         with open(os.path.join(self.folder.name, name + ".port.arguments")) as kept:
@@ -144,8 +134,8 @@ class PlaybookWiringTest(unittest.TestCase):
 
     def test_apply(self):
         output = self.play()
-        recap = {m[1]: (int(m[3]), int(m[4])) for m in RECAP_ROW.finditer(output)}
-        self.assertEqual(recap, {"changed": (1, 0), "left": (0, 0), "walk": (0, 1)}, output)
+        self.assertEqual(playbookrun.recap(output, "changed", "failed"),
+                         {"changed": (1, 0), "left": (0, 0), "walk": (0, 1)}, output)
         # The rows left are named in the output of the site that keeps going.
         self.assertRegex(output, r"ok: \[left\] => \{\s+\"msg\": \[\s+\"餐桌 12", output)
         # A relative plan is the inventory's; the language is passed on.
@@ -156,8 +146,7 @@ class PlaybookWiringTest(unittest.TestCase):
 
     def test_check_mode_diffs_and_shows_the_differences(self):
         output = self.play("--check", "--diff")
-        recap = {m[1]: int(m[3]) for m in RECAP_ROW.finditer(output)}
-        self.assertEqual(recap, {"changed": 1, "left": 0, "walk": 0}, output)
+        self.assertEqual(playbookrun.recap(output, "changed"), {"changed": (1,), "left": (0,), "walk": (0,)}, output)
         self.assertIn(ONE_DIFFERENCE[0], output)
         for name in self.SITES:
             self.assertEqual([a[a.index("plan") + 1] for a in self.arguments(name)], ["diff"], name)
