@@ -70,6 +70,13 @@ class ReportMappingTest(unittest.TestCase):
         self.assertTrue(result["failed"])
         self.assertEqual(result["msg"], "veluna-cli: not found")
 
+    def test_documentation_reads_as_ansible_doc_reads_it(self):
+        import yaml
+        options = yaml.safe_load(veluna_plan.DOCUMENTATION)["options"]
+        self.assertEqual(sorted(options), ["cli", "lang", "plan", "port", "walk_required"])
+        self.assertIn("left", yaml.safe_load(veluna_plan.RETURN))
+        yaml.safe_load(veluna_plan.EXAMPLES)
+
     def test_command_lines(self):
         self.assertEqual(veluna_plan.command_line("veluna-cli", "a.xlsx", "tcp://h:1", True, "en"),
                          ["veluna-cli", "--port", "tcp://h:1", "--lang", "en", "plan", "diff", "a.xlsx", "--json"])

@@ -9,15 +9,15 @@ module: veluna_plan
 short_description: A restaurant's host unit brought to its site plan
 description:
   - Runs C(veluna-cli plan apply PLAN --yes --no-walk --json) on the control
-    node against the host unit behind O(port), and reports the site changed
+    node against the host unit behind I(port), and reports the site changed
     exactly when the host took a write.
-  - In check mode runs C(veluna-cli plan diff PLAN --json) instead: the host
+  - In check mode runs C(veluna-cli plan diff PLAN --json) instead; the host
     is read and nothing is written; the site is changed when applying would
     write something. With C(--diff) the differences are shown in the words of
     Veluna's typed display.
   - Table callers still to be bound need a key press at the table; they are
-    left and returned in RV(left), and fail the site only when
-    O(walk_required) is set.
+    left and returned in C(left), and fail the site only when
+    I(walk_required) is set.
 options:
   port:
     description: The host unit's port, C(tcp://HOST:PORT), C(rfc2217://HOST:PORT), a device path or COM1 to COM9.
