@@ -168,6 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     if (cells > sitelist::kMostCells)
         std::abort();
-    checkList(sitelist::pagerListOfRows(read.rows));
+    checkList(sitelist::readKind(sitelist::ListRows{.rows = read.rows}, sitelist::pagerKind(), &sitelist::PagerList::pagers));
     return 0;
 }
