@@ -127,6 +127,11 @@ const ListKindOf<ListedPager> &pagerKind()
     return kKind;
 }
 
+PagerList pagerListOfRows(const CsvRows &rows, const BadRowSink &sink)
+{
+    return readKind(ListRows{.rows = rows}, pagerKind(), &PagerList::pagers, sink);
+}
+
 PagerList pagerListOfBytes(QByteArrayView bytes, const BadRowSink &sink)
 {
     return readKind(listRowsOfBytes(bytes, kPagerSheet), pagerKind(), &PagerList::pagers, sink);
