@@ -2027,6 +2027,38 @@ Nothing was written.</translation>
         <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>
         <translation>Delete each table&apos;s bindings in the host before binding it</translation>
     </message>
+    <message>
+        <source>Pellora特征码</source>
+        <translation>Pellora code</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>按键%1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>按餐桌号呼叫</source>
+        <translation>Call by table number</translation>
+    </message>
+    <message>
+        <source>按传呼号呼叫</source>
+        <translation>Call by pager number</translation>
+    </message>
+    <message>
+        <source>显示间隔</source>
+        <translation>Display interval</translation>
+    </message>
+    <message>
+        <source>显示屏方式</source>
+        <translation>Display mode</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>
@@ -2361,6 +2393,21 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>写入</source>
         <translation>Write</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::RecordGrid</name>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
