@@ -20,6 +20,7 @@ packages=(
   ser2net                             # the serial device server of the network-port tests
   libreoffice-calc-nogui              # workbooks saved again by Calc (tests), and their fixtures
   python3-openpyxl                    # the workbook fixtures of another producer
+  poppler-utils                       # pdftotext: the printed site sheet read back (tests)
 )
 # Extra packages some runs ask for, e.g. "clang" for the fuzzer.
 packages+=("$@")

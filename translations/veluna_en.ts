@@ -2411,6 +2411,33 @@ Press Enter to try again, or Skip for the next table.</translation>
     </message>
 </context>
 <context>
+    <name>veluna::SiteSheet</name>
+    <message>
+        <source>站点设置表</source>
+        <translation>Site sheet</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>传呼机（%1个）</source>
+        <translation>Pagers (%1)</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器（%1个）</source>
+        <translation>Table callers (%1)</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>veluna::form3</name>
     <message>
         <source>读取</source>
