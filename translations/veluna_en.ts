@@ -2775,6 +2775,14 @@ Press Enter to try again, or Skip for the next table.</translation>
         <source>把主机内容写回主机</source>
         <translation>Write the host memory back to the host</translation>
     </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印主机内容的站点表，或保存为PDF文件</source>
+        <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
+    </message>
 </context>
 <context>
     <name>veluna::form5</name>

@@ -27,13 +27,23 @@ public:
 
     // Places the buttons, once every job was added. A button is at least
     // as wide as designed and as its caption needs; the room left is
-    // shared out between them.
+    // shared out between them. Captions too wide for one line (another
+    // language) take a second.
     void place();
+    int lineCount() const;
+    // The room a line more takes below the first (pixels at `dpi`).
+    static int lineStep(double dpi);
+    // The row `down` pixels below its designed place (a window grown taller).
+    void lower(int down);
 
 private:
+    void placeLine(const std::vector<QPushButton *> &buttons, int left, int top, int rowWidth, int height);
+
     RowJobParts parts_;
     std::vector<std::unique_ptr<RowJob>> jobs_;
     std::vector<QPushButton *> buttons_;
+    int lowered_ = 0;
+    int lines_ = 1;
 };
 
 } // namespace veluna
