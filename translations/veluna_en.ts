@@ -2180,10 +2180,6 @@ Nothing was written.</translation>
         <translation>%1 table rows are left to bind (--no-walk)</translation>
     </message>
     <message>
-        <source>餐桌第 %1 行：餐桌号 %2 的对应传呼号%3是 %4，传呼机表中没有这个传呼号</source>
-        <translation>tables row %1: pager %3 of table %2 is %4, which the pagers sheet does not hold</translation>
-    </message>
-    <message>
         <source>传呼号 %1 的地址码都是 %2</source>
         <translation>pagers %1 all have the address code %2</translation>
     </message>
@@ -2298,6 +2294,10 @@ Nothing was written.</translation>
     <message>
         <source>应用站点方案</source>
         <translation>Apply site plan</translation>
+    </message>
+    <message>
+        <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
+        <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
 </context>
 <context>

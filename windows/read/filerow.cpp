@@ -5,19 +5,25 @@
 
 #include <QPushButton>
 #include <algorithm>
+#include <span>
 
 namespace veluna {
 
 namespace {
 
-// The row below the text field, as wide as it (twips).
+// The row below the text field, as wide as it (twips); a line of it adds
+// kLineTwips to the window's height.
 constexpr int kRowLeft = 120;
 constexpr int kRowRight = 5775;
 constexpr int kRowTop = 6255;
 constexpr int kRowHeight = 375;
+constexpr int kLineTwips = 480;
 constexpr int kLeastGapPixels = 2;
-// From one line of the row to the next, where its captions need two.
-constexpr int kLineStepTwips = 435;
+
+int rowWidth(double dpi)
+{
+    return twipsToPixels(kRowRight, dpi) - twipsToPixels(kRowLeft, dpi);
+}
 
 } // namespace
 
@@ -37,62 +43,56 @@ QPushButton *FileRow::add(std::unique_ptr<RowJob> job)
     return button;
 }
 
-void FileRow::place()
+void FileRow::place(int widthTwips)
 {
     const double dpi = logicalDpiOf(&parts_.window);
-    const int rowWidth = twipsToPixels(kRowRight, dpi) - twipsToPixels(kRowLeft, dpi);
-    // The buttons on as many lines as their captions need, each line as
-    // wide as the text field.
-    std::vector<std::vector<QPushButton *>> lines(1);
-    int used = 0;
-    for (QPushButton *button : buttons_) {
-        const int needs = captionWidth(button) + (lines.back().empty() ? 0 : kLeastGapPixels);
-        if (!lines.back().empty() && used + needs > rowWidth) {
-            lines.emplace_back();
-            used = 0;
+    // Captions wider than designed may take the margin right of the text
+    // field, not more.
+    const int room = twipsToPixels(widthTwips, dpi) - twipsToPixels(kRowLeft, dpi);
+    lines_ = 0;
+    for (std::size_t first = 0; first < buttons_.size(); ++lines_) {
+        // As many buttons as their captions leave room for; one at least.
+        std::size_t end = first + 1;
+        for (int needed = captionWidth(buttons_[first]); end < buttons_.size(); ++end) {
+            needed += kLeastGapPixels + captionWidth(buttons_[end]);
+            if (needed > room)
+                break;
         }
-        used += captionWidth(button) + (lines.back().empty() ? 0 : kLeastGapPixels);
-        lines.back().push_back(button);
+        placeLine(first, end, lines_, dpi);
+        first = end;
     }
-    lines_ = int(lines.size());
-    const QRect designed = twipsRect(kRowLeft, kRowTop, 0, kRowHeight, dpi);
-    const int lineStep = twipsToPixels(kLineStepTwips, dpi);
-    for (std::size_t line = 0; line < lines.size(); ++line)
-        placeLine(lines[line], designed.left(), designed.top() + int(line) * lineStep, rowWidth, designed.height());
+    lines_ = std::max(lines_, 1);
 }
 
-int FileRow::lineCount() const
+int FileRow::heightTwips() const
 {
-    return lines_;
+    return lines_ * kLineTwips;
 }
 
-int FileRow::lineStep(double dpi)
+void FileRow::placeLine(std::size_t first, std::size_t end, int line, double dpi)
 {
-    return twipsToPixels(kLineStepTwips, dpi);
-}
-
-void FileRow::placeLine(const std::vector<QPushButton *> &buttons, int left, int top, int rowWidth, int height)
-{
-    int widths = 0;   // as wide as designed or as the caption needs
+    const std::span<QPushButton *const> buttons(buttons_.data() + first, end - first);
+    int widths = 0; // as wide as designed or as the caption needs
     int captions = 0; // as wide as the captions need
     for (const QPushButton *button : buttons) {
         widths += button->minimumWidth();
         captions += captionWidth(button);
     }
     const int count = int(buttons.size());
-    if (count == 0)
-        return;
     const int gaps = count - 1;
+    const int room = rowWidth(dpi);
     // Captions longer than designed (another language) may leave no room
     // for the designed widths: then each button is as wide as its caption,
     // and the room left is shared out among the buttons.
-    const bool designedFits = widths + gaps * kLeastGapPixels <= rowWidth;
-    const int share = designedFits ? 0 : std::max(0, rowWidth - captions - gaps * kLeastGapPixels) / count;
-    const int gap = designedFits && gaps > 0 ? std::max(kLeastGapPixels, (rowWidth - widths) / gaps) : kLeastGapPixels;
+    const bool designedFits = widths + gaps * kLeastGapPixels <= room;
+    const int share = designedFits ? 0 : std::max(0, room - captions - gaps * kLeastGapPixels) / count;
+    const int gap = designedFits && gaps > 0 ? std::max(kLeastGapPixels, (room - widths) / gaps) : kLeastGapPixels;
+    const QRect designed = twipsRect(kRowLeft, kRowTop + line * kLineTwips, 0, kRowHeight, dpi);
+    int left = designed.left();
     for (QPushButton *button : buttons) {
         if (!designedFits)
             button->setMinimumWidth(captionWidth(button) + share);
-        button->setGeometry(left, top + lowered_, button->minimumWidth(), height);
+        button->setGeometry(left, designed.top() + lowered_, button->minimumWidth(), designed.height());
         left = button->geometry().right() + 1 + gap;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The read window's row below its text field: one button a job, in the
-// order they were added, as wide together as the text field.
+// order they were added, as wide together as the text field. A button
+// whose caption would reach past the window goes on a further line below.
 #include "rowjob.h"
 
 #include <memory>
@@ -25,25 +26,24 @@ public:
     template <typename Job> QPushButton *add() { return add(std::make_unique<Job>(parts_)); }
     QPushButton *add(std::unique_ptr<RowJob> job);
 
-    // Places the buttons, once every job was added. A button is at least
-    // as wide as designed and as its caption needs; the room left is
-    // shared out between them. Captions too wide for one line (another
-    // language) take a second.
-    void place();
-    int lineCount() const;
-    // The room a line more takes below the first (pixels at `dpi`).
-    static int lineStep(double dpi);
+    // Places the buttons in a window `widthTwips` wide inside, once every
+    // job was added. A button is at least as wide as designed and as its
+    // caption needs; the room left on its line is shared out between the
+    // line's buttons.
+    void place(int widthTwips);
+    // How much the row adds to the window's height.
+    int heightTwips() const;
     // The row `down` pixels below its designed place (a window grown taller).
     void lower(int down);
 
 private:
-    void placeLine(const std::vector<QPushButton *> &buttons, int left, int top, int rowWidth, int height);
+    void placeLine(std::size_t first, std::size_t end, int line, double dpi);
 
     RowJobParts parts_;
     std::vector<std::unique_ptr<RowJob>> jobs_;
     std::vector<QPushButton *> buttons_;
-    int lowered_ = 0;
     int lines_ = 1;
+    int lowered_ = 0;
 };
 
 } // namespace veluna

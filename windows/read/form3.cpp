@@ -51,8 +51,6 @@ constexpr int kCompactHeightTwips = 2750;
 constexpr int kExpandedHeightTwips = 6800;
 constexpr int kFrameWidthTwips = 90;
 constexpr int kFrameHeightTwips = 450;
-// The row of file buttons below the text field adds to the expanded size.
-constexpr int kFileRowTwips = 480;
 
 constexpr int kHeadingTopTwips = 2400;
 
@@ -203,7 +201,7 @@ void form3::buildFileRow()
     Command10 = fileRow_->add<ExportListJob>();
     Command8 = fileRow_->add<RestoreJob>();
     Command12 = fileRow_->add<PrintSheetJob>();
-    fileRow_->place();
+    fileRow_->place(kWidthTwips - kFrameWidthTwips);
 }
 
 void form3::setFileDialogs(FileDialogs &dialogs)
@@ -242,12 +240,9 @@ void form3::placeHeadings()
 
 QSize form3::sizeOf(bool expanded) const
 {
-    const int height = expanded ? kExpandedHeightTwips + kFileRowTwips : kCompactHeightTwips;
-    QSize size = twipsSize(kWidthTwips - kFrameWidthTwips, height - kFrameHeightTwips, logicalDpiOf(this));
-    // A file row whose captions take more lines (another language) adds them.
-    if (expanded && fileRow_)
-        size.rheight() += (fileRow_->lineCount() - 1) * FileRow::lineStep(logicalDpiOf(this));
-    return size;
+    // The file row below the text field adds to the expanded size.
+    const int height = expanded ? kExpandedHeightTwips + fileRow_->heightTwips() : kCompactHeightTwips;
+    return twipsSize(kWidthTwips - kFrameWidthTwips, height - kFrameHeightTwips, logicalDpiOf(this));
 }
 
 // Grown while a command runs, the window is on the screen at its new size
