@@ -2060,8 +2060,36 @@ Nothing was written.</translation>
         <translation>%1: the port is in use by another program: %2</translation>
     </message>
     <message>
-        <source>（进程 %1）</source>
-        <translation> (process %1)</translation>
+        <source>Pellora特征码</source>
+        <translation>Pellora code</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>按键%1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>按餐桌号呼叫</source>
+        <translation>Call by table number</translation>
+    </message>
+    <message>
+        <source>按传呼号呼叫</source>
+        <translation>Call by pager number</translation>
+    </message>
+    <message>
+        <source>显示间隔</source>
+        <translation>Display interval</translation>
+    </message>
+    <message>
+        <source>显示屏方式</source>
+        <translation>Display mode</translation>
     </message>
     <message>
         <source>工作簿中没有“%1”工作表</source>
@@ -2184,10 +2212,6 @@ Nothing was written.</translation>
         <translation>%1 table rows are left to bind (--no-walk)</translation>
     </message>
     <message>
-        <source>餐桌第 %1 行：餐桌号 %2 的对应传呼号%3是 %4，传呼机表中没有这个传呼号</source>
-        <translation>tables row %1: pager %3 of table %2 is %4, which the pagers sheet does not hold</translation>
-    </message>
-    <message>
         <source>传呼号 %1 的地址码都是 %2</source>
         <translation>pagers %1 all have the address code %2</translation>
     </message>
@@ -2306,6 +2330,14 @@ Nothing was written.</translation>
     <message>
         <source>（进程 %1，%2）</source>
         <translation> (process %1, %2)</translation>
+    </message>
+    <message>
+        <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
+        <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
+    </message>
+    <message>
+        <source>（进程 %1）</source>
+        <translation> (process %1)</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2676,48 @@ Press Enter to try again, or Skip for the next table.</translation>
     </message>
 </context>
 <context>
+    <name>veluna::RecordGrid</name>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::SiteSheet</name>
+    <message>
+        <source>站点设置表</source>
+        <translation>Site sheet</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>传呼机（%1个）</source>
+        <translation>Pagers (%1)</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器（%1个）</source>
+        <translation>Table callers (%1)</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>veluna::form3</name>
     <message>
         <source>读取</source>
@@ -2740,6 +2814,14 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>把主机内容写回主机</source>
         <translation>Write the host memory back to the host</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印主机内容的站点表，或保存为PDF文件</source>
+        <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
     </message>
 </context>
 <context>
