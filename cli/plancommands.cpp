@@ -314,7 +314,7 @@ int applyPlan(Environment &environment, const PortChoice &port, const ApplyArgum
     if (!terminal.inputIsTerminal && !given.yes)
         return refused(terminal, given.json, outcome, kBadInput,
                        QStringLiteral("veluna-cli: ")
-                           + QCoreApplication::translate("veluna", "没有可回答的终端，什么也没有发送（--yes可不询问）"));
+                           + QCoreApplication::translate("veluna", "没有可回答的终端，什么也没有发送（--yes可代答）"));
     if (!terminal.inputIsTerminal && !given.noWalk && !given.noPause)
         return refused(terminal, given.json, outcome, kBadInput,
                        QStringLiteral("veluna-cli: ")

@@ -2080,10 +2080,6 @@ Nothing was written.</translation>
         <translation>Check: the host still differs from the site plan:</translation>
     </message>
     <message>
-        <source>没有可回答的终端，什么也没有发送（--yes可不询问）</source>
-        <translation>no terminal to answer on; nothing sent (--yes does without the question)</translation>
-    </message>
-    <message>
         <source>站点方案：一个工作簿（站点、传呼机、餐桌、设置）保存整个餐厅，导出、对比并应用到主机</source>
         <translation>site plan: one workbook (site, pagers, tables, settings) that keeps a whole restaurant, exported, compared and applied to the host</translation>
     </message>
