@@ -92,6 +92,7 @@ int parsedAndRun(const std::vector<std::string> &arguments, Environment &environ
         terminal.out << app.version() << '\n' << std::flush;
         return kConfirmed;
     } catch (const CLI::ParseError &error) {
+        printPlanUsageError(arguments, terminal, QString::fromStdString(reworded(error)));
         terminal.err << "veluna-cli: " << reworded(error) << '\n'
                      << QCoreApplication::translate("veluna", "加--help可看用法。").toStdString() << '\n' << std::flush;
         return kBadInput;

@@ -202,6 +202,7 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
         {{"plan", "apply", bad, "--yes", "--json"}, "有 1 个问题"},
         {{"plan", "diff", bad, "--json"}, "有 1 个问题"},
         {{"plan", "apply", plan, "--json"}, "没有可回答的终端"},
+        {{"plan", "apply", plan, "--json", "--no-such-flag"}, "--no-such-flag"}, // usage, the JSON still there
     };
     for (const Case &refusal : cases) {
         const Ran ran = cli(refusal.arguments);
