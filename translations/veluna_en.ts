@@ -642,9 +642,9 @@
         <translation>COM1 to COM8: the device each one names here, and whether it is there</translation>
     </message>
     <message>
-        <source>在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机。
+        <source>在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机，站点方案的导出、对比和应用。
 退出状态：0 主机已确认；1 主机拒绝、没有回复或回复有误，或线路故障；2 用法或输入有误（什么也没有发送）；3 端口无法打开。</source>
-        <translation>Configures the host unit of a wireless restaurant call system over one RS-232 line (9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host&apos;s and the receivers&apos; memory, the typed display and listing of an image file, the comparison of two images, the restore.
+        <translation>Configures the host unit of a wireless restaurant call system over one RS-232 line (9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host&apos;s and the receivers&apos; memory, the typed display and listing of an image file, the comparison of two images, the restore, a site plan exported, compared and applied.
 Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.</translation>
     </message>
     <message>
