@@ -2028,6 +2028,38 @@ Nothing was written.</translation>
         <translation>Delete each table&apos;s bindings in the host before binding it</translation>
     </message>
     <message>
+        <source>Pellora特征码</source>
+        <translation>Pellora code</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>按键%1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>按餐桌号呼叫</source>
+        <translation>Call by table number</translation>
+    </message>
+    <message>
+        <source>按传呼号呼叫</source>
+        <translation>Call by pager number</translation>
+    </message>
+    <message>
+        <source>显示间隔</source>
+        <translation>Display interval</translation>
+    </message>
+    <message>
+        <source>显示屏方式</source>
+        <translation>Display mode</translation>
+    </message>
+    <message>
         <source>工作簿中没有“%1”工作表</source>
         <translation>The workbook has no sheet “%1”</translation>
     </message>
@@ -2600,6 +2632,48 @@ Press Enter to try again, or Skip for the next table.</translation>
     </message>
 </context>
 <context>
+    <name>veluna::RecordGrid</name>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::SiteSheet</name>
+    <message>
+        <source>站点设置表</source>
+        <translation>Site sheet</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>传呼机（%1个）</source>
+        <translation>Pagers (%1)</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器（%1个）</source>
+        <translation>Table callers (%1)</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>veluna::form3</name>
     <message>
         <source>读取</source>
@@ -2696,6 +2770,14 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>把主机内容写回主机</source>
         <translation>Write the host memory back to the host</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印主机内容的站点表，或保存为PDF文件</source>
+        <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
     </message>
 </context>
 <context>
