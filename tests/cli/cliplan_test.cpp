@@ -86,6 +86,14 @@ protected:
         program.com1 = link;
         return program.run(arguments);
     }
+    // The site's plan with pager 3's address edited and table 14 to be bound.
+    void putPagerEditAndNewTable()
+    {
+        PlanSheets sheets = sheetsOf(siteHost());
+        sheetOf(sheets, "传呼机").rows[2][1] = "1000003";
+        sheetOf(sheets, "餐桌").rows.push_back({"14", "", "3", "无", "无"});
+        putFile(plan, planWorkbook(sheets));
+    }
 };
 
 TEST_F(PlanOnTheHost, AnUnchangedHostIsReadAndWrittenNothing)
@@ -151,10 +159,7 @@ TEST_F(PlanOnTheHost, AnEditedPlanWritesExactlyItsEditsAndWalksItsNewTable)
 TEST_F(PlanOnTheHost, NoWalkLeavesTheNewTableAndSaysSo)
 {
     HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0"});
-    PlanSheets sheets = sheetsOf(siteHost());
-    sheetOf(sheets, "传呼机").rows[2][1] = "1000003";
-    sheetOf(sheets, "餐桌").rows.push_back({"14", "", "3", "无", "无"});
-    putFile(plan, planWorkbook(sheets));
+    putPagerEditAndNewTable();
 
     const Ran applied = cli({"plan", "apply", plan, "--yes", "--no-walk", "--json"});
     EXPECT_EQ(applied.status, 1) << "a row left is not as planned";
@@ -222,10 +227,7 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
 TEST_F(PlanOnTheHost, AnInstallerAtATerminalIsAskedAndPressesEnterAtTheNewTable)
 {
     HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0"});
-    PlanSheets sheets = sheetsOf(siteHost());
-    sheetOf(sheets, "传呼机").rows[2][1] = "1000003";
-    sheetOf(sheets, "餐桌").rows.push_back({"14", "", "3", "无", "无"});
-    putFile(plan, planWorkbook(sheets));
+    putPagerEditAndNewTable();
     for (const char *answer : {"n\n", "y\n"}) {
         SCOPED_TRACE(answer);
         CliAtATerminal apply;
