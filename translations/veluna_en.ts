@@ -326,10 +326,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>写入传呼机N及其地址码（命令1）</source>
-        <translation>write pager N with its address code (command 1)</translation>
-    </message>
-    <message>
         <source>传呼号，1至40</source>
         <translation>pager number, 1 to 40</translation>
     </message>
@@ -354,14 +350,6 @@
         <translation>tone</translation>
     </message>
     <message>
-        <source>删除传呼机N（命令4）</source>
-        <translation>delete pager N (command 4)</translation>
-    </message>
-    <message>
-        <source>把按下服务键的餐桌呼叫器绑定到餐桌TABLE及其传呼机（命令3）</source>
-        <translation>bind the table caller whose service key is pressed to table TABLE and its pagers (command 3)</translation>
-    </message>
-    <message>
         <source>餐桌号，1至65535</source>
         <translation>table number, 1 to 65535</translation>
     </message>
@@ -370,24 +358,12 @@
         <translation>pagers 1 to 3 of the table, each 1 to 199</translation>
     </message>
     <message>
-        <source>删除餐桌TABLE的所有绑定（命令7）</source>
-        <translation>delete every binding of table TABLE (command 7)</translation>
-    </message>
-    <message>
-        <source>把接收器的频率设为F MHz（命令10）</source>
-        <translation>set the receivers&apos; frequency to F MHz (command 10)</translation>
-    </message>
-    <message>
         <source>频率，MHz</source>
         <translation>frequency, MHz</translation>
     </message>
     <message>
         <source>只设此号码的接收器，1至80</source>
         <translation>only the receiver of this number, 1 to 80</translation>
-    </message>
-    <message>
-        <source>把线路上接收器的号码设为N（命令2）</source>
-        <translation>set the number of the receiver on the line to N (command 2)</translation>
     </message>
     <message>
         <source>接收器号码，1至80</source>
@@ -404,10 +380,6 @@
     <message>
         <source>不询问直接清除</source>
         <translation>erase without asking</translation>
-    </message>
-    <message>
-        <source>把发射机频率设为MHZ（命令11）</source>
-        <translation>set the transmitter frequency to MHZ (command 11)</translation>
     </message>
     <message>
         <source>频率，100至500 MHz，步进12.5 kHz</source>
@@ -427,7 +399,7 @@
     </message>
     <message>
         <source>数字（数字机）或语音（语音机）</source>
-        <translation>数字 (digital) or 语音 (voice)</translation>
+        <translation>Digital (a digital unit) or Voice (a voice unit)</translation>
     </message>
     <message>
         <source>设置显示屏的显示方式和间隔时间（命令12）</source>
@@ -435,7 +407,7 @@
     </message>
     <message>
         <source>闪烁（或数字）：闪烁显示；滚动（或语音）：滚动显示</source>
-        <translation>闪烁 (or 数字): flashing; 滚动 (or 语音): scrolling</translation>
+        <translation>Flashing (or Digital): flashing display; Scrolling (or Voice): scrolling display</translation>
     </message>
     <message>
         <source>秒数，2至30；不给时用该方式的默认值，并先提示</source>
@@ -454,16 +426,8 @@
         <translation>remove the caller whose service key is pressed from the repeater (command 7)</translation>
     </message>
     <message>
-        <source>把按下任意键加#键的催菜器登记为N号（命令17）</source>
-        <translation>register the urge-dish device whose key and # are pressed as number N (command 17)</translation>
-    </message>
-    <message>
         <source>催菜器号码，1至9</source>
         <translation>device number, 1 to 9</translation>
-    </message>
-    <message>
-        <source>删除N号催菜器（命令18）</source>
-        <translation>remove urge-dish device N (command 18)</translation>
     </message>
     <message>
         <source>语音信息机为餐桌呼叫器所说的内容（命令20）</source>
@@ -507,7 +471,7 @@
     </message>
     <message>
         <source>呼叫地点；不给时用窗口的默认值（按餐桌号为厨房，按传呼号为总台）</source>
-        <translation>calling place; without it the window&apos;s default (厨房 by table, 总台 by pager)</translation>
+        <translation>calling place; without it the window&apos;s default (Kitchen by table, Front desk by pager)</translation>
     </message>
     <message>
         <source>写入、删除和导入传呼机</source>
@@ -579,11 +543,7 @@
     </message>
     <message>
         <source>以CSV输出传呼机列表（传呼号、pagers）或餐桌呼叫器列表（餐桌号、tables），与读取窗口导出的相同</source>
-        <translation>the pager list (传呼号, pagers) or the table-caller list (餐桌号, tables) as CSV, as the read window exports it</translation>
-    </message>
-    <message>
-        <source>把同一列表写入工作簿OUT（.xlsx），与读取窗口导出的相同</source>
-        <translation>the same list written to the workbook OUT (.xlsx), as the read window exports it</translation>
+        <translation>the pager list (Pagers, pagers) or the table-caller list (Table callers, tables) as CSV, as the read window exports it</translation>
     </message>
     <message>
         <source>以JSON输出每个项目的值</source>
@@ -599,7 +559,7 @@
     </message>
     <message>
         <source>把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问</source>
-        <translation>write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window&apos;s Import… does; asks first</translation>
+        <translation>write the pagers of a CSV file or workbook (Number,Address,Model,Polarity,Rate,Tone), as the read window&apos;s Import… does; asks first</translation>
     </message>
     <message>
         <source>现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx</source>
@@ -1907,7 +1867,7 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>按餐桌呼叫器列表（餐桌号,传呼号1,传呼号2,传呼号3）逐个绑定餐桌呼叫器，如读取窗口的导入…：每行按回车后，在餐桌上按呼叫器的服务键；先询问</source>
-        <translation>bind the table callers of a table list (餐桌号,传呼号1,传呼号2,传呼号3) one by one, as the read window&apos;s 导入… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
+        <translation>bind the table callers of a table list (Table,Pager 1,Pager 2,Pager 3) one by one, as the read window&apos;s Import… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
     </message>
     <message>
         <source>餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx</source>
@@ -2026,6 +1986,411 @@ Nothing was written.</translation>
     <message>
         <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>
         <translation>Delete each table&apos;s bindings in the host before binding it</translation>
+    </message>
+    <message>
+        <source>数字标准</source>
+        <comment>pager model</comment>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>数字新型</source>
+        <comment>pager model</comment>
+        <translation>Digital new</translation>
+    </message>
+    <message>
+        <source>中文字符</source>
+        <comment>pager model</comment>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <comment>pager model</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>512</source>
+        <comment>pager rate</comment>
+        <translation>512</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <comment>pager rate</comment>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <comment>pager rate</comment>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>反</source>
+        <comment>pager polarity</comment>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>正</source>
+        <comment>pager polarity</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>音调1</source>
+        <comment>pager tone</comment>
+        <translation>Tone 1</translation>
+    </message>
+    <message>
+        <source>音调2</source>
+        <comment>pager tone</comment>
+        <translation>Tone 2</translation>
+    </message>
+    <message>
+        <source>音调3</source>
+        <comment>pager tone</comment>
+        <translation>Tone 3</translation>
+    </message>
+    <message>
+        <source>音调4</source>
+        <comment>pager tone</comment>
+        <translation>Tone 4</translation>
+    </message>
+    <message>
+        <source>314.2</source>
+        <comment>receiver frequency</comment>
+        <translation>314.2</translation>
+    </message>
+    <message>
+        <source>314.4</source>
+        <comment>receiver frequency</comment>
+        <translation>314.4</translation>
+    </message>
+    <message>
+        <source>314.6</source>
+        <comment>receiver frequency</comment>
+        <translation>314.6</translation>
+    </message>
+    <message>
+        <source>314.8</source>
+        <comment>receiver frequency</comment>
+        <translation>314.8</translation>
+    </message>
+    <message>
+        <source>315.0</source>
+        <comment>receiver frequency</comment>
+        <translation>315.0</translation>
+    </message>
+    <message>
+        <source>315.2</source>
+        <comment>receiver frequency</comment>
+        <translation>315.2</translation>
+    </message>
+    <message>
+        <source>315.4</source>
+        <comment>receiver frequency</comment>
+        <translation>315.4</translation>
+    </message>
+    <message>
+        <source>315.6</source>
+        <comment>receiver frequency</comment>
+        <translation>315.6</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <comment>message unit type</comment>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>语音</source>
+        <comment>message unit type</comment>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>闪烁</source>
+        <comment>display mode</comment>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>滚动</source>
+        <comment>display mode</comment>
+        <translation>Scrolling</translation>
+    </message>
+    <message>
+        <source>中文发音</source>
+        <comment>spoken numbers</comment>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文发音</source>
+        <comment>spoken numbers</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>号</source>
+        <comment>spoken call initiator</comment>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>桌</source>
+        <comment>spoken call initiator</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>餐桌</source>
+        <comment>spoken call initiator</comment>
+        <translation>Dining table</translation>
+    </message>
+    <message>
+        <source>厅</source>
+        <comment>spoken call initiator</comment>
+        <translation>Hall</translation>
+    </message>
+    <message>
+        <source>餐厅</source>
+        <comment>spoken call initiator</comment>
+        <translation>Dining room</translation>
+    </message>
+    <message>
+        <source>房</source>
+        <comment>spoken call initiator</comment>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>包房</source>
+        <comment>spoken call initiator</comment>
+        <translation>Private room</translation>
+    </message>
+    <message>
+        <source>床</source>
+        <comment>spoken call initiator</comment>
+        <translation>Bed</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>spoken call initiator</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <comment>spoken key phrase</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>服务</source>
+        <comment>spoken key phrase</comment>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>需要服务</source>
+        <comment>spoken key phrase</comment>
+        <translation>Service needed</translation>
+    </message>
+    <message>
+        <source>点菜</source>
+        <comment>spoken key phrase</comment>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>加水</source>
+        <comment>spoken key phrase</comment>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>酒水</source>
+        <comment>spoken key phrase</comment>
+        <translation>Drinks</translation>
+    </message>
+    <message>
+        <source>茶水</source>
+        <comment>spoken key phrase</comment>
+        <translation>Tea</translation>
+    </message>
+    <message>
+        <source>买单</source>
+        <comment>spoken key phrase</comment>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>饮料</source>
+        <comment>spoken key phrase</comment>
+        <translation>Beverages</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <comment>spoken key phrase</comment>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>紧急</source>
+        <comment>spoken key phrase</comment>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>找您</source>
+        <comment>spoken key phrase</comment>
+        <translation>Looking for you</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <comment>spoken key phrase</comment>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Drink</source>
+        <comment>spoken key phrase</comment>
+        <translation>Drink</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <comment>spoken key phrase</comment>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>Callsfor</source>
+        <comment>spoken key phrase</comment>
+        <translation>Callsfor</translation>
+    </message>
+    <message>
+        <source>厨房</source>
+        <comment>spoken calling place</comment>
+        <translation>Kitchen</translation>
+    </message>
+    <message>
+        <source>总台</source>
+        <comment>spoken calling place</comment>
+        <translation>Front desk</translation>
+    </message>
+    <message>
+        <source>服务台</source>
+        <comment>spoken calling place</comment>
+        <translation>Service desk</translation>
+    </message>
+    <message>
+        <source>找您取（去）**桌</source>
+        <comment>spoken rest of the handheld callers&apos; prompt</comment>
+        <translation>calls you to fetch (go to) table **</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <comment>argument name</comment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <comment>argument name</comment>
+        <translation>ITEM</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <comment>argument name</comment>
+        <translation>WHAT</translation>
+    </message>
+    <message>
+        <source>工作簿</source>
+        <comment>argument name</comment>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>旧内容</source>
+        <comment>argument name</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>新内容</source>
+        <comment>argument name</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <comment>argument name, one pager</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <comment>argument name, a table&apos;s pagers</comment>
+        <translation>PAGER</translation>
+    </message>
+    <message>
+        <source>地址码</source>
+        <comment>argument name</comment>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <comment>argument name</comment>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <comment>argument name, receiver frequency</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <comment>argument name, transmitter frequency</comment>
+        <translation>MHZ</translation>
+    </message>
+    <message>
+        <source>号码</source>
+        <comment>argument name</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>argument name</comment>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>方式</source>
+        <comment>argument name, display mode</comment>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>方式</source>
+        <comment>argument name, way of calling</comment>
+        <translation>WAY</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <comment>argument name</comment>
+        <translation>PLACE</translation>
+    </message>
+    <message>
+        <source>写入一个传呼机及其地址码（命令1）</source>
+        <translation>write pager N with its address code (command 1)</translation>
+    </message>
+    <message>
+        <source>删除一个传呼机（命令4）</source>
+        <translation>delete pager N (command 4)</translation>
+    </message>
+    <message>
+        <source>把按下服务键的餐桌呼叫器绑定到一张餐桌及其传呼机（命令3）</source>
+        <translation>bind the table caller whose service key is pressed to table TABLE and its pagers (command 3)</translation>
+    </message>
+    <message>
+        <source>删除一张餐桌的所有绑定（命令7）</source>
+        <translation>delete every binding of table TABLE (command 7)</translation>
+    </message>
+    <message>
+        <source>设置接收器的频率（MHz，命令10）</source>
+        <translation>set the receivers&apos; frequency to F MHz (command 10)</translation>
+    </message>
+    <message>
+        <source>设置线路上接收器的号码（命令2）</source>
+        <translation>set the number of the receiver on the line to N (command 2)</translation>
+    </message>
+    <message>
+        <source>设置发射机的频率（MHz，命令11）</source>
+        <translation>set the transmitter frequency to MHZ (command 11)</translation>
+    </message>
+    <message>
+        <source>把按下任意键加#键的催菜器登记为给定的号码（命令17）</source>
+        <translation>register the urge-dish device whose key and # are pressed as number N (command 17)</translation>
+    </message>
+    <message>
+        <source>删除一个催菜器（命令18）</source>
+        <translation>remove urge-dish device N (command 18)</translation>
+    </message>
+    <message>
+        <source>把同一列表写入工作簿（.xlsx），与读取窗口导出的相同</source>
+        <translation>the same list written to the workbook OUT (.xlsx), as the read window exports it</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ const ListColumns kColumns{.columns = kColumnNames, .required = kRequiredColumns
 // entry the write group shows when the main window opens.
 struct ListTextColumn {
     Column column;
-    std::span<const char *const> texts;
+    std::span<const codes::CodeName> texts;
     int pager::WriteFields::*field;
 };
 const std::array<ListTextColumn, 4> kLists = {{
@@ -54,8 +54,8 @@ QString utf8(const char *text)
 QString listRefusal(const ListTextColumn &list)
 {
     QStringList texts;
-    for (const char *text : list.texts)
-        texts.append(utf8(text));
+    for (const codes::CodeName &name : list.texts)
+        texts.append(utf8(name.chinese));
     const QString last = texts.takeLast();
     return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(translated(kListSeparator)), last);
 }
@@ -78,7 +78,7 @@ Checked checkRow(const CsvRow &row, const Layout &layout)
     std::optional<QString> listRefused;
     for (const ListTextColumn &list : kLists) {
         const QString &cell = cells[int(list.column)];
-        const auto found = std::ranges::find_if(list.texts, [&](const char *text) { return cell == utf8(text); });
+        const auto found = std::ranges::find_if(list.texts, [&](const codes::CodeName &name) { return cell == utf8(name.chinese); });
         if (cell.isEmpty() || found == list.texts.end()) {
             fields.*list.field = pager::kListDefaults.*list.field;
             if (!cell.isEmpty() && !listRefused)

@@ -40,7 +40,7 @@ template <typename Table> std::optional<QString> listed(const Table &table, int 
 {
     if (code < 0 || std::size_t(code) >= table.size())
         return std::nullopt;
-    return QString::fromUtf8(table[std::size_t(code)]);
+    return QString::fromUtf8(table[std::size_t(code)].chinese);
 }
 
 // One row of cells of one record, and what in it no list names.

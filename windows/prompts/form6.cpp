@@ -6,6 +6,7 @@
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/widgets.h"
 #include "common/codetables.h"
+#include "core/texts/codenames.h"
 #include "windows/widgets/listcombo.h"
 #include "windows/widgets/twips.h"
 
@@ -56,8 +57,8 @@ Form6::PlaceGroup Form6::buildGroup(const char *frame, const char *caption, int 
     made.frame = new QGroupBox(tr(caption), this);
     made.frame->setObjectName(QLatin1String(frame));
     made.frame->setGeometry(twipsRect(480, top, 4695, 975, logicalDpiOf(this)));
-    made.sentence = makeLabel(QLatin1String(label), QString::fromUtf8(codes::kPlaceSentenceRest), made.frame);
-    made.list = makeList(QLatin1String(list), textsOf(codes::kPlaces), made.frame, made.sentence);
+    made.sentence = makeLabel(QLatin1String(label), shownName(codes::kPlaceSentenceRest), made.frame);
+    made.list = makeList(QLatin1String(list), shownNames(codes::kPlaces), made.frame, made.sentence);
     made.button = makeButton(QLatin1String(button), tr("写入"), made.frame);
     prompts::placeControl(made.list, 360, 420, 1095, 300);
     prompts::placeLabel(made.sentence, 1680, 480);
