@@ -2392,6 +2392,63 @@ Nothing was written.</translation>
         <source>把同一列表写入工作簿（.xlsx），与读取窗口导出的相同</source>
         <translation>the same list written to the workbook OUT (.xlsx), as the read window exports it</translation>
     </message>
+    <message>
+        <source>用法：veluna [--lang zh|en] [--help | --version]
+经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机。
+窗口在桌面会话中打开，端口在窗口中选择。
+
+选项：
+  -h, --help     显示此帮助并退出。
+  --version      显示版本并退出。
+  --lang zh|en   界面语言：zh（中文）或en（英文）。不给时，
+                 英文的区域设置用英文，其他都用中文。
+
+环境变量：
+  VELUNA_COM&lt;n&gt;  COM&lt;n&gt;所打开的设备（串口设备或伪终端），或网络端口
+                 tcp://主机:端口；未设置时，COM&lt;n&gt;为本机第n个串口。
+
+veluna-hostsim提供一台模拟的主机。详见veluna(1)。
+</source>
+        <translation>Usage: veluna [--lang zh|en] [--help | --version]
+Configures the host unit of a wireless restaurant call system over one
+RS-232 line (9600 baud, 8N1). Opens its window in the desktop session;
+the port is chosen there.
+
+Options:
+  -h, --help     Show this help and exit.
+  --version      Show the version and exit.
+  --lang zh|en   The interface&apos;s language: zh (Chinese) or en (English).
+                 Without it, English for an English locale, otherwise
+                 Chinese.
+
+Environment:
+  VELUNA_COM&lt;n&gt;  The device that COM&lt;n&gt; opens (a serial device or a
+                 pseudo-terminal) or a network port, tcp://HOST:PORT;
+                 unset, COM&lt;n&gt; is the n-th serial port.
+
+veluna-hostsim serves a simulated host unit. See veluna(1).
+</translation>
+    </message>
+    <message>
+        <source>veluna: --lang只接受zh或en，不接受“%1”
+</source>
+        <translation>veluna: --lang takes zh or en, not &quot;%1&quot;
+</translation>
+    </message>
+    <message>
+        <source>veluna: 需要桌面会话（DISPLAY和WAYLAND_DISPLAY都未设置）；
+请在桌面中启动。veluna --help和--version在哪里都可用。
+</source>
+        <translation>veluna: needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set);
+start it from the desktop. veluna --help and --version work anywhere.
+</translation>
+    </message>
+    <message>
+        <source>veluna: 需要桌面会话；无法连接窗口系统
+</source>
+        <translation>veluna: needs a desktop session; the window system cannot be reached
+</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>

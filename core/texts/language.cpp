@@ -151,6 +151,11 @@ QString englishOf(const char *source, const char *comment)
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
+QString textIn(Language language, const char *source)
+{
+    return language == Language::English ? englishOf(source) : QString::fromUtf8(source);
+}
+
 QString translated(const char *source)
 {
     return QCoreApplication::translate(kTextContext, source);

@@ -56,6 +56,9 @@ QString translated(const char *source);
 // A text's English from the English catalogue, whatever the interface's
 // language; the source itself where the catalogue has none.
 QString englishOf(const char *source, const char *comment = nullptr);
+// A text in `language` before any translator is installed (before the
+// application exists: the command line, a missing desktop session).
+QString textIn(Language language, const char *source);
 
 // A source text that has two English texts, with the comment that tells
 // this one apart: `inline constexpr CommentedText kX = QT_TRANSLATE_NOOP3(
