@@ -66,7 +66,7 @@ int importInTheWindow(int argc, char **argv, const QString &path)
     dialogs.path = path;
     reader.show();
     reader.window->setFileDialogs(dialogs);
-    reader.window->Command9_Click();
+    reader.window->Command9->click();
     return 0;
 }
 

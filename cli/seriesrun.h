@@ -70,13 +70,13 @@ private:
     std::function<void(const Report &)> conclude_;
 };
 
-// The summary of a series of writes on standard output, and its status:
-// confirmed when every step was written.
 // A series of writes that ended before its steps sent nothing: its status
 // (3 when the port stayed closed, else 2), `refused` wording a refusal of its
 // input first. None when its steps ran.
 std::optional<int> statusBeforeSteps(WritesStage stage, const std::function<void()> &refused);
 
+// The summary of a series of writes on standard output, and its status:
+// confirmed when every step was written.
 int printSummary(const Terminal &terminal, const QString &summary, const RestoreTally &tally);
 
 } // namespace veluna::cli

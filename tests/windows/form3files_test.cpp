@@ -400,12 +400,12 @@ TEST(RestoreWithoutAHostImage, IsRefused)
     int openings = 0;
     CommandRoad road{tool.link, tool.boxes, [&] { ++openings; }};
     form3 window(road, tool.images);
-    window.Command8_Click();
+    window.Command8->click();
     EXPECT_EQ(tool.boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "还没有读取主机内容，操作无效！"}}));
     tool.boxes.clear();
     // A receiver's file opened: named as what it is.
     takeFromFile(tool.images, ImageKind::Receiver, QByteArray(256, '\x03'));
-    window.Command8_Click();
+    window.Command8->click();
     EXPECT_EQ(tool.boxes.shown, QList<ShownBox>({{BoxKind::Error, "错误", "此文件是接收机内容，不能恢复到主机！"}}));
     EXPECT_EQ(openings, 0);
     EXPECT_TRUE(tool.port.requests.isEmpty());

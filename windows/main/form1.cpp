@@ -11,7 +11,6 @@
 #include "core/commands/pagerrequest.h"
 #include "windows/widgets/listcombo.h"
 #include "windows/widgets/twips.h"
-#include "line/seriallink.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -71,8 +70,8 @@ Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidge
     Form4 = makeUrgeDishNotice(this);
     connectHandlers();
     wireFieldRules();
-    link_.setAfterSend([this] { repaint(); });
-    link_.setOnPortLost([this] { showPortLost(); });
+    road_.port().setAfterSend([this] { repaint(); });
+    road_.port().setOnPortLost([this] { showPortLost(); });
     // Once the command's box is gone and its handler has returned.
     road_.setCarryOutClose([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     Form1_Load();
@@ -80,8 +79,8 @@ Form1::Form1(SerialLink &link, MessageBoxes &boxes, MemoryImages &images, QWidge
 
 Form1::~Form1()
 {
-    link_.setAfterSend({});
-    link_.setOnPortLost({});
+    road_.port().setAfterSend({});
+    road_.port().setOnPortLost({});
 }
 
 bool Form1::keepCloseWhileRunning()
@@ -331,7 +330,7 @@ void Form1::Form1_Load()
     placeOnScreen();
     for (QLineEdit *field : {Text2, Text4, Text5, Text6, Text7, Text10, Text11, displayInterval})
         field->clear();
-    link_.setRts(false);
+    road_.port().lowerRts();
     for (QLineEdit *field : Text1)
         field->clear();
     for (QLineEdit *field : Text3)

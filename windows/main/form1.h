@@ -184,7 +184,7 @@ private:
     // The port went away and the link closed it.
     void showPortLost();
 
-    SerialLink &link_;
+    SerialLink &link_; // the port row's (portcontrols.cpp); the rest goes by road_
     MessageBoxes &boxes_;
     MemoryImages &images_;
     CommandRoad road_;

@@ -10,7 +10,6 @@
 #include "windows/prompts/form5.h"
 #include "windows/prompts/form6.h"
 #include "windows/prompts/promptplace.h"
-#include "line/seriallink.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,7 +44,7 @@ void Form1::Form1_Click()
 
 void Form1::Command9_Click()
 {
-    link_.closePort();
+    road_.port().close();
     emit endRequested();
 }
 

@@ -42,13 +42,10 @@ public:
     // Once the walk has ended: its summary and what can be done with it,
     // until the operator closes the window. At once when a close ended it.
     void showEnd();
-    // The report the walk concluded with.
-    const WalkReport &report() const { return report_; }
     // The window was closed while the walk ran.
     bool closedDuringWalk() const { return closedDuringWalk_; }
     // The row whose word the window awaits; none meanwhile.
     std::optional<std::size_t> awaitedRow() const { return awaited_; }
-    bool atEnd() const { return atEnd_; }
 
     QLabel *positionText;   // "第 3 个，共 40 个", or what a read back is doing
     QLabel *tableText;      // the current table, in large letters

@@ -1,7 +1,13 @@
 // The read window: its controls, places, sizes and load.
 #include "form3.h"
 
+#include "comparejob.h"
+#include "exportjob.h"
 #include "filedialogs.h"
+#include "filerow.h"
+#include "imagefilejobs.h"
+#include "importjob.h"
+#include "restorejob.h"
 #include "core/images/hexlisting.h"
 #include "core/series/memoryreads.h"
 #include "core/images/memoryimages.h"
@@ -76,8 +82,7 @@ void widenForEntries(QComboBox *list, int right)
 form3::form3(CommandRoad &road, MemoryImages &images, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      road_(road), link_(road.link()), boxes_(road.boxes()), images_(images),
-      systemDialogs_(std::make_unique<QtFileDialogs>()), dialogs_(systemDialogs_.get())
+      road_(road), boxes_(road.boxes()), images_(images), systemDialogs_(std::make_unique<QtFileDialogs>())
 {
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(tr("读取"));
@@ -176,6 +181,30 @@ void form3::buildWindow()
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
+// The jobs of the row, in its order from the left.
+void form3::buildFileRow()
+{
+    fileRow_ = std::make_unique<FileRow>(
+        RowJobParts{.window = *this, .road = road_, .images = images_, .view = *this, .dialogs = systemDialogs_.get()});
+    Command6 = fileRow_->add<SaveImageJob>();
+    Command7 = fileRow_->add<OpenImageJob>();
+    Command11 = fileRow_->add<CompareImageJob>();
+    Command9 = fileRow_->add<ImportListJob>();
+    Command10 = fileRow_->add<ExportListJob>();
+    Command8 = fileRow_->add<RestoreJob>();
+    fileRow_->place();
+}
+
+void form3::setFileDialogs(FileDialogs &dialogs)
+{
+    fileRow_->parts().dialogs = &dialogs;
+}
+
+void form3::setServiceKeyNotice(NoticeWindow *notice)
+{
+    fileRow_->parts().serviceKeyNotice = notice;
+}
+
 // The widest a Latin cell of the text field may be, so that its widest line
 // fits between its frame, its margins and its vertical scroll bar.
 qreal form3::widestCell() const
@@ -224,16 +253,26 @@ void form3::showHeading(display::Heading heading)
 void form3::showBox(const BoxText &box)
 {
     BoxesOver over(boxes_, this);
-    if (box.kind == BoxText::Kind::Plain)
-        boxes_.plain(box.text, box.title);
-    else
-        boxes_.error(box.text, box.title);
+    veluna::showBox(boxes_, box);
 }
 
 // CR LF line ends become the box's own line breaks.
-void form3::setText1(const QString &text)
+void form3::showText(display::Heading heading, const QString &text)
 {
+    takeSize(true);
+    showHeading(heading);
     Text1->setPlainText(text);
+}
+
+void form3::clearText()
+{
+    Text1->clear();
+    showHeading(display::Heading::None);
+}
+
+int form3::chosenItem() const
+{
+    return selectedIndex(Combo1);
 }
 
 void form3::appendText1(const QString &text)

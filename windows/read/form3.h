@@ -1,14 +1,13 @@
 #pragma once
-// The read window: fetches the host's or a receiver's memory into the
-// program's images, shows it decoded or as a hex listing.
-#include "core/series/listimport.h"
+// The read window: reads the host's or a receiver's memory into the
+// program's images and shows them, decoded item by item or as a hex
+// listing. Its file row (filerow.h) runs the jobs on files and lists.
+#include "rowjob.h"
 #include "core/series/readseries.h"
-#include "core/series/restore.h"
 #include "core/images/typeddisplay.h"
 
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -20,19 +19,15 @@ namespace veluna {
 
 class CommandRoad;
 class FileDialogs;
+class FileRow;
 class ListCombo;
 class MessageBoxes;
 class NoticeWindow;
-class SerialLink;
 struct MemoryImages;
 struct MemoryRead;
 struct BoxText;
-namespace sitelist {
-struct PagerList;
-struct TableList;
-}
 
-class form3 : public QWidget {
+class form3 : public QWidget, private ReadView {
     Q_OBJECT
 public:
     // The reads take the program's command road (its link, its boxes, its
@@ -55,13 +50,14 @@ public:
     QLabel *Label3;            // pager heading
     QLabel *Label2;            // byte-column heading of the listing
     QPlainTextEdit *Text1;     // listing or typed display
-    // A row below the text field, in the expanded size.
-    QPushButton *Command6;     // "保存…": the latest completed read to a file
-    QPushButton *Command7;     // "打开…": a file taken as if just read
-    QPushButton *Command11;    // "对比…": a file compared with the window's image of its kind
-    QPushButton *Command8;     // "恢复到主机": the host image written back
-    QPushButton *Command9;     // "导入…": a site's pagers written, or its table callers bound, from a list
-    QPushButton *Command10;    // "导出…": the chosen list of the host image to a CSV file
+    // The file row below the text field, in the expanded size; each
+    // button's job is a class of its own.
+    QPushButton *Command6;     // "保存…": the latest completed read to a file (imagefilejobs.h)
+    QPushButton *Command7;     // "打开…": a file taken as if just read (imagefilejobs.h)
+    QPushButton *Command11;    // "对比…": a file compared with the window's image of its kind (comparejob.h)
+    QPushButton *Command9;     // "导入…": a site's pagers written, or its table callers bound, from a list (importjob.h)
+    QPushButton *Command10;    // "导出…": the chosen list of the host image to a file (exportjob.h)
+    QPushButton *Command8;     // "恢复到主机": the host image written back (restorejob.h)
 
     // Code of the key phrase getvoicevalue appends.
     std::uint8_t voicecode = 0;
@@ -78,17 +74,11 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Label5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Command10_Click();
-    void Command11_Click();
 
-    // The file dialogs (the system's unless replaced).
-    void setFileDialogs(FileDialogs &dialogs) { dialogs_ = &dialogs; }
+    // The file dialogs of the file row (the system's unless replaced).
+    void setFileDialogs(FileDialogs &dialogs);
     // The main window's service-key notice, for the bindings of a table list.
-    void setServiceKeyNotice(NoticeWindow *notice) { serviceKeyNotice_ = notice; }
+    void setServiceKeyNotice(NoticeWindow *notice);
 
     // The size of the window's inner area, compact or expanded: the text
     // field is out of sight in the compact one.
@@ -101,6 +91,11 @@ protected:
 private:
     void buildWindow();
     void buildFileRow();
+    // What the file row's jobs show in the window.
+    void showText(display::Heading heading, const QString &text) override;
+    void clearText() override;
+    void showStatus() override;
+    int chosenItem() const override;
     qreal widestCell() const;
     void placeHeadings();
     void takeSize(bool expanded);
@@ -115,34 +110,15 @@ private:
     void endRead(const QString &message);
     // Ends a read after a fault of the line or of the store.
     void failRead(const MemoryRead &read);
-    // Status labels from the read flags.
-    void showStatus();
     void setCaption(const QString &caption);
-    void setText1(const QString &text);
     void appendText1(const QString &text);
-    // The folder of the file chosen last in this run, else the home folder.
-    QString fileFolder() const;
-    void showRestored(const RestoreReport &report);
-    void showImported(const ImportReport &report);
-    // The summary of a run in a plain box when all was written, else an error box.
-    void showSummary(const QString &summary, const RestoreTally &tally, const QString &title);
-    void showBadRows(const sitelist::PagerList &list);
-    void showBadRows(const sitelist::TableList &list);
-    void showBadRowLines(const QString &heading, QStringList lines, int count);
-    // A table list's callers bound one table at a time in the binding window.
-    void walkTableList(const QString &path);
 
     CommandRoad &road_;
-    SerialLink &link_;
     MessageBoxes &boxes_;
     MemoryImages &images_;
     int listclicks_ = 0; // clicks on Label5 since the window loaded
     std::unique_ptr<FileDialogs> systemDialogs_;
-    FileDialogs *dialogs_;
-    QString lastFolder_;
-    NoticeWindow *serviceKeyNotice_ = nullptr;
-    // The file each image was opened from (host, receiver), while it holds it.
-    QString openedFile_[2];
+    std::unique_ptr<FileRow> fileRow_;
 };
 
 } // namespace veluna

@@ -20,11 +20,8 @@ namespace veluna {
 void form3::Command5_Click()
 {
     const display::TypedText outcome = display::typedDisplay(selectedIndex(Combo1), images_);
-    if (outcome.shown) {
-        takeSize(true);
-        showHeading(outcome.heading);
-        setText1(outcome.text);
-    }
+    if (outcome.shown)
+        showText(outcome.heading, outcome.text);
     if (outcome.box)
         showBox(*outcome.box);
 }

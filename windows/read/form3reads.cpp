@@ -52,7 +52,7 @@ void form3::readMemory(const MemoryRead &read)
     BoxesOver over(boxes_, this);
     try {
         ReadSide side(*this);
-        if (!veluna::readMemory(link_, read, images_, side).complete())
+        if (!veluna::readMemory(road_.link(), read, images_, side).complete())
             return;
         showStatus();
         takeSize(false);

@@ -5,7 +5,6 @@
 
 #include "windows/widgets/messageboxes.h"
 #include "core/texts/language.h"
-#include "line/seriallink.h"
 
 #include <optional>
 
@@ -85,16 +84,15 @@ RoadCommand onTheRoad(const CommandRun &command)
 } // namespace
 
 CommandRoad::CommandRoad(SerialLink &link, MessageBoxes &boxes, std::function<void()> openport)
-    : link_(link), boxes_(boxes), openport_(std::move(openport))
+    : port_(link), boxes_(boxes), openport_(std::move(openport))
 {
 }
 
 bool CommandRoad::openPort()
 {
-    link_.closeIfGone();
-    if (!link_.portopen())
+    if (!port_.stillOpen())
         openport_();
-    return link_.portopen();
+    return port_.isOpen();
 }
 
 void CommandRoad::showBadChecksum()
@@ -121,7 +119,7 @@ void CommandRoad::run(const CommandRun &command)
     const Running running(*this);
     BoxesOver over(boxes_, command.window);
     WindowSide side(*this, command);
-    runCommand(link_, onTheRoad(command), side);
+    runCommand(link(), onTheRoad(command), side);
 }
 
 } // namespace veluna

@@ -2,6 +2,7 @@
 // The window side of the road every device command takes: the boxes over
 // the command's window, the focus moves, the notice window shown while the
 // host waits for a key.
+#include "core/commands/portroad.h"
 #include "core/commands/road.h"
 
 #include <QWidget>
@@ -39,7 +40,9 @@ public:
     // Shows "CRC校验错误" over the window that owns the boxes now.
     void showBadChecksum();
 
-    SerialLink &link() { return link_; }
+    // The port (its state, its closing when it went away, its release).
+    PortRoad &port() { return port_; }
+    SerialLink &link() { return port_.link(); }
     MessageBoxes &boxes() { return boxes_; }
 
     // --- a close asked while a command runs -----------------------------
@@ -64,7 +67,7 @@ public:
     void setCarryOutClose(std::function<void()> carryOut) { carryOutClose_ = std::move(carryOut); }
 
 private:
-    SerialLink &link_;
+    PortRoad port_;
     MessageBoxes &boxes_;
     std::function<void()> openport_;
     int running_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Every outcome the operator sees is one of three modal boxes.
+#include "core/images/boxtext.h"
 #include "core/texts/boxtexts.h"
 #include "core/texts/language.h"
 
@@ -35,6 +36,15 @@ public:
 private:
     QWidget *owner_ = nullptr;
 };
+
+// A box the core words: plain or an error, with its title.
+inline void showBox(MessageBoxes &boxes, const BoxText &box)
+{
+    if (box.kind == BoxText::Kind::Plain)
+        boxes.plain(box.text, box.title);
+    else
+        boxes.error(box.text, box.title);
+}
 
 // Boxes shown while it lives belong to `window`; the previous owner returns.
 class BoxesOver {
