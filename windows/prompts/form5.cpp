@@ -83,6 +83,7 @@ void form5::buildWindow()
     placeControl(Combo5, 3360, 1920, 1215, 300);
     placeControl(Check2, 4800, 1883, 255, 375);
     placeControl(Command1, 480, 1800, 735, 375);
+    prompts::spreadApart(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

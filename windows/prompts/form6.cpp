@@ -42,6 +42,7 @@ Form6::Form6(CommandRoad &road, QWidget *parent)
     Combo2 = byPager.list;
     Label1 = byPager.sentence;
     Command2 = byPager.button;
+    prompts::widenToControls({Frame1, Frame2});
     prompts::takeDrawnSize(this, kWidthTwips, kHeightTwips);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -63,6 +64,7 @@ Form6::PlaceGroup Form6::buildGroup(const char *frame, const char *caption, int 
     prompts::placeControl(made.list, 360, 420, 1095, 300);
     prompts::placeLabel(made.sentence, 1680, 480);
     prompts::placeControl(made.button, 3600, 383, 735, 375);
+    prompts::spreadApart(made.frame);
     return made;
 }
 
