@@ -4,13 +4,12 @@
 #include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
-#include "seriesrun.h"
+#include "hostread.h"
 
 #include "core/images/comparewording.h"
 #include "core/images/imagecompare.h"
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
-#include "core/series/readseries.h"
 #include "core/texts/filetexts.h"
 #include "core/texts/language.h"
 
@@ -39,28 +38,6 @@ struct Side {
     QByteArray bytes;
     QString name;
 };
-
-struct HostRead {
-    int status = kConfirmed;
-    QByteArray image;
-};
-
-// The host's memory read now, as `read host` reads it, its progress and its
-// ending on standard error.
-HostRead readHostNow(Environment &environment, const PortChoice &port)
-{
-    const Terminal &terminal = environment.terminal;
-    MemoryImages images;
-    TerminalSeriesSide<ReadReport> side(environment, port, false, [&terminal](const ReadReport &report) {
-        terminal.message(translated(endingText(*report.read, report.ending)));
-    });
-    const ReadReport report = readMemory(side.series.link, reads::kHost, images, side);
-    if (report.stage == ReadReport::Stage::PortClosed)
-        return {side.series.portFailed() ? kPortUnavailable : kNotConfirmed};
-    if (!report.complete())
-        return {kNotConfirmed};
-    return {kConfirmed, deviceImage(images, ImageKind::Host)};
-}
 
 int diff(Environment &environment, const PortChoice &port, const DiffArguments &given)
 {

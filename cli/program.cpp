@@ -9,6 +9,7 @@
 #include "importcommand.h"
 #include "log.h"
 #include "memorycommands.h"
+#include "plancommands.h"
 #include "portchoice.h"
 #include "portscommand.h"
 #include "tablewalkcommand.h"
@@ -66,6 +67,7 @@ int parsedAndRun(const std::vector<std::string> &arguments, Environment &environ
     addImageCommands(app, withoutPort);
     addMemoryCommands(app, [&action](PortAction command) { action = std::move(command); });
     addDiffCommand(app, [&action](PortAction command) { action = std::move(command); });
+    addPlanCommands(app, [&action](PortAction command) { action = std::move(command); });
     addDeviceCommands(app, [&action](DeviceCommand command, bool yes) {
         action = [command, yes](Environment &environment, const PortChoice &port) {
             return runDeviceCommand(environment, port, command, yes);

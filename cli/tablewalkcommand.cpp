@@ -6,6 +6,7 @@
 #include "filearguments.h"
 #include "seriesrun.h"
 #include "stopsignal.h"
+#include "terminalwalkside.h"
 
 #include "core/lists/sitelisttexts.h"
 #include "core/series/readseries.h"
@@ -34,101 +35,6 @@ struct WalkArguments {
     bool noPause = false;
     bool csv = false;
     bool check = false;
-};
-
-// The keys of the operator's word, typed before Enter; Enter alone goes on.
-struct WordKey {
-    const char *key;
-    WalkWord word;
-};
-constexpr WordKey kWordKeys[] = {{"", WalkWord::Go}, {"r", WalkWord::Go}, {"s", WalkWord::Skip}, {"q", WalkWord::Stop}};
-
-std::optional<WalkWord> wordOfKey(const std::string &typed)
-{
-    const QString key = QString::fromStdString(typed).trimmed().toLower();
-    for (const WordKey &word : kWordKeys)
-        if (key == QLatin1String(word.key))
-            return word.word;
-    return std::nullopt;
-}
-
-bool triedInVain(const WalkRow &row)
-{
-    return row.state == WalkRowState::NoReply || row.state == WalkRowState::Failed;
-}
-
-// The terminal's side of the walk: the series' port and question, each
-// row announced, the word read from the terminal (or, with --no-pause,
-// none: a row is tried once), the notice's words during each wait.
-class TerminalWalkSide : public WalkSide {
-public:
-    TerminalWalkSide(Environment &environment, const PortChoice &port, const WalkArguments &given)
-        : series(environment, port, given.yes), terminal_(environment.terminal), given_(given)
-    {
-    }
-
-    bool openPort() override { return series.openPort(); }
-    bool ask(const Question &question) override { return series.ask(question); }
-    bool askToWalk(const Question &question, bool &replace) override
-    {
-        terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
-                              .arg(translated(walktexts::kReplaceChoice),
-                                   replace ? QCoreApplication::translate("veluna", "是（--replace）")
-                                           : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
-        return series.ask(question);
-    }
-    void begin(int, const QString &) override {}
-    void progress(int, const QString &) override {}
-    bool stopAsked() override { return StopOnInterrupt::asked(); }
-    void badChecksum() override { series.badChecksum(); }
-
-    WalkWord awaitWord(const WalkReport &walk, std::size_t row) override
-    {
-        const WalkRow &current = walk.rows[row];
-        const bool again = triedInVain(current);
-        if (!again)
-            terminal_.message(QCoreApplication::translate("veluna", "%1：%2")
-                                  .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
-        if (given_.noPause)
-            return lastWord_ = again ? WalkWord::Skip : WalkWord::Go;
-        const QString prompt =
-            again ? QCoreApplication::translate("veluna", "回车或r再试一次，s跳过此行，q停止：")
-                  : walktexts::goToTable(current.listed.table)
-                        + QCoreApplication::translate("veluna", "（s回车跳过此行，q回车停止）：");
-        for (;;) {
-            terminal_.err << prompt.toStdString() << std::flush;
-            std::string typed;
-            if (!std::getline(terminal_.in, typed) || StopOnInterrupt::asked()) {
-                // Ctrl-D, or Ctrl-C: what follows starts a line.
-                terminal_.in.clear();
-                terminal_.err << '\n' << std::flush;
-                return WalkWord::Stop;
-            }
-            if (const auto word = wordOfKey(typed))
-                return lastWord_ = *word;
-        }
-    }
-
-    void rowDone(const WalkReport &walk, std::size_t row) override
-    {
-        const WalkRow &done = walk.rows[row];
-        // A row passed over after a try keeps what its try came to, told already.
-        if (lastWord_ == WalkWord::Skip && done.state != WalkRowState::Skipped)
-            return;
-        terminal_.message(QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
-    }
-    void showNotice() override
-    {
-        terminal_.message(notices::noticeLines(translated(notices::kServiceKeyText)).join(QLatin1Char(' ')));
-    }
-    void conclude(const WalkReport &) override { series.finish(); }
-
-    TerminalSeries series;
-
-private:
-    const Terminal &terminal_;
-    const WalkArguments &given_;
-    WalkWord lastWord_ = WalkWord::Go;
 };
 
 // The host read after the walk, on the walk's line.
@@ -207,17 +113,18 @@ int walkList(Environment &environment, const PortChoice &port, const WalkArgumen
                              "veluna", "每一行都要在终端上按回车，但没有可回答的终端；什么也没有发送（--no-pause可不等按键）"));
         return kBadInput;
     }
-    TerminalWalkSide side(environment, port, given);
+    TerminalSeries series(environment, port, given.yes);
+    TerminalWalkSide side(series, given.noPause);
     const WalkReport report = [&] {
         const StopOnInterrupt interrupt;
-        return walkTableList(side.series.link, std::move(list), path, {.replace = given.replace}, side);
+        return walkTableList(series.link, std::move(list), path, {.replace = given.replace}, side);
     }();
     switch (report.end) {
     case WalkEnd::Refused:
         printRefusal(terminal, report);
         return kBadInput;
     case WalkEnd::PortClosed:
-        return side.series.portFailed() ? kPortUnavailable : kNotConfirmed;
+        return series.portFailed() ? kPortUnavailable : kNotConfirmed;
     case WalkEnd::Cancelled:
         return kBadInput;
     case WalkEnd::Finished:
@@ -231,11 +138,11 @@ int walkList(Environment &environment, const PortChoice &port, const WalkArgumen
     printWalk(terminal, report, given.csv);
     bool checked = true;
     if (given.check) {
-        if (report.end == WalkEnd::PortGone || !side.series.link.portopen()) {
+        if (report.end == WalkEnd::PortGone || !series.link.portopen()) {
             terminal.message(QCoreApplication::translate("veluna", "读取核对：串口已断开，无法核对。"));
             checked = false;
         } else {
-            checked = checkOnTheHost(side.series, report, terminal, given.csv);
+            checked = checkOnTheHost(series, report, terminal, given.csv);
         }
     }
     return report.allBound() && checked ? kConfirmed : kNotConfirmed;

@@ -2444,6 +2444,246 @@ start it from the desktop. veluna --help and --version work anywhere.
 </translation>
     </message>
     <message>
+        <source>工作簿中没有“%1”工作表</source>
+        <translation>The workbook has no sheet “%1”</translation>
+    </message>
+    <message>
+        <source>工作簿的“%1”部分有超过 %2 个字符的文字（第 %3 行），没有读取</source>
+        <translation>Part “%1” of the workbook holds a text longer than %2 characters (line %3); it was not read</translation>
+    </message>
+    <message>
+        <source>端口%1无法打开</source>
+        <translation>the port %1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>站点方案无法写入%1：%2</source>
+        <translation>The site plan cannot be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>站点方案（传呼机 %1 个，餐桌呼叫器 %2 个）已导出到文件：%3</source>
+        <translation>Site plan (%1 pagers, %2 table callers) exported to: %3</translation>
+    </message>
+    <message>
+        <source>需要在餐桌上按呼叫器的服务键绑定：</source>
+        <translation>To bind by pressing the caller&apos;s service key at the table:</translation>
+    </message>
+    <message>
+        <source>请注意：</source>
+        <translation>Please note:</translation>
+    </message>
+    <message>
+        <source>没有读到主机内容</source>
+        <translation>the host was not read</translation>
+    </message>
+    <message>
+        <source>已写入：</source>
+        <translation>Written:</translation>
+    </message>
+    <message>
+        <source>未成功：</source>
+        <translation>Not written:</translation>
+    </message>
+    <message>
+        <source>未绑定的餐桌行：</source>
+        <translation>Table rows not bound:</translation>
+    </message>
+    <message>
+        <source>读取核对：主机与站点方案相同。</source>
+        <translation>Check: the host is as the site plan says.</translation>
+    </message>
+    <message>
+        <source>读取核对：主机与站点方案仍有差异：</source>
+        <translation>Check: the host still differs from the site plan:</translation>
+    </message>
+    <message>
+        <source>没有可回答的终端，什么也没有发送（--yes可不询问）</source>
+        <translation>no terminal to answer on; nothing sent (--yes does without the question)</translation>
+    </message>
+    <message>
+        <source>站点方案：一个工作簿（站点、传呼机、餐桌、设置）保存整个餐厅，导出、对比并应用到主机</source>
+        <translation>site plan: one workbook (site, pagers, tables, settings) that keeps a whole restaurant, exported, compared and applied to the host</translation>
+    </message>
+    <message>
+        <source>把主机（先读取）或主机的内容文件写成站点方案，要么完整写入，要么不写</source>
+        <translation>write the plan of the host (read first) or of a host image file; written whole or not at all</translation>
+    </message>
+    <message>
+        <source>host（读取主机）或主机的内容文件</source>
+        <translation>host (reads the host) or a host image file</translation>
+    </message>
+    <message>
+        <source>站点方案（.xlsx）</source>
+        <translation>the site plan (.xlsx)</translation>
+    </message>
+    <message>
+        <source>站点的名称，写在“站点”表中</source>
+        <translation>the site&apos;s name, written on the 站点 (site) sheet</translation>
+    </message>
+    <message>
+        <source>列出应用站点方案会改变的项目；状态0为没有要改变的，1为有</source>
+        <translation>list what applying the site plan would change; status 0 for nothing, 1 for something</translation>
+    </message>
+    <message>
+        <source>host（读取主机，默认）或主机的内容文件</source>
+        <translation>host (reads the host; the default) or a host image file</translation>
+    </message>
+    <message>
+        <source>以JSON输出</source>
+        <translation>output as JSON</translation>
+    </message>
+    <message>
+        <source>读取主机，写入与站点方案不同的传呼机和设置，再逐个绑定主机没有的餐桌行；先询问</source>
+        <translation>read the host, write the pagers and settings that differ from the site plan, then bind the table rows the host does not hold, one by one; asks first</translation>
+    </message>
+    <message>
+        <source>不绑定餐桌行，只列出留待绑定的行（状态为1）</source>
+        <translation>bind no table rows; only list the rows left to bind (status 1)</translation>
+    </message>
+    <message>
+        <source>同时删除主机中有而站点方案中没有的传呼机和餐桌号</source>
+        <translation>also delete the pagers and tables the host holds and the site plan does not</translation>
+    </message>
+    <message>
+        <source>应用之后读取主机，与站点方案核对；仍有差异时列出，状态为1</source>
+        <translation>read the host after applying and compare with the site plan; differences left are listed and give status 1</translation>
+    </message>
+    <message>
+        <source>餐桌号 %1（待绑定）</source>
+        <translation>table %1 (to bind)</translation>
+    </message>
+    <message>
+        <source>将写入 %1 条：%2</source>
+        <translation>Writes %1: %2</translation>
+    </message>
+    <message>
+        <source>将在 %1 张餐桌上逐个按呼叫器的服务键绑定</source>
+        <translation>Binds %1 table rows, one service-key press at each table</translation>
+    </message>
+    <message>
+        <source>有 %1 行餐桌留待绑定（--no-walk）</source>
+        <translation>%1 table rows are left to bind (--no-walk)</translation>
+    </message>
+    <message>
+        <source>餐桌第 %1 行：餐桌号 %2 的对应传呼号%3是 %4，传呼机表中没有这个传呼号</source>
+        <translation>tables row %1: pager %3 of table %2 is %4, which the pagers sheet does not hold</translation>
+    </message>
+    <message>
+        <source>传呼号 %1 的地址码都是 %2</source>
+        <translation>pagers %1 all have the address code %2</translation>
+    </message>
+    <message>
+        <source>特征码 %1 在餐桌的第 %2 行</source>
+        <translation>caller code %1 is on tables rows %2</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>没有叫“%1”的设置</source>
+        <translation>no setting is called &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1已在第 %2 行</source>
+        <translation>%1 is on row %2 already</translation>
+    </message>
+    <message>
+        <source>%1，第 %2 行</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>工作簿中没有这张表（%1）</source>
+        <translation>the workbook has no such sheet (%1)</translation>
+    </message>
+    <message>
+        <source>另有 %1 个问题</source>
+        <translation>and %1 more problems</translation>
+    </message>
+    <message>
+        <source>“%1”不是%2的值</source>
+        <translation>&quot;%1&quot; is no value of %2</translation>
+    </message>
+    <message>
+        <source>站点方案应为.xlsx工作簿</source>
+        <translation>a site plan is an .xlsx workbook</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>无法读取站点方案%1：%2</source>
+        <translation>The site plan %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>站点方案%1有 %2 个问题，什么也没有发送：</source>
+        <translation>The site plan %1 has %2 problems; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>餐桌第 %1 行：%2</source>
+        <translation>tables row %1: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation> &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>站点方案%1与主机相同</source>
+        <translation>The site plan%1 is as the host is</translation>
+    </message>
+    <message>
+        <source>站点方案%1与主机有 %2 处不同：</source>
+        <translation>The site plan%1 differs from the host in %2 places:</translation>
+    </message>
+    <message>
+        <source>未写入（已停止）</source>
+        <translation>not written (stopped)</translation>
+    </message>
+    <message>
+        <source>端口没有打开，什么也没有发送</source>
+        <translation>the port was not opened; nothing was sent</translation>
+    </message>
+    <message>
+        <source>没有读到主机内容，什么也没有写入</source>
+        <translation>the host was not read; nothing was written</translation>
+    </message>
+    <message>
+        <source>已取消，没有写入</source>
+        <translation>cancelled; nothing was written</translation>
+    </message>
+    <message>
+        <source>主机已与站点方案相同，什么也没有写入</source>
+        <translation>The host is as the site plan says already; nothing was written</translation>
+    </message>
+    <message>
+        <source>已写入 %1 条，已绑定 %2 个餐桌呼叫器</source>
+        <translation>%1 written, %2 table callers bound</translation>
+    </message>
+    <message>
+        <source>站点方案已应用：%1</source>
+        <translation>Site plan applied: %1</translation>
+    </message>
+    <message>
+        <source>站点方案没有完全应用：%1，%2 条写入未成功，%3 行未绑定</source>
+        <translation>Site plan not fully applied: %1, %2 writes not taken, %3 rows not bound</translation>
+    </message>
+    <message>
+        <source>应用站点方案</source>
+        <translation>Apply site plan</translation>
+    </message>
+    <message>
         <source>veluna: 需要桌面会话；无法连接窗口系统
 </source>
         <translation>veluna: needs a desktop session; the window system cannot be reached

@@ -13,15 +13,13 @@ constexpr double kLowestTable = 1;
 constexpr double kHighestTable = 65535;
 constexpr double kLowestPager = 1;
 constexpr double kHighestPager = 199;
-constexpr char kPagerText[] = QT_TRANSLATE_NOOP("veluna", "传呼号必须为1-199的数字！");
 
 // The two ways a table box is refused, worded per group.
 struct TableTexts {
     const char *notNumber;
     const char *outOfRange;
 };
-constexpr TableTexts kBindTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号只能为数字！"),
-                                     QT_TRANSLATE_NOOP("veluna", "餐桌号必须为1-65535的数字！")};
+constexpr TableTexts kBindTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号只能为数字！"), kTableRangeRefusal};
 constexpr TableTexts kDeleteTableTexts{QT_TRANSLATE_NOOP("veluna", "餐桌号码只能为数字！"),
                                        QT_TRANSLATE_NOOP("veluna", "餐桌号码必须为1-65535的数字！")};
 
@@ -85,7 +83,7 @@ BuiltRequest bindRequest(const BindFields &fields)
         }
         const auto pager = numberWithin(text, kLowestPager, kHighestPager);
         if (!pager)
-            return refused(kFirstPagerField + slot, kPagerText);
+            return refused(kFirstPagerField + slot, kPagerRefusal);
         payload += char(byteFromNumber(*pager));
     }
     return sending(payload);

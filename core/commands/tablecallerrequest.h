@@ -14,6 +14,10 @@ inline constexpr int kTableField = 0;
 inline constexpr int kFirstPagerField = 2;
 inline constexpr int kPagerSlots = 3;
 
+// The bind group's refusals of a table out of range and of a pager.
+inline constexpr char kTableRangeRefusal[] = QT_TRANSLATE_NOOP("veluna", "餐桌号必须为1-65535的数字！");
+inline constexpr char kPagerRefusal[] = QT_TRANSLATE_NOOP("veluna", "传呼号必须为1-199的数字！");
+
 struct BindFields {
     QString table;
     std::array<QString, kPagerSlots> pagers; // an empty field is an empty slot

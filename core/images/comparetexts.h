@@ -18,6 +18,8 @@ inline constexpr char kSame[] = QT_TRANSLATE_NOOP("veluna", "没有差异");
 // One entry a line: "传呼号 3：地址码 1234567 → 7654321，音调 音调1 → 音调2".
 inline constexpr char kPagerEntry[] = QT_TRANSLATE_NOOP("veluna", "传呼号 %1");
 inline constexpr char kBindingEntry[] = QT_TRANSLATE_NOOP("veluna", "餐桌号 %1（特征码 %2）");
+// A binding without a caller code yet: a key press at the table makes it.
+inline constexpr char kBindingToMake[] = QT_TRANSLATE_NOOP("veluna", "餐桌号 %1（待绑定）");
 inline constexpr const CommentedText &kEntryEnd = kAfterName;
 inline constexpr char kAdded[] = QT_TRANSLATE_NOOP("veluna", "新增（%1）");
 inline constexpr char kRemoved[] = QT_TRANSLATE_NOOP("veluna", "删除（%1）");

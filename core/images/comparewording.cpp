@@ -93,24 +93,12 @@ QString entryName(Item item, const Difference &difference)
     case Item::Pagers:
         return shown(kPagerEntry).arg(difference.number);
     case Item::TableCallers:
+        if (difference.callerCode.isEmpty()) // a binding still to be made
+            return shown(kBindingToMake).arg(difference.number);
         return shown(kBindingEntry).arg(difference.number).arg(difference.callerCode);
     default:
         return {};
     }
-}
-
-QString differenceLine(Item item, const Difference &difference)
-{
-    QStringList fields;
-    for (const FieldChange &change : difference.fields)
-        fields.append(fieldLine(change, difference.change));
-    QString line = fields.join(shown(kBetweenFields));
-    if (difference.change == Change::Added)
-        line = shown(kAdded).arg(line);
-    else if (difference.change == Change::Removed)
-        line = shown(kRemoved).arg(line);
-    const QString name = entryName(item, difference);
-    return name.isEmpty() ? line : name + shown(kEntryEnd) + line;
 }
 
 // An item's name as the source texts name it: JSON names an item and a
@@ -159,6 +147,30 @@ QString itemName(Item item)
         if (row.item == item)
             return row.listed ? display::itemName(*row.listed) : shown(row.own);
     throw std::logic_error("an item without its name");
+}
+
+QString differenceLine(Item item, const Difference &difference)
+{
+    QStringList fields;
+    for (const FieldChange &change : difference.fields)
+        fields.append(fieldLine(change, difference.change));
+    QString line = fields.join(shown(kBetweenFields));
+    if (difference.change == Change::Added)
+        line = shown(kAdded).arg(line);
+    else if (difference.change == Change::Removed)
+        line = shown(kRemoved).arg(line);
+    const QString name = entryName(item, difference);
+    return name.isEmpty() ? line : name + shown(kEntryEnd) + line;
+}
+
+QString entryWords(const Difference &difference, bool after)
+{
+    if (difference.change == (after ? Change::Removed : Change::Added))
+        return {};
+    QStringList fields;
+    for (const FieldChange &change : difference.fields)
+        fields.append(labelled(change.field, valueWords(after ? change.after : change.before)));
+    return fields.join(shown(kBetweenFields));
 }
 
 QString readImageName(ImageKind kind)

@@ -19,6 +19,13 @@ QString comparisonText(const Comparison &comparison, const QString &beforeName, 
 // every language; the values are the typed display's words.
 QJsonObject comparisonJson(const Comparison &comparison, const QString &beforeName, const QString &afterName);
 
+// One difference on one line: "传呼号 3：地址码 1234567 → 7654321".
+QString differenceLine(Item item, const Difference &difference);
+
+// The fields of a difference on one side (the second image's when
+// `after`): "地址码 7654321，音调 音调2"; empty where the entry is not there.
+QString entryWords(const Difference &difference, bool after);
+
 // How the heading names the image of a read just made.
 QString readImageName(ImageKind kind);
 

@@ -18,6 +18,15 @@ inline constexpr int kKeptBadRows = 1000;
 // Given every bad row of a list, in line order.
 using BadRowSink = std::function<void(const BadRow &row)>;
 
+// What stops a list: the file, or its bad rows.
+struct ListFaults {
+    QString fileProblem; // not empty: the file cannot be taken at all, and why
+    std::vector<BadRow> badRows; // in file order, the first kKeptBadRows of them
+    int badRowCount = 0;         // all of them
+    // The file read whole and no row refused: the list may be sent.
+    bool good() const { return fileProblem.isEmpty() && badRowCount == 0; }
+};
+
 class BadRows {
 public:
     // `refused` (a workbook's cells no list takes) join the rows in line order.

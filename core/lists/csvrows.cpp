@@ -10,6 +10,7 @@ namespace {
 
 constexpr unsigned char kComma = CSV_COMMA;
 constexpr unsigned char kTab = CSV_TAB;
+constexpr unsigned char kSemicolon = ';';
 // Bytes parsed at a time while looking for the first row only.
 constexpr qsizetype kFirstRowChunk = 4096;
 
@@ -93,16 +94,22 @@ std::optional<CsvRow> firstRow(const QByteArray &utf8, unsigned char separator)
     return first;
 }
 
+// The separator that splits the first row into the most fields, the
+// comma before the semicolon before the tab when two split it alike.
 unsigned char separatorOf(const QString &text, const QByteArray &utf8)
 {
-    const auto byComma = firstRow(utf8, kComma);
-    const bool oneField = !byComma || byComma->fields.size() == 1;
-    if (oneField && text.contains(QChar(kTab))) {
-        const auto byTab = firstRow(utf8, kTab);
-        if (byTab && byTab->fields.size() > 1)
-            return kTab;
+    unsigned char separator = kComma;
+    qsizetype most = 0;
+    for (const unsigned char candidate : {kComma, kSemicolon, kTab}) {
+        if (candidate != kComma && !text.contains(QChar(candidate)))
+            continue;
+        const auto first = firstRow(utf8, candidate);
+        if (first && first->fields.size() > most) {
+            separator = candidate;
+            most = first->fields.size();
+        }
     }
-    return kComma;
+    return separator;
 }
 
 } // namespace

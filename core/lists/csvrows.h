@@ -1,6 +1,7 @@
 #pragma once
 // The rows of a CSV text as spreadsheet programs write it: RFC 4180
-// quoting, comma or tab between fields, CR LF or LF line ends.
+// quoting, comma, semicolon (where the decimal separator is a comma) or tab
+// between fields, CR LF or LF line ends.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -37,9 +38,9 @@ struct CsvRows : CsvEnd {
     std::vector<RefusedRow> refused; // in row order
 };
 
-// The separator is a tab when the first row has no comma between fields
-// but has a tab, else a comma. A row that is empty or holds only empty
-// fields is blank.
+// The separator is the one of comma, semicolon and tab that splits the
+// first row into the most fields (the first of them on a tie). A row that
+// is empty or holds only empty fields is blank.
 
 // Hands each row that is not blank to `take`, in file order, one at a
 // time, so that a large text costs no more than its largest row.

@@ -1,8 +1,12 @@
 #include "listcolumns.h"
 
 #include "sitelisttexts.h"
+#include "xlsxcells.h"
+
+#include "common/numbertext.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace veluna::sitelist {
@@ -88,7 +92,8 @@ Cells cellsOf(const ListColumns &list, const Layout &layout, const CsvRow &row)
     const qsizetype needed = layout.fromHeader ? qsizetype(layout.columns.size()) : list.withoutHeader;
     const QStringList values = withoutEmptyTail(row.fields, needed);
     const int fields = int(values.size());
-    if (layout.fromHeader && fields != int(layout.columns.size()))
+    // A row may end early, as every CSV reader takes it: its missing cells are empty.
+    if (layout.fromHeader && fields > int(layout.columns.size()))
         return {.wrongWidth = texts::widthUnlikeHeader(fields, int(layout.columns.size()))};
     if (!layout.fromHeader && (fields < list.required || fields > list.withoutHeader))
         return {.wrongWidth = texts::widthWithoutHeader(fields, list.required, list.withoutHeader,
@@ -98,6 +103,19 @@ Cells cellsOf(const ListColumns &list, const Layout &layout, const CsvRow &row)
     for (qsizetype i = 0; i < values.size(); ++i)
         cells.cells[layout.columns[std::size_t(i)]] = values[i];
     return cells;
+}
+
+std::optional<QString> wholeCell(const QString &cell)
+{
+    // Told by its length before it is parsed.
+    if (cell.size() > kLongestNumber)
+        return std::nullopt;
+    static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+(\\.0*)?$"));
+    if (kWhole.match(cell).hasMatch())
+        return cell.left(cell.indexOf(QLatin1Char('.')));
+    if (numberFromText(cell))
+        return std::nullopt;
+    return cell;
 }
 
 } // namespace veluna::sitelist

@@ -55,12 +55,19 @@ std::optional<Layout> headerLayout(const ListColumns &list, const CsvRow &row, s
 // The layout of a file without a header.
 Layout layoutWithoutHeader(const ListColumns &list);
 
-// A row's cells, one a column (empty for a column the file lacks), or
-// what is wrong with the row's width.
+// A row's cells, one a column (empty for a column the file lacks or the
+// row ends before), or what is wrong with the row's width.
 struct Cells {
     QStringList cells;
-    QString wrongWidth; // not empty: the row is too narrow or too wide
+    QString wrongWidth; // not empty: the row is wider than its header, or (without one) too narrow or too wide
 };
 Cells cellsOf(const ListColumns &list, const Layout &layout, const CsvRow &row);
+
+// A number column's cell (a pager number, an address, a table, a rate):
+// a whole number however written ("12", "12.0") as its digits; none for a
+// number with a fraction or an exponent ("2.5", "1e1"), which the column's
+// own rule refuses; any other text as it stands, for that rule to judge.
+// A list is read from a file, where a fraction means a wrong cell.
+std::optional<QString> wholeCell(const QString &cell);
 
 } // namespace veluna::sitelist

@@ -2,6 +2,7 @@
 
 #include "pagerlist.h"
 #include "sitelistfile.h"
+#include "sitelisttexts.h"
 #include "tablelist.h"
 
 namespace veluna::sitelist {
@@ -37,13 +38,32 @@ template <typename Read> ListKind kindOf(Read read)
 
 ListKind listKindOfHeader(const CsvRow &firstRow)
 {
-    return kKinds[pagerColumns().namesAny(firstRow)][tableColumns().namesAny(firstRow)];
+    return kKinds[pagerKind().columns->namesAny(firstRow)][tableKind().columns->namesAny(firstRow)];
 }
 
-ListKind listKindOfText(const QString &text)
+ListRules singleList(ListKind own, const ListColumns &columns, SheetNames sheet, std::function<QString()> noRows)
 {
-    const auto first = firstCsvRow(text);
-    return first ? listKindOfHeader(*first) : ListKind::None;
+    const bool pagers = own == ListKind::Pagers;
+    ListRules rules{.columns = &columns,
+                    .sheet = sheet,
+                    .repeats = pagers ? Repeats::Refused : Repeats::Kept,
+                    .noRows = std::move(noRows)};
+    rules.otherList = [pagers](const CsvRow &first) {
+        const ListKind found = listKindOfHeader(first);
+        if (pagers && found == ListKind::Tables)
+            return texts::notAPagerList();
+        if (!pagers && found == ListKind::Pagers)
+            return texts::notATableList();
+        return QString();
+    };
+    if (pagers) {
+        rules.repeatText = repeatedPagerText;
+    } else {
+        // The host holds no more.
+        rules.mostRows = kMostTableCallers;
+        rules.tooManyRows = texts::tooManyTableCallers;
+    }
+    return rules;
 }
 
 ListKind listKindOfBytes(QByteArrayView bytes)

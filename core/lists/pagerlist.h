@@ -5,7 +5,9 @@
 #include "badrows.h"
 #include "csvrows.h"
 #include "listcolumns.h"
+#include "listreader.h"
 
+#include "core/commands/pagerrecord.h"
 #include "core/commands/pagerrequest.h"
 
 #include <QByteArray>
@@ -22,7 +24,6 @@ enum class Column { Number, Address, Model, Polarity, Rate, Tone };
 inline constexpr int kColumnCount = 6;
 inline constexpr int kRequiredColumns = 2; // the pager number and the address
 QString heading(Column column);
-const ListColumns &pagerColumns();
 
 // One pager of the file, as the write group's fields would hold it.
 struct ListedPager {
@@ -30,22 +31,24 @@ struct ListedPager {
     int number = 0; // 1..40
     pager::WriteFields fields;
     QByteArray payload; // what its write sends
+    std::optional<PagerRecord> record; // what the host keeps for that write
 };
 
-struct PagerList {
-    QString fileProblem; // not empty: the file cannot be taken at all, and why
+// The pager list as a kind of list (listreader.h): one row a pager, a
+// pager number given by two rows refused in both.
+const ListKindOf<ListedPager> &pagerKind();
+
+// "传呼号3与第 4 行重复！": row `line` of pager `number`, given by every row in `lines`.
+QString repeatedPagerText(int number, int line, const QList<int> &lines);
+
+struct PagerList : ListOutcome {
     std::vector<ListedPager> pagers;
-    std::vector<BadRow> badRows; // in file order, the first kKeptBadRows of them
-    int badRowCount = 0;         // all of them
-    // The file read whole and no row refused: the list may be sent.
-    bool good() const { return fileProblem.isEmpty() && badRowCount == 0; }
 };
 
-// The list of rows however read, of a CSV text, of a file's bytes (a
-// workbook or a text, told by their content), of the file at `path`.
+// The list of rows however read, of a file's bytes (a workbook or a
+// text, told by their content), of the file at `path`.
 // Every bad row also goes to `sink`, when one is given.
 PagerList pagerListOfRows(const CsvRows &rows, const BadRowSink &sink = {});
-PagerList pagerListOfText(const QString &text, const BadRowSink &sink = {});
 PagerList pagerListOfBytes(QByteArrayView bytes, const BadRowSink &sink = {});
 PagerList readPagerList(const QString &path, const BadRowSink &sink = {});
 

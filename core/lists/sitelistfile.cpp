@@ -53,7 +53,7 @@ ListRows listRowsOfBytes(QByteArrayView bytes, const SheetNames &sheet)
         WorkbookRows book = workbookRows(bytes, sheet);
         if (book.problem)
             return {.reason = texts::workbookProblem(*book.problem)};
-        return {.rows = std::move(book.rows)};
+        return {.rows = std::move(book.rows), .sheet = std::move(book.sheet)};
     }
     const FileText text = decodeText(bytes);
     if (!text.reason.isEmpty())
@@ -92,7 +92,12 @@ ListRows readListRows(const QString &path, const SheetNames &sheet)
 
 FileText decodeText(QByteArrayView bytes)
 {
-    auto text = strictly(QStringConverter::Utf8, bytes);
+    const std::optional<QStringConverter::Encoding> utf16 = QStringConverter::encodingForData(bytes);
+    std::optional<QString> text;
+    if (utf16 == QStringConverter::Utf16LE || utf16 == QStringConverter::Utf16BE)
+        text = strictly(*utf16, bytes);
+    else
+        text = strictly(QStringConverter::Utf8, bytes);
     if (!text)
         text = strictlyGb18030(bytes);
     // A NUL is in no text a spreadsheet writes (UTF-16 has them).
@@ -101,16 +106,6 @@ FileText decodeText(QByteArrayView bytes)
     if (text->startsWith(kByteOrderMark))
         text->remove(0, 1);
     return {.text = *text};
-}
-
-FileText readText(const QString &path)
-{
-    const posixfile::RegularRead read = posixfile::readRegular(path, kLargestFile);
-    if (!read.reason.isEmpty())
-        return {.reason = read.reason};
-    if (read.tooLong(kLargestFile))
-        return {.reason = tooLarge(read.size, kLargestFile)};
-    return decodeText(read.bytes);
 }
 
 QByteArray encodeText(const QString &text)

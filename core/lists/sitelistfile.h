@@ -1,7 +1,8 @@
 #pragma once
 // A site list's file: a workbook (.xlsx), told by its content, of at most
 // 4 MB, or a text of at most 1 MB in UTF-8 (with or without a byte-order
-// mark) or GB18030.
+// mark), GB18030, or UTF-16 with its byte-order mark (a spreadsheet's
+// "Unicode text").
 #include "csvrows.h"
 #include "xlsxrows.h"
 
@@ -20,6 +21,7 @@ struct ListRows {
     CsvRows rows;        // a workbook's
     QString text;        // a text's, when `fromText`
     bool fromText = false;
+    QString sheet;  // a workbook's: the sheet read
     QString reason; // not empty: the file cannot be taken, and why
 
     // Hands each row that is not blank to `take`, in file order.
@@ -38,12 +40,9 @@ struct FileText {
     QString reason; // not empty: the file cannot be taken, and why
 };
 
-// The text of a file's bytes: UTF-8 when they are UTF-8, else GB18030;
-// a byte-order mark of either is dropped.
+// The text of a file's bytes: UTF-16 after its byte-order mark, else
+// UTF-8 when they are UTF-8, else GB18030; a byte-order mark is dropped.
 FileText decodeText(QByteArrayView bytes);
-
-// The text of the file at `path`.
-FileText readText(const QString &path);
 
 // UTF-8 with a byte-order mark, as site lists are written.
 QByteArray encodeText(const QString &text);

@@ -42,11 +42,11 @@ QString columnsOf(const char *word, const ListColumns &columns)
 }
 QString pagerListColumns()
 {
-    return columnsOf(kPagersWord, pagerColumns());
+    return columnsOf(kPagersWord, *pagerKind().columns);
 }
 QString tableListColumns()
 {
-    return columnsOf(kTableCallersWord, tableColumns());
+    return columnsOf(kTableCallersWord, *tableKind().columns);
 }
 
 // Table numbers in file order, a run of three or more consecutive ones
@@ -178,7 +178,7 @@ QStringList repeatedTableLines(const TableList &list)
         for (const int line : table.lines)
             rows.append(QString::number(line));
         lines.append(QCoreApplication::translate("veluna", "餐桌号%1有 %2 个呼叫器：第 %3 行")
-                         .arg(table.table)
+                         .arg(table.key)
                          .arg(table.lines.size())
                          .arg(listOf(rows)));
     }
@@ -257,6 +257,8 @@ QString workbookProblem(const WorkbookProblem &problem)
         return QCoreApplication::translate("veluna", "文件是 ZIP 压缩包，但其中没有工作簿；") + translated(kSaveAgain);
     case WorkbookFault::NoSheet:
         return QCoreApplication::translate("veluna", "工作簿中没有工作表");
+    case WorkbookFault::NoSuchSheet:
+        return QCoreApplication::translate("veluna", "工作簿中没有“%1”工作表").arg(where);
     case WorkbookFault::MissingPart:
         return QCoreApplication::translate("veluna", "工作簿缺少“%1”部分").arg(where);
     case WorkbookFault::WrongPart:
@@ -281,6 +283,11 @@ QString workbookProblem(const WorkbookProblem &problem)
             .arg(kMostColumns);
     case WorkbookFault::TooManyCells:
         return QCoreApplication::translate("veluna", "“%1”的单元格或字符串超过 %2 个").arg(where).arg(kMostCells);
+    case WorkbookFault::TextTooLong:
+        return QCoreApplication::translate("veluna", "工作簿的“%1”部分有超过 %2 个字符的文字（第 %3 行），没有读取")
+            .arg(where)
+            .arg(kLongestText)
+            .arg(problem.line);
     }
     return {};
 }

@@ -1,11 +1,12 @@
 #pragma once
-// A site's table callers from a CSV file: which pagers each table's caller
+// A site's table callers from a list file: which pagers each table's caller
 // calls, one caller a row, every row checked by the binding's own rules
 // before anything is sent. A file with any bad row gives its bad rows and
 // no callers. A table may have several rows (a long table, two callers).
 #include "callercode.h"
 #include "badrows.h"
 #include "listcolumns.h"
+#include "listreader.h"
 
 #include "core/commands/tablecallerrequest.h"
 
@@ -21,7 +22,6 @@ namespace veluna::sitelist {
 // caller code only under a header), under their headings.
 enum class TableColumn { Table, Pager1, Pager2, Pager3, CallerCode };
 inline constexpr int kTableColumnCount = 5;
-const ListColumns &tableColumns();
 
 // The most callers a list may bind: what the host's memory holds.
 inline constexpr int kMostTableCallers = memmap::host::kTableCapacity;
@@ -32,32 +32,27 @@ struct ListedTable {
     int table = 0; // 1..65535, as the binding sends it
     tablecaller::BindFields fields; // an empty pager cell, or "无", is an empty slot
     QByteArray payload;             // what its binding sends
+    std::array<std::optional<int>, tablecaller::kPagerSlots> pagers; // as it binds them; none: an empty slot
     // The caller code the row gives ("1E 02 03" or "1E0203"), kept for the
     // record; the binding does not use it (the host tells the code).
     std::optional<CallerCode> callerCode;
 };
 
-// A table with more than one row, and its rows.
-struct RepeatedTable {
-    int table = 0;
-    std::vector<int> lines;
-};
+// A table with more than one row (its key), and its rows.
+using RepeatedTable = RepeatedKey;
 
-struct TableList {
-    QString fileProblem; // not empty: the file cannot be taken at all, and why
+// The table list as a kind of list (listreader.h): one row a caller, the
+// rows of one table all kept.
+const ListKindOf<ListedTable> &tableKind();
+
+// Its `repeated`: each table with several rows, by its first row.
+struct TableList : ListOutcome {
     std::vector<ListedTable> callers; // in file order
-    std::vector<BadRow> badRows;      // in file order, the first kKeptBadRows of them
-    int badRowCount = 0;              // all of them
-    std::vector<RepeatedTable> repeated; // by the first row of each table
-    bool good() const { return fileProblem.isEmpty() && badRowCount == 0; }
 };
 
-// The list of rows however read (a workbook's), of a CSV text, of a
-// file's bytes (a workbook or a text, told by their content), of the file
-// at `path`.
+// The list of a file's bytes (a workbook or a text, told by their
+// content), of the file at `path`.
 // Every bad row also goes to `sink`, when one is given.
-TableList tableListOfRows(const CsvRows &rows, const BadRowSink &sink = {});
-TableList tableListOfText(const QString &text, const BadRowSink &sink = {});
 TableList tableListOfBytes(QByteArrayView bytes, const BadRowSink &sink = {});
 TableList readTableList(const QString &path, const BadRowSink &sink = {});
 

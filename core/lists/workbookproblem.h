@@ -9,6 +9,7 @@ enum class WorkbookFault {
     OldWorkbook,    // an OLE file: .xls, or a workbook under a password
     NotAWorkbook,   // a ZIP without a workbook in it
     NoSheet,        // a workbook without a worksheet
+    NoSuchSheet,    // a workbook without the sheet a list must be read from
     MissingPart,    // a part the workbook refers to is not there
     WrongPart,      // a part that is not what its name says, or not well-formed XML
     Dtd,            // a part with a document type declaration (entities)
@@ -17,6 +18,7 @@ enum class WorkbookFault {
     TooManyRows,    // more rows with values than kMostRows
     TooManyColumns, // a value past column kMostColumns
     TooManyCells,   // more cells than kMostCells
+    TextTooLong,    // a cell's text or a shared string past kLongestText
 };
 
 struct WorkbookProblem {

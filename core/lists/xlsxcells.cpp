@@ -68,8 +68,12 @@ NumberFormat formatOfCode(QStringView code)
 
 std::optional<QString> wholeNumber(QStringView value)
 {
+    value = value.trimmed();
+    // Told by its length before it is parsed.
+    if (value.size() > kLongestNumber)
+        return std::nullopt;
     bool ok = false;
-    const double number = QLocale::c().toDouble(value.trimmed(), &ok);
+    const double number = QLocale::c().toDouble(value, &ok);
     if (!ok || !std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > kLargestExact)
         return std::nullopt;
     return QString::number(qint64(number));

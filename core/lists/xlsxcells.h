@@ -40,6 +40,9 @@ struct ShownCell {
 
 ShownCell shownCell(const SheetCell &cell, const std::vector<QString> &sharedStrings);
 
+// No number a list takes is written longer: a longer text is none.
+inline constexpr qsizetype kLongestNumber = 64;
+
 // The whole number a number's text holds, written as digits; nothing for
 // a fraction, a number too large to be exact, or no number.
 std::optional<QString> wholeNumber(QStringView value);

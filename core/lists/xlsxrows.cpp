@@ -51,21 +51,45 @@ bool nextChild(Reader &reader)
     return reader.readNextStartElement();
 }
 
-// The text of an <si> or <is>: its <t>, or its runs' <t>, phonetic runs aside.
-QString richText(Reader &reader)
+// The text of an element that holds text only (<t>, <v>), added to `text`:
+// refused when an element is inside it (read without recursion however
+// deep the nesting) or when the text grows past a cell's bound.
+PartProblem plainText(Reader &reader, const QString &part, QString &text)
 {
-    QString text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case Reader::Characters:
+            if (text.size() + reader.text().size() > kLongestText)
+                return WorkbookProblem{WorkbookFault::TextTooLong, part, int(reader.lineNumber())};
+            text += reader.text();
+            break;
+        case Reader::StartElement:
+            return wrong(reader, part);
+        case Reader::EndElement:
+            return std::nullopt;
+        default:
+            break;
+        }
+    }
+    return std::nullopt; // the reader's own error ends the part
+}
+
+// The text of an <si> or <is>: its <t>, or its runs' <t>, phonetic runs aside.
+PartProblem richText(Reader &reader, const QString &part, QString &text)
+{
     int depth = 1;
     int phonetic = 0;
     while (depth > 0 && !reader.atEnd()) {
         switch (reader.readNext()) {
         case Reader::StartElement:
-            if (named(reader, QLatin1String("rPh")))
+            if (named(reader, QLatin1String("rPh"))) {
                 ++phonetic, ++depth;
-            else if (named(reader, QLatin1String("t")) && phonetic == 0)
-                text += reader.readElementText(Reader::IncludeChildElements);
-            else
+            } else if (named(reader, QLatin1String("t")) && phonetic == 0) {
+                if (PartProblem problem = plainText(reader, part, text))
+                    return problem;
+            } else {
                 ++depth;
+            }
             break;
         case Reader::EndElement:
             if (named(reader, QLatin1String("rPh")))
@@ -76,7 +100,7 @@ QString richText(Reader &reader)
             break;
         }
     }
-    return text;
+    return std::nullopt;
 }
 
 // A part's name from a relationship's target: relative to the folder of
@@ -197,7 +221,11 @@ PartProblem readSharedStrings(WorkbookZip &zip, const QString &part, std::vector
             }
             if (strings.size() >= std::size_t(kMostCells))
                 return WorkbookProblem{WorkbookFault::TooManyCells, part};
-            strings.push_back(richText(reader));
+            QString text;
+            if (PartProblem problem = richText(reader, part, text))
+                return problem;
+            // Trimmed once: every cell that refers to it shares it.
+            strings.push_back(text.trimmed());
         }
         return std::nullopt;
     });
@@ -280,7 +308,9 @@ private:
             }
             const int given = columnOfReference(attribute(reader, QLatin1String("r")));
             column = given >= 0 ? given : column + 1;
-            const SheetCell cell = readCell(reader);
+            SheetCell cell;
+            if (PartProblem problem = readCell(reader, cell))
+                return problem;
             const ShownCell shown = shownCell(cell, strings_);
             if (shown.brokenReference)
                 return haveStrings_ ? wrong(reader, sheet_.part) : WorkbookProblem{WorkbookFault::MissingPart, sharedStringsPart()};
@@ -312,9 +342,8 @@ private:
         return std::nullopt;
     }
 
-    SheetCell readCell(Reader &reader)
+    PartProblem readCell(Reader &reader, SheetCell &cell)
     {
-        SheetCell cell;
         cell.type = attribute(reader, QLatin1String("t")).toString();
         const QStringView style = attribute(reader, QLatin1String("s"));
         if (!style.isEmpty()) {
@@ -323,18 +352,19 @@ private:
                 cell.format = styles_[std::size_t(index)];
         }
         while (nextChild(reader)) {
-            if (named(reader, QLatin1String("v"))) {
-                cell.value = reader.readElementText(Reader::SkipChildElements);
+            const bool value = named(reader, QLatin1String("v"));
+            if (value || named(reader, QLatin1String("is"))) {
+                cell.value.clear();
                 cell.valued = true;
-            } else if (named(reader, QLatin1String("is"))) {
-                cell.value = richText(reader);
-                cell.valued = true;
+                if (PartProblem problem = value ? plainText(reader, sheet_.part, cell.value)
+                                                : richText(reader, sheet_.part, cell.value))
+                    return problem;
             } else {
                 cell.formula = cell.formula || named(reader, QLatin1String("f"));
                 reader.skipCurrentElement();
             }
         }
-        return cell;
+        return std::nullopt;
     }
 
     QString sharedStringsPart() const { return resolved(sheet_.part, QStringLiteral("../sharedStrings.xml")); }
@@ -406,6 +436,8 @@ WorkbookRows workbookRows(QByteArrayView bytes, const SheetNames &wanted)
     if (sheets.empty())
         return failed({WorkbookFault::NoSheet, *book});
     const auto listSheet = std::ranges::find_if(sheets, [&](const Sheet &sheet) { return sameName(sheet.name, wanted); });
+    if (listSheet == sheets.end() && wanted.named)
+        return failed({WorkbookFault::NoSuchSheet, QString::fromUtf8(wanted.chinese)});
     const Sheet &sheet = listSheet != sheets.end() ? *listSheet : sheets.front();
 
     // The styles tell dates and zero-padded numbers; the shared strings

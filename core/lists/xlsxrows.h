@@ -18,11 +18,16 @@ namespace veluna::sitelist {
 inline constexpr int kMostRows = 10000;    // rows that hold a value
 inline constexpr int kMostColumns = 256;   // A to IV
 inline constexpr int kMostCells = 100000;  // cells of those rows, each as wide as the widest
+inline constexpr int kLongestText = 32767; // characters of a cell's text, as in a spreadsheet
 
 // The names a list's sheet goes by, in the workbook and in a written one.
+// A workbook without a sheet of either name gives its first sheet, unless
+// the list is one of several sheets of a workbook (`named`): then the
+// workbook is refused.
 struct SheetNames {
     const char *chinese;
     const char *english;
+    bool named = false;
 };
 inline constexpr SheetNames kPagerSheet{"传呼机", "pagers"};
 inline constexpr SheetNames kTableSheet{"餐桌", "tables"};

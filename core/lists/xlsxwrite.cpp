@@ -41,8 +41,8 @@ public:
             workbook_close(book_); // after a failure: only to free it
     }
 
-    // Nothing when the whole sheet is written, else the reason.
-    std::optional<QString> write(const ExportedSheet &sheet)
+    // Nothing when the whole sheet is added, else the reason.
+    std::optional<QString> add(const ExportedSheet &sheet)
     {
         if (!book_)
             return failure(LXW_ERROR_CREATING_TMPFILE);
@@ -77,6 +77,14 @@ public:
             const bool numeric = column < sheet.numeric.size() && sheet.numeric[column];
             worksheet_set_column(cells, lxw_col_t(column), lxw_col_t(column), widths[column] + kWidthMargin, numeric ? nullptr : text);
         }
+        return std::nullopt;
+    }
+
+    // Nothing when the whole workbook is written, else the reason.
+    std::optional<QString> close()
+    {
+        if (!book_)
+            return failure(LXW_ERROR_CREATING_TMPFILE);
         lxw_error closed = workbook_close(book_);
         book_ = nullptr;
         if (closed != LXW_NO_ERROR)
@@ -111,14 +119,25 @@ int textWidth(const QString &text)
 
 WrittenWorkbook workbookOf(const ExportedSheet &sheet)
 {
+    return workbookOf(std::span(&sheet, 1));
+}
+
+WrittenWorkbook workbookOf(std::span<const ExportedSheet> sheets)
+{
     // libxlsxwriter writes to a file; the workbook is made in a private
     // folder and read back, so that the caller writes it whole or not at all.
     QTemporaryDir folder;
     if (!folder.isValid())
         return {.reason = failure(LXW_ERROR_CREATING_TMPFILE)};
     const QString path = folder.filePath(QStringLiteral("list.xlsx"));
-    if (const auto reason = Writer(path, folder.path()).write(sheet))
-        return {.reason = *reason};
+    {
+        Writer writer(path, folder.path());
+        for (const ExportedSheet &sheet : sheets)
+            if (const auto reason = writer.add(sheet))
+                return {.reason = *reason};
+        if (const auto reason = writer.close())
+            return {.reason = *reason};
+    }
     QFile made(path);
     if (!made.open(QIODevice::ReadOnly))
         return {.reason = failure(LXW_ERROR_CREATING_XLSX_FILE)};

@@ -1,6 +1,6 @@
 #pragma once
-// An exported list as a workbook (.xlsx), written with libxlsxwriter: one
-// sheet, its header row in bold, whole numbers of numeric columns as
+// An exported list as a workbook (.xlsx), written with libxlsxwriter: a
+// sheet (or several), its header row in bold, whole numbers of numeric columns as
 // numbers and every other cell as text (so addresses and caller codes keep
 // their leading zeros, and the text columns stay text for rows typed
 // later), each column as wide as its widest text.
@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <span>
 
 namespace veluna::sitelist {
 
@@ -17,6 +18,8 @@ struct WrittenWorkbook {
 };
 
 WrittenWorkbook workbookOf(const ExportedSheet &sheet);
+// Several sheets in one workbook, in their order.
+WrittenWorkbook workbookOf(std::span<const ExportedSheet> sheets);
 
 // The width of a text in a sheet's character units: two for a wide
 // (CJK) character, one for any other.

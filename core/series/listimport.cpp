@@ -29,7 +29,7 @@ QByteArray withListedPagers(QByteArrayView host, const sitelist::PagerList &list
 {
     QByteArray meant = host.toByteArray();
     for (const sitelist::ListedPager &pager : list.pagers) {
-        const std::optional<PagerRecord> record = recordOfWrite(pager.fields);
+        const std::optional<PagerRecord> &record = pager.record;
         if (!record) // a list is checked whole before it is written: not met
             continue;
         meant.replace(memmap::host::pagerRecord(pager.number), int(record->size()),

@@ -175,7 +175,7 @@ private:
         }
         ++row.tries;
         const CommandResult bound = runCommand(
-            link_, {.rules = tablecaller::kBind, .build = [&row] { return tablecaller::bindRequest(row.listed.fields); }},
+            link_, {.rules = tablecaller::kBind, .build = [&row] { return sending(row.listed.payload); }},
             binding_);
         const Came came = bindingCame(bound);
         switch (came) {
@@ -283,17 +283,9 @@ WalkReport walkTables(SerialLink &link, const QString &path, const WalkOptions &
 
 std::vector<sitelist::TableRecord> walkRecords(const WalkReport &report)
 {
-    constexpr int kFirstPagerByte = 3;
     std::vector<sitelist::TableRecord> records;
-    for (const WalkRow &row : report.rows) {
-        sitelist::TableRecord record{.table = row.listed.table, .callerCode = row.code};
-        for (int slot = 0; slot < tablecaller::kPagerSlots; ++slot) {
-            const auto pager = std::uint8_t(row.listed.payload.at(kFirstPagerByte + slot));
-            if (!memmap::tablerec::isNoPager(pager))
-                record.pagers[std::size_t(slot)] = pager;
-        }
-        records.push_back(record);
-    }
+    for (const WalkRow &row : report.rows)
+        records.push_back({.table = row.listed.table, .callerCode = row.code, .pagers = row.listed.pagers});
     return records;
 }
 

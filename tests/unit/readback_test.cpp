@@ -139,10 +139,14 @@ TEST(ReadBack, WhatMattersAfterARestoreIsWhatItsPlanWrote)
 TEST(ReadBack, WhatMattersAfterAnImportIsTheListsPagers)
 {
     const QByteArray full = readMemoryFixture(kFullHost);
+    // A pager as the list's check gives it, with the record its write makes.
+    const auto listed = [](int line, int number, const pager::WriteFields &fields) {
+        return sitelist::ListedPager{.line = line, .number = number, .fields = fields, .record = recordOfWrite(fields)};
+    };
     sitelist::PagerList list;
     list.pagers = {
-        {.line = 2, .number = 3, .fields = {.number = "3", .address = "1234567", .model = 1, .polarity = 1, .rate = 0, .tone = 1}},
-        {.line = 3, .number = 5, .fields = {.number = "5", .address = "42", .model = 3, .polarity = 0, .rate = 2, .tone = 3}},
+        listed(2, 3, {.number = "3", .address = "1234567", .model = 1, .polarity = 1, .rate = 0, .tone = 1}),
+        listed(3, 5, {.number = "5", .address = "42", .model = 3, .polarity = 0, .rate = 2, .tone = 3}),
     };
     // The host took the first write, lost the second; pager 7 and a binding
     // changed meanwhile.

@@ -115,7 +115,8 @@ TEST(PagerListFiles, ReadInEveryEncodingSeparatorQuotingAndLayout)
          utf8("\" 传呼号\t\",\u3000地址码,机型\n\t9\t,\u3000 1234567\u3000,\" 英文 \"\n"), {{2, 9, nullptr, 3, 0, 1, 0}}},
         {"blanks and full-width spaces around tab-separated fields",
          gb18030("传呼号\t 地址码 \t机型\n 9 \t\u30001234567\t\"\u3000英文\"\n"), {{2, 9, nullptr, 3, 0, 1, 0}}},
-        {"the window's number rules: 12.5 is pager 12", utf8("12.5,1\n"), {{1, 12, nullptr, 0, 0, 1, 0}}},
+        {"a whole number however written: 12.0 is pager 12, 1200.0 the rate 1200", utf8("12.0,1234567.00,,,1200.0\n"),
+         {{1, 12, nullptr, 0, 0, 1, 0}}},
         {"empty cells past the last column, as a spreadsheet pads rows to its widest",
          utf8("传呼号,地址码,机型,,,,,\n3,1234567,数字新型,,,,,\n4,1,,,,,,,,\n"),
          {{2, 3, nullptr, 1, 0, 1, 0}, {3, 4, nullptr, 0, 0, 1, 0}}},
@@ -181,12 +182,17 @@ TEST(PagerListFiles, BadRowsAreListedWithTheFieldsOwnWordsAndNothingIsTaken)
         {"too few and too many columns without a header", utf8("3\n4,1,数字标准,反,512,音调1,多余\n5,1\n"),
          {"第 1 行：此行有 1 列，应为 2 到 6 列（传呼号、地址码、机型、极性、速率、音调）！",
           "第 2 行：此行有 7 列，应为 2 到 6 列（传呼号、地址码、机型、极性、速率、音调）！"}},
-        {"rows wider or narrower than the header", utf8("传呼号,地址码,机型\n1,1\n2,1,英文,反\n3,1,英文\n4,1,英文,,x,,\n"),
-         {"第 2 行：此行有 2 列，标题行有 3 列！", "第 3 行：此行有 4 列，标题行有 3 列！", "第 5 行：此行有 5 列，标题行有 3 列！"}},
+        {"rows wider than the header (a shorter one has empty cells)",
+         utf8("传呼号,地址码,机型\n1,1\n2,1,英文,反\n3,1,英文\n4,1,英文,,x,,\n5\n"),
+         {"第 3 行：此行有 4 列，标题行有 3 列！", "第 5 行：此行有 5 列，标题行有 3 列！", "第 6 行：地址码应为7位数字！"}},
+        {"numbers with a fraction, or an exponent, refused in the field's own words",
+         withHeader("2.5,1,,,,\n7.9999,1,,,,\n1e1,1,,,,\n3,1234567.5,,,,\n4,1,,,1200.5,\n5,1234567.0,,,1200.0,\n"),
+         {"第 2 行：传呼号必须为1-40的数字！", "第 3 行：传呼号必须为1-40的数字！", "第 4 行：传呼号必须为1-40的数字！",
+          "第 5 行：地址码应为7位数字！", "第 6 行：速率应为512、1200或2400！"}},
         {"an empty heading between named ones", utf8("传呼号,,地址码,,\n1,,1,,\n"),
          {"第 1 行：标题“”不是传呼号、地址码、机型、极性、速率、音调之一！"}},
         {"two rows for one pager: both",
-         withHeader("3,1111111,,,,\n4,2222222,,,,\n3.0,3333333,,,,\n12.5,1,,,,\n12,2,,,,\n"),
+         withHeader("3,1111111,,,,\n4,2222222,,,,\n3.0,3333333,,,,\n12.00,1,,,,\n12,2,,,,\n"),
          {"第 2 行：传呼号3与第 4 行重复！", "第 4 行：传呼号3与第 2 行重复！", "第 5 行：传呼号12与第 6 行重复！",
           "第 6 行：传呼号12与第 5 行重复！"}},
         {"three rows for one pager", utf8("1,1\n1,2\n1,3\n"),
@@ -241,7 +247,7 @@ TEST(PagerListFiles, FilesThatAreNotTextListsGiveTheReason)
     putFile(path("huge.csv"), QByteArray(sitelist::kLargestFile + 1, '\n'));
     putFile(path("limit.csv"), QByteArray("1,1\n") + QByteArray(sitelist::kLargestFile - 4, '\n'));
     putFile(path("latin1.csv"), QByteArray("1,1\n2,\xFF\xFE\n"));
-    putFile(path("utf16.csv"), QByteArray::fromHex("fffe31002c0031000a00"));
+    putFile(path("utf16.csv"), QByteArray::fromHex("31002c0031000a00"));
     putFile(path("empty.csv"), QByteArray());
     putFile(path("header.csv"), QByteArray("传呼号,地址码\r\n\r\n"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("list.fifo")).constData(), 0644), 0);
@@ -261,7 +267,7 @@ TEST(PagerListFiles, FilesThatAreNotTextListsGiveTheReason)
         {"over 1 MB", path("huge.csv"), "文件大小为 1048577 字节，超过 1 MB（1048576 字节）"},
         {"1 MB exactly", path("limit.csv"), ""},
         {"bytes neither UTF-8 nor GB18030", path("latin1.csv"), "文件的编码既不是 UTF-8 也不是 GB18030"},
-        {"UTF-16", path("utf16.csv"), "文件的编码既不是 UTF-8 也不是 GB18030"},
+        {"UTF-16 without its byte-order mark", path("utf16.csv"), "文件的编码既不是 UTF-8 也不是 GB18030"},
         {"an empty file", path("empty.csv"), "文件中没有传呼机"},
         {"a header alone", path("header.csv"), "文件中没有传呼机"},
         {"an unreadable file", path("locked.csv"), rootReadsAnything ? "" : "Permission denied"},

@@ -83,8 +83,7 @@ TEST(TableListFiles, ReadInEveryColumnFormAndLayout)
         {"a header without some pager columns", "传呼号2,餐桌号\n7,12\n", {row(2, "00 00 0C FF 07 FF")}},
         {"empty cells past the last column", "餐桌号,传呼号1,,,\n12,3,,,\n13,,,,,,\n",
          {row(2, "00 00 0C 03 FF FF"), row(3, "00 00 0D FF FF FF")}},
-        {"the binding's number rules: halves to even, once for both table bytes", "255.5,1.5\n12.5,2.5\n",
-         {row(1, "00 01 00 02 FF FF"), row(2, "00 00 0C 02 FF FF")}},
+        {"whole numbers however written", "255.0,1.0\n12,2.00\n", {row(1, "00 00 FF 01 FF FF"), row(2, "00 00 0C 02 FF FF")}},
     };
     for (const auto &file : files) {
         const TableList list = sitelist::tableListOfBytes(file.bytes);
@@ -104,6 +103,7 @@ TEST(TableListFiles, ARowSendsWhatTheBindGroupSendsForTheSameBoxes)
     EXPECT_EQ(caller.fields.pagers, (std::array<QString, 3>{QString(), QStringLiteral("7"), QString()}));
     EXPECT_EQ(caller.payload, tablecaller::bindRequest(caller.fields).payload);
     EXPECT_EQ(caller.payload, QByteArray::fromHex("00 01 00 FF 07 FF"));
+    EXPECT_EQ(caller.pagers, (std::array<std::optional<int>, 3>{std::nullopt, 7, std::nullopt})) << "the pagers as it binds them";
 }
 
 TEST(TableListFiles, RowsOfOneTableAreAllKeptAndNamed)
@@ -112,9 +112,9 @@ TEST(TableListFiles, RowsOfOneTableAreAllKeptAndNamed)
     ASSERT_TRUE(list.good());
     EXPECT_EQ(list.callers.size(), 6u);
     ASSERT_EQ(list.repeated.size(), 2u);
-    EXPECT_EQ(list.repeated[0].table, 12);
+    EXPECT_EQ(list.repeated[0].key, 12);
     EXPECT_EQ(list.repeated[0].lines, (std::vector<int>{1, 3, 5}));
-    EXPECT_EQ(list.repeated[1].table, 13);
+    EXPECT_EQ(list.repeated[1].key, 13);
     EXPECT_EQ(list.repeated[1].lines, (std::vector<int>{2, 6}));
     EXPECT_EQ(sitelist::texts::repeatedTableLines(list),
               QStringList({QStringLiteral("餐桌号12有 3 个呼叫器：第 1、3、5 行"), QStringLiteral("餐桌号13有 2 个呼叫器：第 2、6 行")}));
@@ -194,8 +194,17 @@ TEST(TableListFiles, BadRowsAreNamedWithTheBindingsOwnWordsAndNothingIsTaken)
          {{1, table, int(TableColumn::Table)}, {2, pager, int(TableColumn::Pager2)}}},
         {"too many columns without a header", "12,1,2,3,4\n13\n",
          {{1, "此行有 5 列，应为 1 到 4 列（餐桌号、传呼号1、传呼号2、传呼号3）！", sitelist::kNoColumn}}},
-        {"rows wider or narrower than the header", "餐桌号,传呼号1,传呼号2\n12,1\n13,1,2,3\n14,1,2\n",
-         {{2, "此行有 2 列，标题行有 3 列！", sitelist::kNoColumn}, {3, "此行有 4 列，标题行有 3 列！", sitelist::kNoColumn}}},
+        {"rows wider than the header (a shorter one has empty cells)", "餐桌号,传呼号1,传呼号2\n12,1\n13,1,2,3\n14,1,2\n,5\n",
+         {{3, "此行有 4 列，标题行有 3 列！", sitelist::kNoColumn}, {5, notNumber, int(TableColumn::Table)}}},
+        {"numbers with a fraction, or an exponent, refused in the field's own words, in the bind group's order",
+         "12.5,1\n12,7.5\n1e1,1\n12,1,2,1e1\n12,abc,2.5\n0,2.5\n12,1,,199.6\n",
+         {{1, table, int(TableColumn::Table)},
+          {2, pager, int(TableColumn::Pager1)},
+          {3, table, int(TableColumn::Table)},
+          {4, pager, int(TableColumn::Pager3)},
+          {5, pager, int(TableColumn::Pager1)},
+          {6, table, int(TableColumn::Table)},
+          {7, pager, int(TableColumn::Pager3)}}},
         {"a heading no column has", "餐桌号,传呼号1,传呼号4\n12,1,2\n",
          {{1, "标题“传呼号4”不是餐桌号、传呼号1、传呼号2、传呼号3、特征码之一！", sitelist::kNoColumn}}},
         {"one column under two of its names", "餐桌号,传呼号1,对应传呼号1\n12,1,2\n",
