@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问</source>
-        <translation>write the pagers of a CSV file or workbook (Number,Address,Model,Polarity,Rate,Tone), as the read window&apos;s Import… does; asks first</translation>
+        <translation>write the pagers of a CSV file or workbook (Pager,Address,Model,Polarity,Rate,Tone), as the read window&apos;s Import… does; asks first</translation>
     </message>
     <message>
         <source>现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx</source>
@@ -2688,6 +2688,70 @@ start it from the desktop. veluna --help and --version work anywhere.
 </source>
         <translation>veluna: needs a desktop session; the window system cannot be reached
 </translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <comment>list heading</comment>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>地址码</source>
+        <comment>list heading</comment>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <comment>list heading</comment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>极性</source>
+        <comment>list heading</comment>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>速率</source>
+        <comment>list heading</comment>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <comment>list heading</comment>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>代码0x%1</source>
+        <translation>code 0x%1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <comment>an empty pager slot of a table list</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <comment>list heading</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>传呼号1</source>
+        <comment>list heading</comment>
+        <translation>Pager 1</translation>
+    </message>
+    <message>
+        <source>传呼号2</source>
+        <comment>list heading</comment>
+        <translation>Pager 2</translation>
+    </message>
+    <message>
+        <source>传呼号3</source>
+        <comment>list heading</comment>
+        <translation>Pager 3</translation>
+    </message>
+    <message>
+        <source>特征码</source>
+        <comment>list heading</comment>
+        <translation>Pellora code</translation>
     </message>
 </context>
 <context>

@@ -21,12 +21,12 @@ namespace veluna::sitelist {
 namespace {
 
 constexpr std::array<ListColumn, kColumnCount> kColumnNames = {{
-    {"传呼号", {"number"}},
-    {"地址码", {"address"}},
-    {"机型", {"model"}},
-    {"极性", {"polarity"}},
-    {"速率", {"rate"}},
-    {"音调", {"tone"}},
+    {QT_TRANSLATE_NOOP3("veluna", "传呼号", "list heading"), {"number"}},
+    {QT_TRANSLATE_NOOP3("veluna", "地址码", "list heading"), {"address"}},
+    {QT_TRANSLATE_NOOP3("veluna", "机型", "list heading"), {"model"}},
+    {QT_TRANSLATE_NOOP3("veluna", "极性", "list heading"), {"polarity"}},
+    {QT_TRANSLATE_NOOP3("veluna", "速率", "list heading"), {"rate"}},
+    {QT_TRANSLATE_NOOP3("veluna", "音调", "list heading"), {"tone"}},
 }};
 const ListColumns kColumns{.columns = kColumnNames, .required = kRequiredColumns, .withoutHeader = kColumnCount};
 
@@ -115,7 +115,7 @@ QString repeatedPagerText(int number, int line, const QList<int> &same)
 
 QString heading(Column column)
 {
-    return utf8(kColumnNames[std::size_t(column)].heading);
+    return translated(kColumnNames[std::size_t(column)].heading);
 }
 
 const ListKindOf<ListedPager> &pagerKind()

@@ -20,8 +20,8 @@ using namespace sitelist;
 
 // The 站点 and 设置 sheets: one item and its value a row.
 constexpr std::array<ListColumn, 2> kItemColumnNames = {{
-    {kItemHeading, {"item"}},
-    {kValueHeading, {"value"}},
+    {{kItemHeading}, {"item"}},
+    {{kValueHeading}, {"value"}},
 }};
 const ListColumns kItemColumns{.columns = kItemColumnNames, .required = 1, .withoutHeader = 2};
 
