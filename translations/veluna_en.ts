@@ -2753,6 +2753,174 @@ start it from the desktop. veluna --help and --version work anywhere.
         <comment>list heading</comment>
         <translation>Pellora code</translation>
     </message>
+    <message>
+        <source>命令%1%2：%3</source>
+        <translation>command %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>命令%1%2</source>
+        <translation>command %1 %2</translation>
+    </message>
+    <message>
+        <source>命令%1失败：%2</source>
+        <translation>command %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>无法显示其失败</source>
+        <translation>could not show its failure</translation>
+    </message>
+    <message>
+        <source>执行方案：%1次写入，%2行要逐个绑定</source>
+        <translation>plan apply: %1 writes, %2 rows to walk</translation>
+    </message>
+    <message>
+        <source>执行方案：%1次写入，%2行要逐个绑定（不绑定，留下）</source>
+        <translation>plan apply: %1 writes, %2 rows to walk (left: no walk)</translation>
+    </message>
+    <message>
+        <source>执行方案因故障中止：%1</source>
+        <translation>plan apply ended by a fault: %1</translation>
+    </message>
+    <message>
+        <source>执行方案</source>
+        <comment>names a run in the log</comment>
+        <translation>plan apply</translation>
+    </message>
+    <message>
+        <source>读取中止：%1</source>
+        <translation>read ended: %1</translation>
+    </message>
+    <message>
+        <source>读取因未知故障中止</source>
+        <translation>read ended by an unknown fault</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <comment>names a run in the log</comment>
+        <translation>import</translation>
+    </message>
+    <message>
+        <source>从%2导入%1个传呼机</source>
+        <translation>importing %1 pagers from %2</translation>
+    </message>
+    <message>
+        <source>回读主机：%1</source>
+        <translation>host read back: %1</translation>
+    </message>
+    <message>
+        <source>完整</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>写入后核对：%1处要紧的差异</source>
+        <translation>check after writing: %1 differences that matter</translation>
+    </message>
+    <message>
+        <source>已写入</source>
+        <comment>a step in the log</comment>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>主机拒绝</source>
+        <comment>a step in the log</comment>
+        <translation>refused by the host</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <comment>a step in the log</comment>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>未执行</source>
+        <comment>a step in the log</comment>
+        <translation>not run</translation>
+    </message>
+    <message>
+        <source>%1在第%2步（共%3步）之前取消</source>
+        <translation>%1 cancelled before %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1第%2步（共%3步）%4 命令%5 数据%6 -&gt; %7 %8</source>
+        <translation>%1 %2 of %3 %4 command %5 payload %6 -&gt; %7 %8</translation>
+    </message>
+    <message>
+        <source>恢复需要在%1的呼叫器上按键</source>
+        <translation>restore needs a key press at the caller of %1</translation>
+    </message>
+    <message>
+        <source>只恢复不同的项目：%1/%2个命令，%3/%4个餐桌呼叫器</source>
+        <translation>restore of what differs: %1 of %2 commands, %3 of %4 table callers</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <comment>names a run in the log</comment>
+        <translation>restore</translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <comment>a walk row in the log</comment>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <comment>a walk row in the log</comment>
+        <translation>bound</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <comment>a walk row in the log</comment>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>无回复</source>
+        <comment>a walk row in the log</comment>
+        <translation>no reply</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <comment>a walk row in the log</comment>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>绑定在第%1行（共%2行）停止</source>
+        <translation>walk stopped at row %1 of %2</translation>
+    </message>
+    <message>
+        <source>绑定先删除餐桌%1：已删除 %2</source>
+        <translation>walk deletes table %1 -&gt; cleared %2</translation>
+    </message>
+    <message>
+        <source>绑定先删除餐桌%1：失败 %2</source>
+        <translation>walk deletes table %1 -&gt; failed %2</translation>
+    </message>
+    <message>
+        <source>绑定第%1行（共%2行）餐桌%3 数据%4 -&gt; %5 %6</source>
+        <translation>walk row %1 of %2 table %3 payload %4 -&gt; %5 %6</translation>
+    </message>
+    <message>
+        <source>从%2逐个绑定%1个餐桌呼叫器，每张餐桌先删除其绑定</source>
+        <translation>walking %1 table callers from %2, deleting each table&apos;s bindings first</translation>
+    </message>
+    <message>
+        <source>从%2逐个绑定%1个餐桌呼叫器</source>
+        <translation>walking %1 table callers from %2</translation>
+    </message>
+    <message>
+        <source>绑定因故障中止：%1</source>
+        <translation>walk ended by a fault: %1</translation>
+    </message>
+    <message>
+        <source>绑定因未知故障中止</source>
+        <translation>walk ended by an unknown fault</translation>
+    </message>
+    <message>
+        <source>端口已不在，已关闭</source>
+        <translation>the port went away; closed</translation>
+    </message>
+    <message>
+        <source>通信中止：%1</source>
+        <translation>exchange ended: %1</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>
