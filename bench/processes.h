@@ -1,6 +1,7 @@
 #pragma once
 // Whole processes for the benchmarks: started with their output thrown
 // away, and run to their end with the time and memory they took.
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
@@ -59,6 +60,13 @@ inline Finished runToEnd(const std::vector<std::string> &arguments)
                           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     finished.peakKiB = usage.ru_maxrss;
     return finished;
+}
+
+// The middle of a run's figures.
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace veluna::bench

@@ -41,9 +41,9 @@ bool triedInVain(const WalkRow &row)
 bool TerminalWalkSide::askToWalk(const Question &question, bool &replace)
 {
     series.terminal.message(QCoreApplication::translate("veluna", "%1：%2")
-                          .arg(translated(walktexts::kReplaceChoice),
-                               replace ? QCoreApplication::translate("veluna", "是（--replace）")
-                                       : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
+                                .arg(translated(walktexts::kReplaceChoice),
+                                     replace ? QCoreApplication::translate("veluna", "是（--replace）")
+                                             : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
     return series.ask(question);
 }
 
@@ -53,7 +53,7 @@ WalkWord TerminalWalkSide::awaitWord(const WalkReport &walk, std::size_t row)
     const bool again = triedInVain(current);
     if (!again)
         series.terminal.message(QCoreApplication::translate("veluna", "%1：%2")
-                              .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
+                                    .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
     if (noPause_)
         return lastWord_ = again ? WalkWord::Skip : WalkWord::Go;
     const QString prompt =
@@ -80,7 +80,8 @@ void TerminalWalkSide::rowDone(const WalkReport &walk, std::size_t row)
     // A row passed over after a try keeps what its try came to, told already.
     if (lastWord_ == WalkWord::Skip && done.state != WalkRowState::Skipped)
         return;
-    series.terminal.message(QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
+    series.terminal.message(
+        QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
 }
 
 void TerminalWalkSide::showNotice()

@@ -1,6 +1,7 @@
 #pragma once
 // The serial line as the exchange uses it: 9600 baud, 8 data bits, no
 // parity, 1 stop bit, raw bytes, polled (no receive events).
+#include "openproblem.h"
 #include "portname.h"
 
 #include <QByteArray>
@@ -11,7 +12,9 @@ namespace veluna {
 
 // A failure of the line: the port cannot be opened, or fails while open.
 struct PortError : std::runtime_error {
-    explicit PortError(const QString &reason) : std::runtime_error(reason.toStdString()) {}
+    explicit PortError(const QString &reason) : std::runtime_error(reason.toStdString()), failure{.reason = reason} {}
+    explicit PortError(const OpenFailure &why) : std::runtime_error(why.reason.toStdString()), failure(why) {}
+    OpenFailure failure; // an opening's cause; Other with the reason for any other failure
 };
 
 class LinePort {

@@ -95,10 +95,10 @@ QString comVariable(int number)
     return QStringLiteral("VELUNA_COM%1").arg(number);
 }
 
-[[noreturn]] void fail(const QString &reason)
+[[noreturn]] void fail(OpenProblem problem, const QString &port, const QString &reason)
 {
     qWarning().noquote() << reason;
-    throw PortError(reason);
+    throw PortError(OpenFailure{.problem = problem, .port = port, .reason = reason});
 }
 
 } // namespace
@@ -156,12 +156,12 @@ ResolvedPort resolvePort(const PortName &name)
     if (!configured) {
         const QString device = deviceForPort(name.comNumber);
         if (device.isEmpty())
-            fail(QCoreApplication::translate("veluna", "%1：本机没有这个串口").arg(com));
+            fail(OpenProblem::NotFound, com, QCoreApplication::translate("veluna", "%1：本机没有这个串口").arg(com));
         return {{.kind = PortName::Kind::Device, .device = device, .text = device},
                 QStringLiteral("%1 (%2)").arg(com, device)};
     }
     if (!configured->name)
-        fail(configured->problem);
+        fail(OpenProblem::BadName, com, configured->problem);
     return {*configured->name, QStringLiteral("%1 (%2)").arg(com, configured->name->text)};
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace veluna {
@@ -54,7 +55,8 @@ QString systemText(int error)
 int probeDevice(const QString &device)
 {
     const QByteArray path = device.toLocal8Bit();
-    return ::access(path.constData(), R_OK | W_OK) == 0 ? 0 : errno;
+    // As the opening is judged: by the effective user.
+    return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 QString openFailureText(const QString &label, const QString &portReason, int probeError)

@@ -65,7 +65,7 @@ void QtLinePort::open(const PortName &name)
     if (resolved.target.kind != PortName::Kind::Device) {
         const QString reason = QCoreApplication::translate("veluna", "%1: 不是串口设备").arg(resolved.label);
         qWarning().noquote() << reason;
-        throw PortError(reason);
+        throw PortError(OpenFailure{.problem = OpenProblem::NotSerial, .port = resolved.label, .reason = reason});
     }
     const QString device = resolved.target.device;
     port_.setPortName(device);
@@ -78,9 +78,14 @@ void QtLinePort::open(const PortName &name)
     device_ = device;
     clearFailure();
     if (!port_.open(QIODevice::ReadWrite)) {
-        const QString reason = openFailureText(label_, port_.errorString(), probeDevice(device));
+        const int probed = probeDevice(device);
+        const QString reason = openFailureText(label_, port_.errorString(), probed);
         qWarning().noquote() << reason;
-        throw PortError(reason);
+        const OpenProblem problem = serialOpenProblem(device, port_.error(), probed);
+        throw PortError(OpenFailure{.problem = problem,
+                                    .port = label_,
+                                    .holder = problem == OpenProblem::Busy ? lockHolder(device) : QString(),
+                                    .reason = reason});
     }
     qInfo().noquote() << QCoreApplication::translate("veluna", "%1已打开").arg(label_);
     applyRts();

@@ -39,8 +39,10 @@ bool SerialLink::openPort(const PortName &name)
         port_.setRts(true);
         port_.open(name);
         portopen_ = true;
-    } catch (const PortError &) {
+        openFailure_ = {};
+    } catch (const PortError &error) {
         portopen_ = false;
+        openFailure_ = error.failure;
     }
     return portopen_;
 }

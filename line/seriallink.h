@@ -54,8 +54,10 @@ public:
     // --- port ---------------------------------------------------------
     // The program holds the port open.
     bool portopen() const { return portopen_; }
-    // Raises RTS and opens the named port; false (port closed) on failure.
+    // Raises RTS and opens the named port; false (port closed) on failure,
+    // with its cause in openFailure().
     bool openPort(const PortName &name);
+    const OpenFailure &openFailure() const { return openFailure_; }
     // Releases the port and lowers RTS.
     void closePort();
     // Closes the port when it went away (the device vanished or failed)
@@ -90,6 +92,7 @@ private:
     std::function<void()> onPortLost_;
     std::chrono::nanoseconds second_ = std::chrono::seconds(1);
     bool portopen_ = false;
+    OpenFailure openFailure_;
 };
 
 } // namespace veluna

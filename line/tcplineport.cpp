@@ -80,7 +80,7 @@ void TcpLinePort::open(const PortName &name)
     const ResolvedPort resolved = resolvePort(name);
     label_ = resolved.label;
     if (!resolved.target.isNetwork())
-        failOpening(QCoreApplication::translate("veluna", "不是网络端口"));
+        failOpening(QCoreApplication::translate("veluna", "不是网络端口"), OpenProblem::BadName);
     const Deadline deadline = std::chrono::steady_clock::now() + kConnectBound;
     connectBounded(resolved.target, deadline);
     // Each byte of a request leaves at once, not after the previous one's
@@ -188,14 +188,14 @@ void TcpLinePort::setFarLine(Deadline deadline)
     if (why.isEmpty())
         return;
     socket_.abort();
-    failOpening(why);
+    failOpening(why, OpenProblem::Other); // the server answered, and wrongly
 }
 
-void TcpLinePort::failOpening(const QString &why)
+void TcpLinePort::failOpening(const QString &why, OpenProblem problem)
 {
     const QString reason = QStringLiteral("%1: %2").arg(label_, why);
     qWarning().noquote() << reason;
-    throw PortError(reason);
+    throw PortError(OpenFailure{.problem = problem, .port = label_, .reason = reason});
 }
 
 void TcpLinePort::close()

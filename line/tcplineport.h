@@ -50,7 +50,7 @@ private:
     void writeToSocket(const QByteArray &bytes);
     // Data bytes among what came from the socket (Telnet commands answered).
     QByteArray dataOf(const QByteArray &received);
-    [[noreturn]] void failOpening(const QString &why);
+    [[noreturn]] void failOpening(const QString &why, OpenProblem problem = OpenProblem::Unreachable);
     void throwIfFailed(const char *what);
 
     QTcpSocket socket_;

@@ -18,6 +18,7 @@ packages=(
   # the screen tests: an X server, window managers, X tools
   xvfb openbox twm x11-utils
   ser2net                             # the serial device server of the network-port tests
+  ansible-core                        # the fleet's playbook (dist/ansible) and its end-to-end test
   libreoffice-calc-nogui              # workbooks saved again by Calc (tests), and their fixtures
   python3-openpyxl                    # the workbook fixtures of another producer
 )

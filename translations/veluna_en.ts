@@ -1969,19 +1969,19 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>待绑定</source>
-        <translation>to bind</translation>
+        <translation>To bind</translation>
     </message>
     <message>
         <source>已绑定</source>
-        <translation>bound</translation>
+        <translation>Bound</translation>
     </message>
     <message>
         <source>跳过</source>
-        <translation>skipped</translation>
+        <translation>Skipped</translation>
     </message>
     <message>
         <source>未响应</source>
-        <translation>no reply</translation>
+        <translation>No reply</translation>
     </message>
     <message>
         <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>
@@ -2564,10 +2564,6 @@ start it from the desktop. veluna --help and --version work anywhere.
         <translation>%1 table rows are left to bind (--no-walk)</translation>
     </message>
     <message>
-        <source>餐桌第 %1 行：餐桌号 %2 的对应传呼号%3是 %4，传呼机表中没有这个传呼号</source>
-        <translation>tables row %1: pager %3 of table %2 is %4, which the pagers sheet does not hold</translation>
-    </message>
-    <message>
         <source>传呼号 %1 的地址码都是 %2</source>
         <translation>pagers %1 all have the address code %2</translation>
     </message>
@@ -2921,6 +2917,10 @@ start it from the desktop. veluna --help and --version work anywhere.
         <source>通信中止：%1</source>
         <translation>exchange ended: %1</translation>
     </message>
+    <message>
+        <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
+        <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>
@@ -2997,6 +2997,10 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>正在绑定……</source>
         <translation>binding…</translation>
+    </message>
+    <message>
+        <source>重试未响应</source>
+        <translation>Retry unanswered</translation>
     </message>
 </context>
 <context>
@@ -3176,6 +3180,62 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>催菜器号码</source>
         <translation>Device number</translation>
+    </message>
+    <message>
+        <source>%1：没有这个端口。</source>
+        <translation>%1: there is no such port.</translation>
+    </message>
+    <message>
+        <source>%1：端口正被其它程序使用。</source>
+        <translation>%1: the port is in use by another program.</translation>
+    </message>
+    <message>
+        <source>%1：端口正被%2使用。</source>
+        <translation>%1: the port is in use by %2.</translation>
+    </message>
+    <message>
+        <source>%1：没有打开此端口的权限，用户须加入dialout组。</source>
+        <translation>%1: no permission to open the port; the user must be in the dialout group.</translation>
+    </message>
+    <message>
+        <source>%1：不是串口设备。</source>
+        <translation>%1: not a serial device.</translation>
+    </message>
+    <message>
+        <source>%1：连不上设备服务器。</source>
+        <translation>%1: the device server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>没有此端口</source>
+        <translation>no such port</translation>
+    </message>
+    <message>
+        <source>端口被占用</source>
+        <translation>port in use</translation>
+    </message>
+    <message>
+        <source>没有权限（dialout组）</source>
+        <translation>no permission (dialout group)</translation>
+    </message>
+    <message>
+        <source>不是串口</source>
+        <translation>not a serial port</translation>
+    </message>
+    <message>
+        <source>连不上服务器</source>
+        <translation>server unreachable</translation>
+    </message>
+    <message>
+        <source>打不开</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>端口名称无效</source>
+        <translation>not a port name</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

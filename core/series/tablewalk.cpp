@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 
 namespace veluna {
 
@@ -117,12 +118,16 @@ public:
     {
     }
 
-    void run()
+    // Walks the rows of `order` (indices into the report's rows) in turn.
+    void run(const std::vector<std::size_t> &order)
     {
         std::vector<WalkRow> &rows = report_.rows;
+        std::size_t at = 0;
         std::size_t row = 0;
         report_.end = WalkEnd::Finished;
-        while (row < rows.size()) {
+        report_.current.reset();
+        while (at < order.size()) {
+            row = order[at];
             side_.progress(int(row), walktexts::position(row, rows.size()));
             const WalkWord word = side_.stopAsked() ? WalkWord::Stop : side_.awaitWord(report_, row);
             if (word == WalkWord::Stop || side_.stopAsked()) {
@@ -131,12 +136,13 @@ public:
                 break;
             }
             if (word == WalkWord::Skip) {
-                // A row tried in vain keeps what its try came to.
-                if (rows[row].state == WalkRowState::Waiting)
+                // A row that failed keeps its failure; one nobody answered
+                // is passed over, its try and text kept.
+                if (rows[row].state == WalkRowState::Waiting || rows[row].state == WalkRowState::NoReply)
                     rows[row].state = WalkRowState::Skipped;
                 log(row);
                 side_.rowDone(report_, row);
-                ++row;
+                ++at;
                 continue;
             }
             side_.binding(report_, row);
@@ -149,10 +155,18 @@ public:
                 break;
             }
             if (came == Came::Done)
-                ++row;
+                ++at;
         }
-        if (row < rows.size())
+        if (at < order.size())
             report_.current = row;
+    }
+
+    // The tables whose bindings were deleted already: not again.
+    void takeCleared(const std::vector<WalkRow> &rows)
+    {
+        for (const WalkRow &row : rows)
+            if (row.tries > 0)
+                cleared_.insert(row.listed.table);
     }
 
 private:
@@ -270,7 +284,9 @@ WalkReport walkTableList(SerialLink &link, sitelist::TableList list, const QStri
                                            .arg(report.rows.size())
                                            .arg(path);
                     side.begin(int(report.rows.size()), question.title);
-                    Walk(link, report, side).run();
+                    std::vector<std::size_t> order(report.rows.size());
+                    std::iota(order.begin(), order.end(), std::size_t(0));
+                    Walk(link, report, side).run(order);
                 }
             }
         }
@@ -281,6 +297,38 @@ WalkReport walkTableList(SerialLink &link, sitelist::TableList list, const QStri
     }
     side.conclude(report);
     return report;
+}
+
+std::vector<std::size_t> unansweredRows(const WalkReport &report)
+{
+    std::vector<std::size_t> rows;
+    for (std::size_t index = 0; index < report.rows.size(); ++index) {
+        const WalkRow &row = report.rows[index];
+        if (row.state == WalkRowState::NoReply || (row.state == WalkRowState::Skipped && row.tries > 0))
+            rows.push_back(index);
+    }
+    return rows;
+}
+
+void retryNoReplies(SerialLink &link, WalkReport &report, WalkSide &side)
+{
+    const std::vector<std::size_t> order = unansweredRows(report);
+    if (order.empty() || !report.walked())
+        return;
+    try {
+        // A port that stays closed leaves the walk as it ended.
+        if (side.openPort()) {
+            qInfo().noquote() << "walking again" << order.size() << "table callers that did not reply";
+            Walk walk(link, report, side);
+            walk.takeCleared(report.rows);
+            walk.run(order);
+        }
+    } catch (const std::exception &fault) {
+        qWarning() << "walk ended by a fault:" << fault.what();
+    } catch (...) {
+        qWarning() << "walk ended by an unknown fault";
+    }
+    side.conclude(report);
 }
 
 WalkReport walkTables(SerialLink &link, const QString &path, const WalkOptions &options, WalkSide &side)

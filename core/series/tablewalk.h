@@ -110,6 +110,15 @@ WalkReport walkTables(SerialLink &link, const QString &path, const WalkOptions &
 WalkReport walkTableList(SerialLink &link, sitelist::TableList list, const QString &path, const WalkOptions &options,
                          WalkSide &side);
 
+// The rows whose last try had no reply: those left 未响应 and those
+// skipped after it.
+std::vector<std::size_t> unansweredRows(const WalkReport &report);
+// Walks again the rows of a walked `report` that had no reply, in order,
+// without the question (the port opened again where it closed; the tables
+// whose bindings were deleted before are not deleted again); the report
+// takes what each came to and how the walk ended. Never throws.
+void retryNoReplies(SerialLink &link, WalkReport &report, WalkSide &side);
+
 // The walked list as the site's record: each row's table, the code its
 // caller was bound with (none where it was not), its pagers.
 std::vector<sitelist::TableRecord> walkRecords(const WalkReport &report);

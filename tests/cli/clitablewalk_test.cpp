@@ -105,7 +105,7 @@ TEST_F(CliTableWalk, TheOperatorsKeysRetrySkipAndStop)
         {"no reply, then r", "\n\nr\n\n", {2}, "3 3 3 3", 0, kRowsAllBound},
         {"no reply, then s; a key no prompt knows asked again", "\n\nx\ns\n\n", {2}, "3 3 3", 1,
          "第 2 行：餐桌号 12，传呼号 3、74、145：已绑定 A1 B2 C3\n"
-         "第 3 行：餐桌号 13，传呼号 4：未响应\n"
+         "第 3 行：餐桌号 13，传呼号 4：跳过\n"
          "第 4 行：餐桌号 14，传呼号 5：已绑定 A1 B2 C4\n"},
         {"s before a try, then q", "\ns\nq\n", {}, "3", 1,
          "第 2 行：餐桌号 12，传呼号 3、74、145：已绑定 A1 B2 C3\n"

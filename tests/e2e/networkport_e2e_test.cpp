@@ -56,7 +56,7 @@ TEST_F(ThroughSer2Net, APagerWriteAHostReadAndARestore)
     ASSERT_NE(host.hostMemory(), kept);
     const QList<ShownBox> restore = boxesOf(read.Command8);
     ASSERT_EQ(restore.size(), 2);
-    EXPECT_EQ(restore[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(restore[0].kind, BoxKind::Question);
     EXPECT_EQ(restore[1].kind, BoxKind::Plain) << restore[1].text.toStdString();
     EXPECT_EQ(host.hostMemory(), kept);
 }
@@ -166,7 +166,7 @@ TEST(NetworkPortOpening, ARefusedOrUnansweredPortFailsWithinTheBound)
         EXPECT_EQ(opening.shown, QList<ShownBox>({{BoxKind::Error, "错误", kCannotOpen}})) << c.what;
         EXPECT_GE(opening.elapsedMs, c.atLeastMs) << c.what;
         EXPECT_LE(opening.elapsedMs, c.windowAtMostMs) << c.what;
-        EXPECT_EQ(tool.window->Label11->text(), "串口关闭") << c.what;
+        EXPECT_EQ(tool.window->Label11->text(), c.text + QStringLiteral("：连不上服务器")) << c.what;
         ASSERT_EQ(warnings.lines().size(), 1) << c.what;
         EXPECT_TRUE(warnings.lines()[0].startsWith(c.text + QStringLiteral(": "))) << warnings.lines()[0].toStdString();
         EXPECT_TRUE(warnings.lines()[0].contains(QString::fromUtf8(c.windowReason), Qt::CaseInsensitive))

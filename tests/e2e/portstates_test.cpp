@@ -60,6 +60,7 @@ protected:
     void typePortName(const QString &name)
     {
         window->Combo5->lineEdit()->selectAll();
+        QTest::keyClick(window->Combo5->lineEdit(), Qt::Key_Delete); // an empty name stays empty
         QTest::keyClicks(window->Combo5->lineEdit(), name);
     }
     void pickPort(int index)
@@ -124,12 +125,19 @@ TEST_F(PortStates, TypingAPortNameKeepsTheOpenPort)
 
 TEST_F(PortStates, NamesWithoutAUsablePortFailWithThePortMessage)
 {
-    for (const char *name : {"COM10", "COMx", "", "COM5", "COM7"}) {
+    const struct {
+        const char *name;
+        const char *status;
+    } cases[] = {
+        {"COM10", "COM10：端口名称无效"}, {"COMx", "COMx：端口名称无效"}, {"", "端口名称无效"},
+        {"COM5", "COM5：没有此端口"},     {"COM7", "COM7：没有此端口"},
+    };
+    for (const auto &[name, status] : cases) {
         boxes.clear();
         typePortName(QString::fromLatin1(name));
         QTest::mouseClick(window->Command15, Qt::LeftButton);
         EXPECT_EQ(boxes.shown, QList<ShownBox>({kCannotOpen})) << name;
-        expectState(false, "串口关闭", "打开");
+        expectState(false, status, "打开");
         boxes.clear();
         window->openport();
         EXPECT_EQ(boxes.shown, QList<ShownBox>({kCannotOpen})) << name;
@@ -142,7 +150,7 @@ TEST_F(PortStates, APortHeldByAnotherProgramIsRefused)
     other.open(PortName::com(1));
     QTest::mouseClick(window->Command15, Qt::LeftButton);
     EXPECT_EQ(boxes.shown, QList<ShownBox>({kCannotOpen}));
-    expectState(false, "串口关闭", "打开");
+    expectState(false, "COM1：端口被占用", "打开");
 }
 
 TEST_F(PortStates, AVanishedPortFailsTheNextExchangeWithoutHanging)

@@ -50,7 +50,7 @@ TEST_F(RestoreOverPty, AFullHostIsKeptAndPutBack)
     host.clearLog();
     const QList<ShownBox> restore = boxesOf(readWindow->Command8);
     ASSERT_EQ(restore.size(), 2);
-    EXPECT_EQ(restore[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(restore[0].kind, BoxKind::Question);
     EXPECT_EQ(restore[1].kind, BoxKind::Plain) << restore[1].text.toStdString();
     EXPECT_EQ(restore[1].text, "恢复到主机已结束。\n已写入：46 条\n"
                                "餐桌呼叫器（228个）需在每个呼叫器上按服务键重新绑定，见窗口中的列表。");

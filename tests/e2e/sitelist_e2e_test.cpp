@@ -30,7 +30,7 @@ TEST_F(ImportOverPty, FortyPagersFromAGb18030FileAreOnTheHost)
     putFile(file.path, fortyPagers());
     const QList<ShownBox> imported = boxesOf(readWindow->Command9);
     ASSERT_EQ(imported.size(), 2);
-    EXPECT_EQ(imported[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(imported[0].kind, BoxKind::Question);
     EXPECT_TRUE(imported[0].text.startsWith("文件是传呼机列表。\n将把文件中的 40 个传呼机写入主机")) << imported[0].text.toStdString();
     EXPECT_EQ(imported[1], ShownBox({BoxKind::Plain, "导入传呼机", "导入传呼机已结束。\n已写入：40 条"}));
     EXPECT_EQ(host.requests().size(), 40);

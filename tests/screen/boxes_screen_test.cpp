@@ -15,12 +15,14 @@
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
 #include "line/seriallink.h"
+#include "core/lists/sitelisttexts.h"
 #include "core/series/readbacktexts.h"
 #include "core/texts/language.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -148,8 +150,10 @@ TEST_P(RestoreChoiceInLanguage, StandsWholeInTheQuestion)
     QString caption;
     QRect choice, room, buttons;
     int needed = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     const auto place = boxPlaceDuring([&] { QTest::mouseClick(reader->Command8, Qt::LeftButton); }, QMessageBox::Cancel,
                                       [&](QMessageBox &box) {
+                                          icon = box.icon();
                                           QCheckBox *check = box.checkBox();
                                           if (!check || !check->isVisible())
                                               return;
@@ -164,11 +168,54 @@ TEST_P(RestoreChoiceInLanguage, StandsWholeInTheQuestion)
                                                        .arg(GetParam() == Language::English ? "en" : "zh"));
                                       });
     ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(icon, QMessageBox::Question) << "a question, not an error";
     EXPECT_EQ(caption, translated(readbacktexts::kChangedOnly));
     EXPECT_TRUE(room.contains(choice)) << "the check box inside its box";
     EXPECT_GE(choice.width(), needed) << "its caption whole";
     EXPECT_LT(choice.bottom(), buttons.top()) << "above the buttons";
     EXPECT_TRUE(port.written.isEmpty()) << "nothing sent after Cancel";
+}
+
+// A port that cannot be opened: the cause on its own line under the
+// sentence, whole inside the box.
+TEST_F(BoxesOnScreen, APortThatCannotOpenNamesItsCauseUnderTheSentence)
+{
+    port.refuseOpen = true;
+    QString cause;
+    bool whole = false;
+    const auto place = boxPlaceDuring([&] { QTest::mouseClick(main->Command15, Qt::LeftButton); }, QMessageBox::Ok,
+                                      [&](QMessageBox &box) {
+                                          cause = box.informativeText();
+                                          auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+                                          whole = line && line->isVisible()
+                                                  && box.rect().contains(QRect(line->mapTo(&box, QPoint()), line->size()))
+                                                  && line->width() >= line->sizeHint().width();
+                                      });
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(cause, QStringLiteral("scripted: port refused"));
+    EXPECT_TRUE(whole) << "the cause's line whole in the box";
+}
+
+// A box with a short text and a long title, as an import's summary may be:
+// as wide as its title, so the title bar shows it whole.
+TEST_P(RestoreChoiceInLanguage, AShortBoxIsAsWideAsItsTitle)
+{
+    const QString title = translated(sitelist::texts::kImportTablesTitle) + QStringLiteral(" — ") +
+                          translated(sitelist::texts::kImportTitle);
+    int width = 0;
+    int titleNeeds = 0;
+    const auto place = boxPlaceDuring([&] { boxes.plain(QStringLiteral("OK"), title); }, QMessageBox::Ok,
+                                      [&](QMessageBox &box) {
+                                          width = box.width();
+                                          QFont bold = box.font();
+                                          bold.setBold(true);
+                                          titleNeeds = QFontMetrics(bold).horizontalAdvance(title);
+                                          keepShot(grabScreen(box.frameGeometry().adjusted(-4, -4, 4, 4)),
+                                                   QStringLiteral("short-box-%1")
+                                                       .arg(GetParam() == Language::English ? "en" : "zh"));
+                                      });
+    ASSERT_TRUE(place.has_value());
+    EXPECT_GE(width, titleNeeds + 2 * QFontMetrics(main->font()).height()) << "its title and the title bar's buttons";
 }
 
 // The question of a table list walk: its check box under the text, all of
@@ -195,6 +242,7 @@ TEST_F(BoxesOnScreen, TheWalksQuestionShowsItsChoiceWhole)
         if (!box || !box->windowHandle() || !box->windowHandle()->isExposed() || ++shown < 15)
             return;
         seen = true;
+        EXPECT_EQ(box->icon(), QMessageBox::Question) << "a question, not an error";
         QCheckBox *choice = box->checkBox();
         EXPECT_TRUE(choice && choice->isVisible());
         if (choice) {

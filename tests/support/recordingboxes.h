@@ -9,7 +9,7 @@
 
 namespace veluna::test {
 
-enum class BoxKind { Error, Plain, Confirm };
+enum class BoxKind { Error, Plain, Confirm, Question };
 
 struct ShownBox {
     BoxKind kind;
@@ -23,35 +23,51 @@ class RecordingBoxes : public MessageBoxes {
 public:
     QList<ShownBox> shown;
     QList<QWidget *> owners; // the window each box was shown over
+    QList<QString> details;  // the line under each explained error's text
     QList<bool> confirmAnswers; // taken in order; OK when the list runs out
     QList<QString> choices;     // the check box of each confirmation that had one
     QList<bool> choiceAnswers;  // a check box as left on OK, in order; as it starts when the list runs out
     std::function<void(const ShownBox &)> onShow;
 
     void error(const QString &text, const QString &title) override { record({BoxKind::Error, title, text}); }
-    void plain(const QString &text, const QString &title) override { record({BoxKind::Plain, title, text}); }
-    bool confirm(const QString &text, const QString &title) override
+    void errorExplained(const QString &text, const QString &detail, const QString &title) override
     {
-        record({BoxKind::Confirm, title, text});
-        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+        details.append(detail);
+        record({BoxKind::Error, title, text});
     }
+    void plain(const QString &text, const QString &title) override { record({BoxKind::Plain, title, text}); }
+    bool confirm(const QString &text, const QString &title) override { return answer({BoxKind::Confirm, title, text}); }
     bool confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override
     {
-        choices.append(choice);
-        record({BoxKind::Confirm, title, text, choice});
-        const bool ok = confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
-        if (ok && !choiceAnswers.isEmpty())
-            chosen = choiceAnswers.takeFirst();
-        return ok;
+        return answerChoosing({BoxKind::Confirm, title, text, choice}, chosen);
+    }
+    bool question(const QString &text, const QString &title) override { return answer({BoxKind::Question, title, text}); }
+    bool questionChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override
+    {
+        return answerChoosing({BoxKind::Question, title, text, choice}, chosen);
     }
     void clear()
     {
         shown.clear();
         owners.clear();
+        details.clear();
         choices.clear();
     }
 
 private:
+    bool answer(const ShownBox &box)
+    {
+        record(box);
+        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool answerChoosing(const ShownBox &box, bool &chosen)
+    {
+        choices.append(box.choice);
+        const bool ok = answer(box);
+        if (ok && !choiceAnswers.isEmpty())
+            chosen = choiceAnswers.takeFirst();
+        return ok;
+    }
     void record(const ShownBox &box)
     {
         shown.append(box);

@@ -6,6 +6,8 @@
 
 #include "core/images/memoryimages.h"
 #include "core/images/typeddisplay.h"
+#include "core/series/tablewalk.h"
+#include "core/series/walktexts.h"
 #include "core/texts/language.h"
 
 #include <QRegularExpression>
@@ -82,6 +84,23 @@ TEST_F(EnglishDisplay, EveryLineFitsTheBoxAndTheValuesAreTheHostsListWords)
     EXPECT_TRUE(tx.startsWith(QStringLiteral("Transmitter frequency: "))) << tx.toStdString();
     EXPECT_EQ(display::shownItemNames().front(), "Pagers");
     EXPECT_EQ(display::itemNames().front(), "传呼号") << "what a command line names an item by";
+}
+
+// A walk's summary in English: one row of each state, each count line a
+// capitalised word and its count, as the restore's summary writes them.
+TEST(EnglishWalkSummary, ItsWordsAreWrittenAlike)
+{
+    installLanguage(Language::English);
+    WalkReport report{.end = WalkEnd::Stopped};
+    for (const WalkRowState state : {WalkRowState::Bound, WalkRowState::Skipped, WalkRowState::NoReply,
+                                     WalkRowState::Failed, WalkRowState::Waiting})
+        report.rows.push_back({.state = state});
+    const QStringList lines = walktexts::summary(report).split(QLatin1Char('\n'));
+    installLanguage(Language::Chinese);
+    ASSERT_EQ(lines.size(), 6);
+    const QRegularExpression countLine(QStringLiteral("^[A-Z][a-z]*( [a-z]+)*: 1$"));
+    for (const QString &line : lines.mid(1))
+        EXPECT_TRUE(countLine.match(line).hasMatch()) << line.toStdString();
 }
 
 } // namespace

@@ -156,11 +156,11 @@ TEST_F(WalkOnTheModel, EachHostBehaviourAsTheRowsComeToIt)
          .end = WalkEnd::Finished,
          .states = "BBB",
          .commands = "3 3 3 3"},
-        {.what = "no reply, then skipped: its try stands",
+        {.what = "no reply, then skipped: counted as skipped",
          .words = {Go, Go, Skip, Go},
          .silent = {2},
          .end = WalkEnd::Finished,
-         .states = "BNB",
+         .states = "BSB",
          .commands = "3 3 3"},
         {.what = "skipped without a try", .words = {Go, Skip, Go}, .end = WalkEnd::Finished, .states = "BSB", .commands = "3 3"},
         {.what = "full memory mid-list",
@@ -217,6 +217,76 @@ TEST_F(WalkOnTheModel, EachHostBehaviourAsTheRowsComeToIt)
         EXPECT_EQ(report.replace, c.replace);
         ASSERT_TRUE(side.concluded);
         // What was bound stays bound: the host holds each bound row's caller.
+        EXPECT_EQ(device.tableCount(), report.count(WalkRowState::Bound));
+    }
+}
+
+// The rows nobody answered, walked again from the walk's end: only they,
+// without the question, and a table's bindings not deleted a second time.
+TEST_F(WalkOnTheModel, TheRowsThatHadNoReplyAreWalkedAgain)
+{
+    using enum WalkWord;
+    const struct {
+        const char *what;
+        const char *file = kThreeTables;
+        bool replace = false;
+        std::vector<WalkWord> words;
+        std::vector<WalkWord> retryWords;
+        QSet<int> silent;
+        const char *walked;  // states after the walk
+        const char *retried; // after the retry
+        const char *commands;
+        WalkEnd end = WalkEnd::Finished;
+    } cases[] = {
+        {.what = "two skipped after no reply: one bound, one skipped again",
+         .words = {Go, Go, Skip, Go, Skip},
+         .retryWords = {Go, Skip},
+         .silent = {2, 3},
+         .walked = "BSS",
+         .retried = "BBS",
+         .commands = "3 3 3 | 3"},
+        {.what = "stopped at a row with no reply: the row after it stays unwalked",
+         .words = {Go, Go, Stop},
+         .silent = {2},
+         .walked = "BNW",
+         .retried = "BBW",
+         .commands = "3 3 | 3"},
+        {.what = "a row skipped without a try is not walked again",
+         .words = {Skip, Go, Go, Skip},
+         .silent = {2},
+         .walked = "SBS",
+         .retried = "SBB",
+         .commands = "3 3 | 3"},
+        {.what = "replace: the table is not cleared again",
+         .file = "餐桌号,传呼号1\n5,1\n5,2\n",
+         .replace = true,
+         .words = {Go, Go, Skip},
+         .silent = {2},
+         .walked = "BS",
+         .retried = "BB",
+         .commands = "7 3 3 | 3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        device = {};
+        silentBindings = c.silent;
+        bindingsHeard = 0;
+        port.requests.clear();
+        link.closePort();
+        ScriptedWalkSide side(link);
+        side.words = {c.words.begin(), c.words.end()};
+        side.replaceAnswer = c.replace;
+        WalkReport report = walkTables(link, list(c.file), {}, side);
+        EXPECT_EQ(statesOf(report), c.walked);
+        const QString walkedCommands = commandsSent();
+        port.requests.clear();
+        side.heard.clear();
+        side.words = {c.retryWords.begin(), c.retryWords.end()};
+        retryNoReplies(link, report, side);
+        EXPECT_EQ(statesOf(report), c.retried);
+        EXPECT_EQ(walkedCommands + " | " + commandsSent(), c.commands);
+        EXPECT_EQ(report.end, c.end);
+        EXPECT_FALSE(side.heard.contains(QStringLiteral("ask 导入餐桌呼叫器"))) << "no question again";
         EXPECT_EQ(device.tableCount(), report.count(WalkRowState::Bound));
     }
 }

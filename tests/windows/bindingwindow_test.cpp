@@ -108,7 +108,7 @@ TEST_F(BindingTables, EachTableIsBoundInTurnAndItsRecordExportedAndChecked)
     walk(kThreeTables, walker);
 
     ASSERT_FALSE(boxes.shown.isEmpty());
-    EXPECT_EQ(boxes.shown[0], ShownBox({BoxKind::Confirm, "导入餐桌呼叫器", kConfirmation, "绑定前先删除每个餐桌号在主机中已有的绑定"}));
+    EXPECT_EQ(boxes.shown[0], ShownBox({BoxKind::Question, "导入餐桌呼叫器", kConfirmation, "绑定前先删除每个餐桌号在主机中已有的绑定"}));
     EXPECT_EQ(walker.awaited, QList<int>({0, 1, 2}));
     EXPECT_EQ(keyed, 3);
     EXPECT_EQ(instructions, QStringList({"请到餐桌 12，按回车后按呼叫器的服务键", "请到餐桌 13，按回车后按呼叫器的服务键",
@@ -143,8 +143,8 @@ TEST_F(BindingTables, RetrySkipAndStopBetweenWaits)
         {"no reply, then Enter again", {Go, Go, Go, Go}, {2}, "3 3 3 3",
          {"已绑定 A1 B2 C3", "已绑定 A1 B2 C4", "已绑定 A1 B2 C5"},
          "导入餐桌呼叫器已结束。\n已绑定：3 个\n跳过：0 个\n未响应：0 个\n失败：0 个"},
-        {"no reply, then 跳过", {Go, Go, Skip, Go}, {2}, "3 3 3", {"已绑定 A1 B2 C3", "未响应", "已绑定 A1 B2 C4"},
-         "导入餐桌呼叫器已结束。\n已绑定：2 个\n跳过：0 个\n未响应：1 个\n失败：0 个"},
+        {"no reply, then 跳过", {Go, Go, Skip, Go}, {2}, "3 3 3", {"已绑定 A1 B2 C3", "跳过", "已绑定 A1 B2 C4"},
+         "导入餐桌呼叫器已结束。\n已绑定：2 个\n跳过：1 个\n未响应：0 个\n失败：0 个"},
         {"跳过, then 停止", {Go, Skip, Stop}, {}, "3", {"已绑定 A1 B2 C3", "跳过", "待绑定"},
          "导入餐桌呼叫器已停止，已绑定的保持不变。\n已绑定：1 个\n跳过：1 个\n未响应：0 个\n失败：0 个\n待绑定：1 个"},
     };
@@ -172,6 +172,40 @@ TEST_F(BindingTables, RetrySkipAndStopBetweenWaits)
             EXPECT_EQ(instructions.at(2), "餐桌 13 的呼叫器未响应。按回车再试一次，或按“跳过”到下一张餐桌。");
         EXPECT_EQ(boxes.shown.size(), 1) << "no box but the question: the window shows each outcome";
     }
+}
+
+// 重试未响应 at the end walks the rows nobody answered once more, then
+// shows the summary again.
+TEST_F(BindingTables, RetryAtTheEndWalksAgainTheRowsThatHadNoReply)
+{
+    using enum WalkWord;
+    silentBindings = {2};
+    const std::vector<WalkWord> words = {Go, Go, Skip, Go, Go};
+    std::size_t given = 0;
+    BindingWalker walker(*window);
+    walker.onWord = [&](BindingWindow &shown, int) {
+        QPushButton *pressed[] = {shown.bindButton, shown.skipButton, shown.stopButton};
+        pressed[int(words.at(given++))]->click();
+    };
+    QStringList summaries;
+    QList<bool> retryEnabled;
+    walker.onEnd = [&](BindingWindow &shown) {
+        summaries.append(shown.instruction->text());
+        retryEnabled.append(shown.retryButton->isVisible() && shown.retryButton->isEnabled());
+        if (summaries.size() == 1)
+            shown.retryButton->click();
+        else
+            shown.closeButton->click();
+    };
+    walk(kThreeTables, walker);
+    EXPECT_EQ(walker.awaited, QList<int>({0, 1, 1, 2, 1}));
+    EXPECT_EQ(summaries, QStringList({"导入餐桌呼叫器已结束。\n已绑定：2 个\n跳过：1 个\n未响应：0 个\n失败：0 个",
+                                      "导入餐桌呼叫器已结束。\n已绑定：3 个\n跳过：0 个\n未响应：0 个\n失败：0 个"}));
+    EXPECT_EQ(retryEnabled, QList<bool>({true, false}));
+    EXPECT_EQ(endStates, QStringList({"已绑定 A1 B2 C3", "已绑定 A1 B2 C5", "已绑定 A1 B2 C4"}));
+    EXPECT_EQ(commandsHeard(), "3 3 3 3");
+    EXPECT_EQ(boxes.shown.size(), 1) << "the question once, not again for the retry";
+    EXPECT_EQ(device.at(host::kTableCount), 3);
 }
 
 TEST_F(BindingTables, TheReplaceChoiceDeletesEachTablesBindingsFirst)

@@ -54,7 +54,7 @@ TEST_F(RestoringWhatDiffers, ReadsTheHostThenWritesTheTwoPagersItChanged)
     EXPECT_EQ(captions.last(), "正在写入第 2 条，共 2 条：传呼机 9");
     EXPECT_EQ(boxes.choices, QList<QString>({"只写入与主机不同的项目（先读取主机）"}));
     ASSERT_EQ(boxes.shown.size(), 2);
-    EXPECT_EQ(boxes.shown[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(boxes.shown[0].kind, BoxKind::Question);
     EXPECT_EQ(boxes.shown[1].kind, BoxKind::Plain);
     EXPECT_TRUE(boxes.shown[1].text.startsWith("恢复到主机已结束。\n已写入：2 条\n与主机相同，未写入：44 条\n"))
         << boxes.shown[1].text.toStdString();

@@ -268,7 +268,7 @@ TEST_F(RestoringAHost, WritesEverythingBackButTheTableCallers)
 
     EXPECT_EQ(withoutTableCallers(device.host), withoutTableCallers(original));
     ASSERT_EQ(boxes.shown.size(), 2);
-    EXPECT_EQ(boxes.shown[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(boxes.shown[0].kind, BoxKind::Question);
     EXPECT_EQ(boxes.shown[0].title, "恢复到主机");
     EXPECT_EQ(boxes.shown[0].text, "将把以下内容写入主机：\n传呼机（40个）：" + numbersUpTo(40)
                                        + "\n发射机频率：450.0125MHz\n信息机类型：语音机\n显示屏：滚动显示方式，间隔7秒"

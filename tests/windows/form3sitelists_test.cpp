@@ -85,7 +85,7 @@ TEST_F(ImportingPagers, AGoodFileIsConfirmedThenWrittenPagerByPager)
     import(path("site.csv"));
 
     ASSERT_EQ(boxes.shown.size(), 2);
-    EXPECT_EQ(boxes.shown[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(boxes.shown[0].kind, BoxKind::Question);
     EXPECT_EQ(boxes.shown[0].title, "导入传呼机");
     EXPECT_EQ(boxes.shown[0].text, "文件是传呼机列表。\n将把文件中的 39 个传呼机写入主机：\n传呼机：" + numbersUpTo(39)
                                        + "\n主机中已有而文件中没有的传呼机保持不变。\n\n是否继续？");

@@ -168,6 +168,7 @@ struct Vanishing {
     const char *name;
     bool duringTheWait;
     ShownBox box; // of the command that meets the port gone
+    const char *status; // the status row after it
 };
 
 class PortGoingAway : public PagerCommands, public ::testing::WithParamInterface<Vanishing> {};
@@ -184,7 +185,7 @@ TEST_P(PortGoingAway, LeavesThePortClosedAndTheNextCommandOpensItAgain)
         port.gone = true;
     QTest::mouseClick(window->Command1, Qt::LeftButton);
     EXPECT_EQ(boxes.shown, QList<ShownBox>{vanishing.box});
-    EXPECT_EQ(window->Label11->text(), "串口关闭");
+    EXPECT_EQ(window->Label11->text(), QString::fromUtf8(vanishing.status));
     EXPECT_EQ(window->Command15->text(), "打开");
     EXPECT_FALSE(link.portopen());
     EXPECT_FALSE(port.isOpen());
@@ -201,9 +202,10 @@ TEST_P(PortGoingAway, LeavesThePortClosedAndTheNextCommandOpensItAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Device, PortGoingAway,
-    ::testing::Values(Vanishing{"DuringTheWait", true, {BoxKind::Error, "错误", "超时没有返回数据!!"}},
+    ::testing::Values(Vanishing{"DuringTheWait", true, {BoxKind::Error, "错误", "超时没有返回数据!!"}, "串口关闭"},
+                      // Opened again, and still away: the opening's failure in short.
                       Vanishing{"WhileIdleAndStillAway", false,
-                                {BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"}}),
+                                {BoxKind::Error, "错误", "没发现此端口或端口已被其它程序占用!"}, "COM1：打不开"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PagerCommands, APortThatStaysClosedEndsQuietly)

@@ -66,6 +66,14 @@ TEST(QtMessageBoxes, ShowOverTheirWindowWithChineseButtons)
          {ok, cancel}, true},
         {"confirm Cancel", [&](MessageBoxes &b) { return b.confirm(text, title); }, "取消", QMessageBox::Critical,
          {ok, cancel}, false},
+        {"question OK", [&](MessageBoxes &b) { return b.question(text, title); }, "确定", QMessageBox::Question,
+         {ok, cancel}, true},
+        {"question with a choice, Cancel",
+         [&](MessageBoxes &b) {
+             bool chosen = false;
+             return b.questionChoosing(text, title, QStringLiteral("只写入与主机不同的项目"), chosen);
+         },
+         "取消", QMessageBox::Question, {ok, cancel}, false},
     };
     QWidget main;
     QWidget reader;

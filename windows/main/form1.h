@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the port controls, one group per device operation and
 // the general buttons. Its handlers are spread over one file per group.
+#include "line/openproblem.h"
 #include "windows/widgets/commandroad.h"
 
 #include <QWidget>
@@ -185,6 +186,7 @@ private:
     void showPortLost();
 
     SerialLink &link_; // the port row's (portcontrols.cpp); the rest goes by road_
+    OpenFailure openFailure_; // why the last opening failed
     MessageBoxes &boxes_;
     MemoryImages &images_;
     CommandRoad road_;

@@ -1,5 +1,6 @@
 // The port row: opening on demand, the open/close toggle, picking a port.
 #include "form1.h"
+#include "portreasons.h"
 #include "porttexts.h"
 
 #include "windows/widgets/listcombo.h"
@@ -19,10 +20,13 @@ bool Form1::openChosenPort()
     const auto parsed = parsePortName(Combo5->currentText());
     if (!parsed.name) {
         qWarning().noquote() << parsed.problem;
+        openFailure_ = {.problem = OpenProblem::BadName, .reason = parsed.problem};
         return false;
     }
-    if (!link_.openPort(*parsed.name))
+    if (!link_.openPort(*parsed.name)) {
+        openFailure_ = link_.openFailure();
         return false;
+    }
     Label11->setText(parsed.name->text + tr(porttexts::kOpened));
     // A network port's text is longer than the list: the status shows it
     // whole, the list its start and, on hovering, all of it.
@@ -54,7 +58,9 @@ void Form1::openport()
 
 void Form1::showCannotOpen()
 {
-    boxes_.error(tr(porttexts::kCannotOpen));
+    const QString port = Combo5->currentText().trimmed();
+    Label11->setText(openFailureStatus(openFailure_, port));
+    boxes_.errorExplained(tr(porttexts::kCannotOpen), openFailureLine(openFailure_, port));
 }
 
 void Form1::Command15_Click()

@@ -62,22 +62,60 @@ private:
 
 void BindingWindow::setEndControls(bool enabled)
 {
-    for (QPushButton *control : {exportButton, checkButton, closeButton})
+    for (QPushButton *control : {retryButton, exportButton, checkButton, closeButton})
         control->setEnabled(enabled);
+    if (enabled) {
+        retryButton->setEnabled(!unansweredRows(report_).empty());
+        checkButton->setEnabled(report_.count(WalkRowState::Bound) > 0);
+    }
 }
 
 void BindingWindow::showEnd()
 {
     if (closedDuringWalk_ || road_.closeKept() || !isVisible())
         return;
+    QEventLoop loop;
+    loop_ = &loop;
+    showSummary();
+    if (isVisible())
+        loop.exec();
+    loop_ = nullptr;
+}
+
+// The rows that had no reply, walked again from the summary; the summary
+// again after them. The window's loop at the end waits meanwhile.
+void BindingWindow::retryUnanswered()
+{
+    QEventLoop *endLoop = loop_;
+    atEnd_ = false;
+    for (QPushButton *atTheEnd : {retryButton, exportButton, checkButton, closeButton})
+        atTheEnd->hide();
+    for (QPushButton *walkOnly : {bindButton, skipButton, stopButton})
+        walkOnly->show();
+    tableText->show();
+    pagerText->show();
+    walking_ = true;
+    retryNoReplies(road_.link(), report_, side());
+    walking_ = false;
+    loop_ = endLoop;
+    if (closedDuringWalk_ || road_.closeKept() || !isVisible()) {
+        if (loop_)
+            loop_->quit();
+        return;
+    }
+    showSummary();
+}
+
+void BindingWindow::showSummary()
+{
     atEnd_ = true;
     for (std::size_t index = 0; index < report_.rows.size(); ++index)
         showRow(report_.rows[index], index);
     for (QPushButton *walkOnly : {bindButton, skipButton, stopButton})
         walkOnly->hide();
-    for (QPushButton *atTheEnd : {exportButton, checkButton, closeButton})
+    for (QPushButton *atTheEnd : {retryButton, exportButton, checkButton, closeButton})
         atTheEnd->show();
-    checkButton->setEnabled(report_.count(WalkRowState::Bound) > 0);
+    setEndControls(true);
     tableText->hide();
     pagerText->hide();
     positionText->clear();
@@ -93,11 +131,6 @@ void BindingWindow::showEnd()
         road_.boxes().error(text);
     }
     emit ended();
-    QEventLoop loop;
-    loop_ = &loop;
-    if (isVisible())
-        loop.exec();
-    loop_ = nullptr;
 }
 
 void BindingWindow::exportRecord()

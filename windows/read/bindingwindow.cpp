@@ -90,10 +90,10 @@ class BindingWindow::Side : public WalkSide {
 public:
     explicit Side(BindingWindow &window) : window_(window) {}
     bool openPort() override { return window_.road_.openPort(); }
-    bool ask(const Question &question) override { return window_.road_.boxes().confirm(question.text, question.title); }
+    bool ask(const Question &question) override { return window_.road_.boxes().question(question.text, question.title); }
     bool askToWalk(const Question &question, bool &replace) override
     {
-        return window_.road_.boxes().confirmChoosing(walktexts::withListFound(sitelist::ListKind::Tables, question.text),
+        return window_.road_.boxes().questionChoosing(walktexts::withListFound(sitelist::ListKind::Tables, question.text),
                                                        question.title, translated(walktexts::kReplaceChoice), replace);
     }
     void begin(int maximum, const QString &caption) override { window_.begin(maximum, caption); }
@@ -170,6 +170,7 @@ void BindingWindow::buildWindow()
     bindButton = button(this, "bindButton", tr("绑定"));
     skipButton = button(this, "skipButton", tr("跳过"));
     stopButton = button(this, "stopButton", tr("停止"));
+    retryButton = button(this, "retryButton", tr("重试未响应"));
     exportButton = button(this, "exportButton", tr("导出…"));
     checkButton = button(this, "checkButton", tr("读取核对"));
     closeButton = button(this, "closeButton", tr("关闭"));
@@ -177,7 +178,7 @@ void BindingWindow::buildWindow()
     for (QPushButton *shown : {bindButton, skipButton, stopButton})
         buttons->addWidget(shown);
     buttons->addStretch(1);
-    for (QPushButton *atTheEnd : {exportButton, checkButton, closeButton}) {
+    for (QPushButton *atTheEnd : {retryButton, exportButton, checkButton, closeButton}) {
         buttons->addWidget(atTheEnd);
         atTheEnd->hide();
     }
@@ -192,6 +193,7 @@ void BindingWindow::buildWindow()
     connect(bindButton, &QPushButton::clicked, this, [this] { choose(WalkWord::Go); });
     connect(skipButton, &QPushButton::clicked, this, [this] { choose(WalkWord::Skip); });
     connect(stopButton, &QPushButton::clicked, this, [this] { choose(WalkWord::Stop); });
+    connect(retryButton, &QPushButton::clicked, this, [this] { retryUnanswered(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { exportRecord(); });
     connect(checkButton, &QPushButton::clicked, this, [this] { checkOnHost(); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

@@ -5,8 +5,9 @@
 // 绑定 (or Enter) binds it as the bind group's 写入 does, with the
 // service-key notice over the main window for the whole wait; 跳过 moves
 // on; 停止 or a close of the window ends the walk between waits. At the
-// end its summary, 导出… of the walked list with each caller code, and
-// 读取核对: the host read back and each bound row looked for in it.
+// end its summary, 重试未响应 (the rows that had no reply walked again), 导出…
+// of the walked list with each caller code, and 读取核对: the host read back
+// and each listed row looked for in it.
 #include "core/series/tablewalk.h"
 
 #include <QString>
@@ -56,6 +57,7 @@ public:
     QPushButton *bindButton;    // "绑定": binds the current row (Enter does the same)
     QPushButton *skipButton;    // "跳过": moves on to the next row
     QPushButton *stopButton;    // "停止": ends the walk here
+    QPushButton *retryButton;   // "重试未响应": the rows that had no reply, walked again
     QPushButton *exportButton;  // "导出…": the walked list with each caller code
     QPushButton *checkButton;   // "读取核对": the host read back and checked
     QPushButton *closeButton;   // "关闭"
@@ -87,6 +89,8 @@ private:
     void hideNotice();
     void setWordControls(bool enabled);
     void setEndControls(bool enabled);
+    void showSummary();
+    void retryUnanswered();
     void exportRecord();
     void checkOnHost();
     void markMismatches(const WalkCheck &check);

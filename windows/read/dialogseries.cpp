@@ -27,12 +27,12 @@ bool SeriesDialog::openPort()
 
 bool SeriesDialog::ask(const Question &question)
 {
-    return road_.boxes().confirm(question.text, question.title);
+    return road_.boxes().question(question.text, question.title);
 }
 
 bool SeriesDialog::askChoosing(const Question &question, SeriesSide::Choice &choice)
 {
-    return road_.boxes().confirmChoosing(question.text, question.title, choice.text, choice.chosen);
+    return road_.boxes().questionChoosing(question.text, question.title, choice.text, choice.chosen);
 }
 
 // The dialog is painted before each command's wait and takes its Cancel

@@ -1,5 +1,6 @@
 #include "filedialogs.h"
 
+#include "core/lists/listkind.h"
 #include "core/lists/sitelisttexts.h"
 #include "core/texts/language.h"
 
@@ -91,14 +92,33 @@ QString QtFileDialogs::saveSiteList(QWidget *over, const QString &proposed)
     return dialog.selectedFiles().front();
 }
 
+namespace {
+
+// The import's title for the list a file holds: a table list's own, a
+// pager list's otherwise.
+QString importTitleOf(const QString &path)
+{
+    const bool tables = QFileInfo(path).isFile() && sitelist::readListKind(path) == sitelist::ListKind::Tables;
+    return translated(tables ? sitelist::texts::kImportTablesTitle : sitelist::texts::kImportTitle);
+}
+
+} // namespace
+
 QString QtFileDialogs::openSiteList(QWidget *over, const QString &folder)
 {
-    QString chosen = siteListFilter_;
-    const QString path = QFileDialog::getOpenFileName(over, translated(sitelist::texts::kImportTitle), folder,
-                                                      siteListFilters().join(QStringLiteral(";;")), &chosen);
-    if (!path.isEmpty())
-        siteListFilter_ = chosen;
-    return path;
+    QFileDialog dialog(over, translated(sitelist::texts::kImportTitle), folder);
+    dialog.setObjectName(QStringLiteral("siteListImport"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(siteListFilters());
+    dialog.selectNameFilter(siteListFilter_);
+    // The title follows the file chosen: which list it is.
+    QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog,
+                     [&dialog](const QString &path) { dialog.setWindowTitle(importTitleOf(path)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    siteListFilter_ = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
 }
 
 } // namespace veluna

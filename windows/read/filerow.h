@@ -1,6 +1,7 @@
 #pragma once
 // The read window's row below its text field: one button a job, in the
-// order they were added, as wide together as the text field.
+// order they were added, as wide together as the text field. A button
+// whose caption would reach past the window goes on a further line below.
 #include "rowjob.h"
 
 #include <memory>
@@ -25,15 +26,21 @@ public:
     template <typename Job> QPushButton *add() { return add(std::make_unique<Job>(parts_)); }
     QPushButton *add(std::unique_ptr<RowJob> job);
 
-    // Places the buttons, once every job was added. A button is at least
-    // as wide as designed and as its caption needs; the room left is
-    // shared out between them.
-    void place();
+    // Places the buttons in a window `widthTwips` wide inside, once every
+    // job was added. A button is at least as wide as designed and as its
+    // caption needs; the room left on its line is shared out between the
+    // line's buttons.
+    void place(int widthTwips);
+    // How much the row adds to the window's height.
+    int heightTwips() const;
 
 private:
+    void placeLine(std::size_t first, std::size_t end, int line, double dpi);
+
     RowJobParts parts_;
     std::vector<std::unique_ptr<RowJob>> jobs_;
     std::vector<QPushButton *> buttons_;
+    int lines_ = 1;
 };
 
 } // namespace veluna

@@ -48,8 +48,6 @@ constexpr int kCompactHeightTwips = 2750;
 constexpr int kExpandedHeightTwips = 6800;
 constexpr int kFrameWidthTwips = 90;
 constexpr int kFrameHeightTwips = 450;
-// The row of file buttons below the text field adds to the expanded size.
-constexpr int kFileRowTwips = 480;
 
 constexpr int kHeadingTopTwips = 2400;
 
@@ -192,7 +190,7 @@ void form3::buildFileRow()
     Command9 = fileRow_->add<ImportListJob>();
     Command10 = fileRow_->add<ExportListJob>();
     Command8 = fileRow_->add<RestoreJob>();
-    fileRow_->place();
+    fileRow_->place(kWidthTwips - kFrameWidthTwips);
 }
 
 void form3::setFileDialogs(FileDialogs &dialogs)
@@ -231,7 +229,8 @@ void form3::placeHeadings()
 
 QSize form3::sizeOf(bool expanded) const
 {
-    const int height = expanded ? kExpandedHeightTwips + kFileRowTwips : kCompactHeightTwips;
+    // The file row below the text field adds to the expanded size.
+    const int height = expanded ? kExpandedHeightTwips + fileRow_->heightTwips() : kCompactHeightTwips;
     return twipsSize(kWidthTwips - kFrameWidthTwips, height - kFrameHeightTwips, logicalDpiOf(this));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Every outcome the operator sees is one of three modal boxes.
+// Every outcome the operator sees is one of four modal boxes.
 #include "core/images/boxtext.h"
 #include "core/texts/boxtexts.h"
 #include "core/texts/language.h"
@@ -15,6 +15,11 @@ public:
     virtual ~MessageBoxes() = default;
     // Stop icon, one OK button.
     virtual void error(const QString &text, const QString &title = translated(kErrorTitle)) = 0;
+    // An error whose `detail` (why) stands on a line of its own under `text`.
+    virtual void errorExplained(const QString &text, const QString &detail, const QString &title = translated(kErrorTitle))
+    {
+        error(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail, title);
+    }
     // No icon, one OK button.
     virtual void plain(const QString &text, const QString &title) = 0;
     // Stop icon, OK and Cancel; true only for OK.
@@ -27,6 +32,15 @@ public:
         (void)choice;
         (void)chosen;
         return confirm(text, title);
+    }
+
+    // A question before a series of writes (an import, a restore): the
+    // question icon, OK and Cancel; true only for OK. Boxes without it ask
+    // the confirmation.
+    virtual bool question(const QString &text, const QString &title) { return confirm(text, title); }
+    virtual bool questionChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
+    {
+        return confirmChoosing(text, title, choice, chosen);
     }
 
     // The window whose command shows the boxes; they are centred over it.

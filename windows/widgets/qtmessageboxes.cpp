@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -48,26 +49,57 @@ protected:
     }
 };
 
+// The width the window manager's title bar needs for `title`: its text in
+// a bold face, and room for the icon and buttons beside it.
+int titleWidth(const QWidget &box, const QString &title)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    constexpr int kTitleBarRoomInLines = 6;
+    return metrics.horizontalAdvance(title) + kTitleBarRoomInLines * metrics.height();
+}
+
+// A box at least as wide as its title: QMessageBox sizes itself to its
+// text, so the width goes in as an empty row under its layout.
+void widenForTitle(QMessageBox &box, const QString &title)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(titleWidth(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 struct Answer {
     int pressed = 0;
     bool checked = false; // the check box, as the operator left it
 };
 
-// Shows the box; with a `choice`, a check box reading it under the text.
+// What a box holds beside its text and title.
+struct Extras {
+    QString detail;  // a line of its own under the text
+    QString choice;  // a check box under the text
+    bool checked = false;
+};
+
+// Shows the box.
 Answer showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
-               QMessageBox::StandardButtons buttons, const QString &choice = {}, bool checked = false)
+               QMessageBox::StandardButtons buttons, const Extras &extras = {})
 {
     QWidget *over = owner ? owner->window() : QApplication::activeWindow();
     CentredBox box(icon, title, text, buttons, over);
     box.setObjectName(QStringLiteral("messagebox"));
+    box.setInformativeText(extras.detail);
+    widenForTitle(box, title);
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(translated(kOkButton));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(translated(kCancelButton));
-    if (!choice.isEmpty()) {
-        auto *check = new QCheckBox(choice);
+    if (!extras.choice.isEmpty()) {
+        auto *check = new QCheckBox(extras.choice);
         check->setObjectName(QStringLiteral("choice"));
-        check->setChecked(checked);
+        check->setChecked(extras.checked);
         box.setCheckBox(check); // the box's from here on
     }
     const int pressed = box.exec();
@@ -81,25 +113,54 @@ void QtMessageBoxes::error(const QString &text, const QString &title)
     showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok);
 }
 
+void QtMessageBoxes::errorExplained(const QString &text, const QString &detail, const QString &title)
+{
+    showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok, {.detail = detail});
+}
+
 void QtMessageBoxes::plain(const QString &text, const QString &title)
 {
     showBox(owner(), QMessageBox::NoIcon, text, title, QMessageBox::Ok);
 }
 
-bool QtMessageBoxes::confirm(const QString &text, const QString &title)
+namespace {
+
+bool asked(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title)
 {
-    return showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel).pressed
-        == QMessageBox::Ok;
+    return showBox(owner, icon, text, title, QMessageBox::Ok | QMessageBox::Cancel).pressed == QMessageBox::Ok;
 }
 
-bool QtMessageBoxes::confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
+bool askedChoosing(QWidget *owner, QMessageBox::Icon icon, const QString &text, const QString &title,
+                   const QString &choice, bool &chosen)
 {
     const Answer answer =
-        showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, choice, chosen);
+        showBox(owner, icon, text, title, QMessageBox::Ok | QMessageBox::Cancel, {.choice = choice, .checked = chosen});
     if (answer.pressed != QMessageBox::Ok)
         return false;
     chosen = answer.checked;
     return true;
+}
+
+} // namespace
+
+bool QtMessageBoxes::confirm(const QString &text, const QString &title)
+{
+    return asked(owner(), QMessageBox::Critical, text, title);
+}
+
+bool QtMessageBoxes::confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
+{
+    return askedChoosing(owner(), QMessageBox::Critical, text, title, choice, chosen);
+}
+
+bool QtMessageBoxes::question(const QString &text, const QString &title)
+{
+    return asked(owner(), QMessageBox::Question, text, title);
+}
+
+bool QtMessageBoxes::questionChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen)
+{
+    return askedChoosing(owner(), QMessageBox::Question, text, title, choice, chosen);
 }
 
 } // namespace veluna

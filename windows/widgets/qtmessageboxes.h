@@ -9,6 +9,9 @@ namespace veluna {
 class QtMessageBoxes : public MessageBoxes {
 public:
     void error(const QString &text, const QString &title = translated(kErrorTitle)) override;
+    bool question(const QString &text, const QString &title) override;
+    bool questionChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override;
+    void errorExplained(const QString &text, const QString &detail, const QString &title = translated(kErrorTitle)) override;
     void plain(const QString &text, const QString &title) override;
     bool confirm(const QString &text, const QString &title) override;
     bool confirmChoosing(const QString &text, const QString &title, const QString &choice, bool &chosen) override;
