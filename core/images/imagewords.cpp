@@ -9,6 +9,7 @@
 #include "common/memorymap.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace veluna::words {
 
@@ -51,6 +52,10 @@ QString sourceWords(const QString &shown)
     for (const char *source : kTranslatedWords)
         if (bare == translated(source).trimmed())
             return QString::fromUtf8(source);
+    // A phrase the unit speaks, its English beside it: the phrase.
+    static const QRegularExpression kSpokenPair(QStringLiteral("^.*\\S\\s+\\((.*[\\x{2E80}-\\x{9FFF}].*)\\)$"));
+    if (const QRegularExpressionMatch pair = kSpokenPair.match(bare); pair.hasMatch())
+        return pair.captured(1);
     return shown;
 }
 

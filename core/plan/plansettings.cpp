@@ -82,8 +82,8 @@ QString loose(QString text)
 // The cell holds the display's words, in the file's words or the interface's.
 bool means(const QString &cell, const QString &words)
 {
-    const QString taken = loose(cell);
-    return taken == loose(words) || taken == loose(words::sourceWords(words.trimmed()));
+    const QStringList taken = {loose(cell), loose(words::sourceWords(cell.trimmed()))};
+    return taken.contains(loose(words)) || taken.contains(loose(words::sourceWords(words.trimmed())));
 }
 
 bool meansText(const QString &cell, const char *source)
