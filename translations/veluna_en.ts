@@ -2921,6 +2921,76 @@ start it from the desktop. veluna --help and --version work anywhere.
         <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
         <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
+    <message>
+        <source>无法把绑定结果导出到%1：%2</source>
+        <translation>cannot export the walk to %1: %2</translation>
+    </message>
+    <message>
+        <source>已把绑定结果的%1行导出到%2</source>
+        <translation>exported the walk&apos;s %1 rows to %2</translation>
+    </message>
+    <message>
+        <source>无法对比%1：%2</source>
+        <translation>cannot compare %1: %2</translation>
+    </message>
+    <message>
+        <source>已把%1与%2内容对比：%3处差异</source>
+        <translation>compared %1 with the %2 image: %3 differences</translation>
+    </message>
+    <message>
+        <source>无法导出到%1：%2</source>
+        <translation>cannot export to %1: %2</translation>
+    </message>
+    <message>
+        <source>已把%1个%2导出到%3</source>
+        <translation>exported %1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>  按代码写出：%1</source>
+        <translation>  written by its code: %1</translation>
+    </message>
+    <message>
+        <source>主机</source>
+        <comment>an image in the log</comment>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>接收器</source>
+        <comment>an image in the log</comment>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>无法保存%1：%2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>已把%1内容保存到%2</source>
+        <translation>saved the %1 image to %2</translation>
+    </message>
+    <message>
+        <source>无法打开%1：%2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>已打开%1，作为%2内容</source>
+        <translation>opened %1 as the %2 image</translation>
+    </message>
+    <message>
+        <source>无法导入%1：%2</source>
+        <translation>cannot import %1: %2</translation>
+    </message>
+    <message>
+        <source>没有导入：%1有 %2 行有误</source>
+        <translation>not imported: %1 has %2 bad rows</translation>
+    </message>
+    <message>
+        <source>无法逐个绑定%1：%2</source>
+        <translation>cannot walk %1: %2</translation>
+    </message>
+    <message>
+        <source>没有逐个绑定：%1有 %2 行有误</source>
+        <translation>not walked: %1 has %2 bad rows</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>
