@@ -602,9 +602,9 @@
         <translation>COM1 to COM8: the device each one names here, and whether it is there</translation>
     </message>
     <message>
-        <source>在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机。
+        <source>在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机，站点方案的导出、对比和应用。
 退出状态：0 主机已确认；1 主机拒绝、没有回复或回复有误，或线路故障；2 用法或输入有误（什么也没有发送）；3 端口无法打开。</source>
-        <translation>Configures the host unit of a wireless restaurant call system over one RS-232 line (9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host&apos;s and the receivers&apos; memory, the typed display and listing of an image file, the comparison of two images, the restore.
+        <translation>Configures the host unit of a wireless restaurant call system over one RS-232 line (9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host&apos;s and the receivers&apos; memory, the typed display and listing of an image file, the comparison of two images, the restore, a site plan exported, compared and applied.
 Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.</translation>
     </message>
     <message>
@@ -2444,6 +2444,38 @@ start it from the desktop. veluna --help and --version work anywhere.
 </translation>
     </message>
     <message>
+        <source>Pellora特征码</source>
+        <translation>Pellora code</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>按键%1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>按餐桌号呼叫</source>
+        <translation>Call by table number</translation>
+    </message>
+    <message>
+        <source>按传呼号呼叫</source>
+        <translation>Call by pager number</translation>
+    </message>
+    <message>
+        <source>显示间隔</source>
+        <translation>Display interval</translation>
+    </message>
+    <message>
+        <source>显示屏方式</source>
+        <translation>Display mode</translation>
+    </message>
+    <message>
         <source>工作簿中没有“%1”工作表</source>
         <translation>The workbook has no sheet “%1”</translation>
     </message>
@@ -2494,10 +2526,6 @@ start it from the desktop. veluna --help and --version work anywhere.
     <message>
         <source>读取核对：主机与站点方案仍有差异：</source>
         <translation>Check: the host still differs from the site plan:</translation>
-    </message>
-    <message>
-        <source>没有可回答的终端，什么也没有发送（--yes可不询问）</source>
-        <translation>no terminal to answer on; nothing sent (--yes does without the question)</translation>
     </message>
     <message>
         <source>站点方案：一个工作簿（站点、传呼机、餐桌、设置）保存整个餐厅，导出、对比并应用到主机</source>
@@ -3328,6 +3356,48 @@ Press Enter to try again, or Skip for the next table.</translation>
     </message>
 </context>
 <context>
+    <name>veluna::RecordGrid</name>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::SiteSheet</name>
+    <message>
+        <source>站点设置表</source>
+        <translation>Site sheet</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>传呼机（%1个）</source>
+        <translation>Pagers (%1)</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器（%1个）</source>
+        <translation>Table callers (%1)</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>veluna::form3</name>
     <message>
         <source>读取</source>
@@ -3424,6 +3494,14 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>把主机内容写回主机</source>
         <translation>Write the host memory back to the host</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印主机内容的站点表，或保存为PDF文件</source>
+        <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
     </message>
 </context>
 <context>

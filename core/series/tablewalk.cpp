@@ -135,10 +135,11 @@ public:
                 qInfo().noquote() << QCoreApplication::translate("veluna", "绑定在第%1行（共%2行）停止").arg(row + 1).arg(rows.size());
                 break;
             }
-            if (word == WalkWord::Skip) {
+            if (word == WalkWord::Skip || word == WalkWord::Next) {
                 // A row that failed keeps its failure; one nobody answered
                 // is passed over, its try and text kept.
-                if (rows[row].state == WalkRowState::Waiting || rows[row].state == WalkRowState::NoReply)
+                if (word == WalkWord::Skip
+                    && (rows[row].state == WalkRowState::Waiting || rows[row].state == WalkRowState::NoReply))
                     rows[row].state = WalkRowState::Skipped;
                 log(row);
                 side_.rowDone(report_, row);
