@@ -7,6 +7,7 @@
 #include "filerow.h"
 #include "imagefilejobs.h"
 #include "importjob.h"
+#include "planjobs.h"
 #include "restorejob.h"
 #include "core/images/hexlisting.h"
 #include "core/series/memoryreads.h"
@@ -190,6 +191,8 @@ void form3::buildFileRow()
     Command9 = fileRow_->add<ImportListJob>();
     Command10 = fileRow_->add<ExportListJob>();
     Command8 = fileRow_->add<RestoreJob>();
+    Command13 = fileRow_->add<SitePlanJob>();
+    Command14 = fileRow_->add<ExportPlanJob>();
     fileRow_->place(kWidthTwips - kFrameWidthTwips);
 }
 
