@@ -24,14 +24,9 @@ namespace {
 
 
 using veluna::bench::Finished;
+using veluna::bench::median;
 using veluna::bench::runToEnd;
 using veluna::bench::spawn;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

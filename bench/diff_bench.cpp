@@ -23,17 +23,12 @@
 namespace {
 
 
+using veluna::bench::median;
 using veluna::bench::runToEnd;
 
 double fastest(const std::vector<double> &values)
 {
     return *std::min_element(values.begin(), values.end());
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The full host with every pager's tone moved on and its 228 bindings in

@@ -111,6 +111,30 @@ QString portMessage(const PortChoice &port)
     return QCoreApplication::translate("veluna", "端口%1无法打开").arg(port.name.text);
 }
 
+// The host's memory read now, or an image file's; or the status that
+// ended it and what it says.
+struct HostImage {
+    QByteArray bytes;
+    int status = kConfirmed;
+    QString message;
+};
+
+HostImage hostOrImage(Environment &environment, const PortChoice &port, const std::string &given)
+{
+    if (given == kHostWord) {
+        const HostRead read = readHostNow(environment, port);
+        if (read.status == kConfirmed)
+            return {read.image};
+        return {{}, read.status,
+                read.status == kPortUnavailable ? portMessage(port) : QCoreApplication::translate("veluna", "没有读到主机内容")};
+    }
+    const QString path = fileArgument(given);
+    const imagefile::Opened opened = imagefile::read(path, ImageKind::Host);
+    if (!opened.kind)
+        return {{}, kBadInput, filetexts::openFailed(path, opened.reason)};
+    return {opened.bytes};
+}
+
 // The plan read whole; its problems named on standard error.
 std::optional<plan::ReadPlan> readGoodPlan(const QString &path, const Terminal &terminal, bool json, PlanOutcome &outcome)
 {
@@ -147,23 +171,14 @@ int exportPlan(Environment &environment, const PortChoice &port, const ExportArg
         failed(*problem);
         return kBadInput;
     }
-    QByteArray image;
-    if (given.from == kHostWord) {
-        const HostRead read = readHostNow(environment, port);
-        if (read.status != kConfirmed)
-            return read.status;
-        image = read.image;
-    } else {
-        const QString from = fileArgument(given.from);
-        const imagefile::Opened opened = imagefile::read(from, ImageKind::Host);
-        if (!opened.kind) {
-            terminal.message(filetexts::openFailed(from, opened.reason));
-            return kBadInput;
-        }
-        image = opened.bytes;
+    const HostImage image = hostOrImage(environment, port, given.from);
+    if (image.status != kConfirmed) {
+        if (image.status == kBadInput) // the read's own ending is told already
+            terminal.message(image.message);
+        return image.status;
     }
     MemoryImages::Image host{};
-    std::copy_n(image.constData(), std::min<qsizetype>(image.size(), qsizetype(host.size())), host.begin());
+    std::copy_n(image.bytes.constData(), std::min<qsizetype>(image.bytes.size(), qsizetype(host.size())), host.begin());
     const plan::PlanExport exported = plan::exportPlan(host, QString::fromStdString(given.name));
     if (const auto reason = plan::writePlan(path, exported)) {
         failed(*reason);
@@ -191,25 +206,13 @@ int diffPlan(Environment &environment, const PortChoice &port, const DiffArgumen
     const auto read = readGoodPlan(path, terminal, given.json, outcome);
     if (!read)
         return kBadInput;
-    QByteArray image;
-    if (given.against == kHostWord) {
-        const HostRead host = readHostNow(environment, port);
-        if (host.status != kConfirmed)
-            return refused(terminal, given.json, outcome, host.status,
-                           host.status == kPortUnavailable ? portMessage(port)
-                                                           : QCoreApplication::translate("veluna", "没有读到主机内容"));
-        image = host.image;
-    } else {
-        const QString from = fileArgument(given.against);
-        const imagefile::Opened opened = imagefile::read(from, ImageKind::Host);
-        if (!opened.kind)
-            return refused(terminal, given.json, outcome, kBadInput, filetexts::openFailed(from, opened.reason));
-        image = opened.bytes;
-    }
-    const plan::PlanDiff diff = plan::planDiff(read->plan, image, false);
+    const HostImage image = hostOrImage(environment, port, given.against);
+    if (image.status != kConfirmed)
+        return refused(terminal, given.json, outcome, image.status, image.message);
+    const plan::PlanDiff diff = plan::planDiff(read->plan, image.bytes, false);
     outcome.status = diff.same() ? kConfirmed : kNotConfirmed;
     outcome.differences = plantexts::differenceTexts(diff.comparison);
-    outcome.changed = !plan::planWrites(diff, true).steps.empty() || !diff.toWalk.empty();
+    outcome.changed = !plan::actedOn(diff).same();
     outcome.left = plantexts::rowLines(diff.toWalk);
     outcome.message = plantexts::diffHeading(read->plan.name, diff.comparison);
     if (given.json)

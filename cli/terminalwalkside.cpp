@@ -41,9 +41,9 @@ bool triedInVain(const WalkRow &row)
 bool TerminalWalkSide::askToWalk(const Question &question, bool &replace)
 {
     series.terminal.message(QCoreApplication::translate("veluna", "%1：%2")
-                          .arg(translated(walktexts::kReplaceChoice),
-                               replace ? QCoreApplication::translate("veluna", "是（--replace）")
-                                       : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
+                                .arg(translated(walktexts::kReplaceChoice),
+                                     replace ? QCoreApplication::translate("veluna", "是（--replace）")
+                                             : QCoreApplication::translate("veluna", "否（加--replace可先删除）")));
     return series.ask(question);
 }
 
@@ -53,9 +53,9 @@ WalkWord TerminalWalkSide::awaitWord(const WalkReport &walk, std::size_t row)
     const bool again = triedInVain(current);
     if (!again)
         series.terminal.message(QCoreApplication::translate("veluna", "%1：%2")
-                              .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
+                                    .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
     if (noPause_)
-        return lastWord_ = again ? WalkWord::Skip : WalkWord::Go;
+        return lastWord_ = again ? WalkWord::Next : WalkWord::Go;
     const QString prompt =
         again ? QCoreApplication::translate("veluna", "回车或r再试一次，s跳过此行，q停止：")
               : walktexts::goToTable(current.listed.table)
@@ -78,9 +78,10 @@ void TerminalWalkSide::rowDone(const WalkReport &walk, std::size_t row)
 {
     const WalkRow &done = walk.rows[row];
     // A row passed over after a try keeps what its try came to, told already.
-    if (lastWord_ == WalkWord::Skip && done.state != WalkRowState::Skipped)
+    if ((lastWord_ == WalkWord::Skip || lastWord_ == WalkWord::Next) && done.state != WalkRowState::Skipped)
         return;
-    series.terminal.message(QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
+    series.terminal.message(
+        QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));
 }
 
 void TerminalWalkSide::showNotice()

@@ -18,8 +18,10 @@ packages=(
   # the screen tests: an X server, window managers, X tools
   xvfb openbox twm x11-utils
   ser2net                             # the serial device server of the network-port tests
+  ansible-core                        # the fleet's playbook (dist/ansible) and its end-to-end test
   libreoffice-calc-nogui              # workbooks saved again by Calc (tests), and their fixtures
   python3-openpyxl                    # the workbook fixtures of another producer
+  poppler-utils                       # pdftotext: the printed site sheet read back (tests)
 )
 # Extra packages some runs ask for, e.g. "clang" for the fuzzer.
 packages+=("$@")

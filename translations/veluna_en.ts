@@ -2028,6 +2028,38 @@ Nothing was written.</translation>
         <translation>Delete each table&apos;s bindings in the host before binding it</translation>
     </message>
     <message>
+        <source>Pellora特征码</source>
+        <translation>Pellora code</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>按键%1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>按餐桌号呼叫</source>
+        <translation>Call by table number</translation>
+    </message>
+    <message>
+        <source>按传呼号呼叫</source>
+        <translation>Call by pager number</translation>
+    </message>
+    <message>
+        <source>显示间隔</source>
+        <translation>Display interval</translation>
+    </message>
+    <message>
+        <source>显示屏方式</source>
+        <translation>Display mode</translation>
+    </message>
+    <message>
         <source>工作簿中没有“%1”工作表</source>
         <translation>The workbook has no sheet “%1”</translation>
     </message>
@@ -2146,10 +2178,6 @@ Nothing was written.</translation>
     <message>
         <source>有 %1 行餐桌留待绑定（--no-walk）</source>
         <translation>%1 table rows are left to bind (--no-walk)</translation>
-    </message>
-    <message>
-        <source>餐桌第 %1 行：餐桌号 %2 的对应传呼号%3是 %4，传呼机表中没有这个传呼号</source>
-        <translation>tables row %1: pager %3 of table %2 is %4, which the pagers sheet does not hold</translation>
     </message>
     <message>
         <source>传呼号 %1 的地址码都是 %2</source>
@@ -2278,6 +2306,10 @@ Nothing was written.</translation>
     <message>
         <source>打开站点方案</source>
         <translation>Open site plan</translation>
+    </message>
+    <message>
+        <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
+        <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
 </context>
 <context>
@@ -2616,6 +2648,48 @@ Press Enter to try again, or Skip for the next table.</translation>
     </message>
 </context>
 <context>
+    <name>veluna::RecordGrid</name>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>veluna::SiteSheet</name>
+    <message>
+        <source>站点设置表</source>
+        <translation>Site sheet</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>传呼机（%1个）</source>
+        <translation>Pagers (%1)</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器（%1个）</source>
+        <translation>Table callers (%1)</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>veluna::form3</name>
     <message>
         <source>读取</source>
@@ -2748,6 +2822,14 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>应用这个站点方案不会写入什么：主机中有而方案中没有的项目保持不变。</source>
         <translation>Applying this site plan writes nothing: what the host holds and the plan does not is left as it is.</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印主机内容的站点表，或保存为PDF文件</source>
+        <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,27 @@ bool erased(Memory memory, int position)
     return memory[position] == kErased;
 }
 
+// The words of settings that the display translates.
+constexpr char kFactoryTx[] = QT_TRANSLATE_NOOP("veluna", "出厂默认频率 430.225MHz");
+constexpr char kVoiceUnit[] = QT_TRANSLATE_NOOP("veluna", "“语音机”");
+constexpr char kDigitalUnit[] = QT_TRANSLATE_NOOP("veluna", "“数字机”");
+constexpr std::array<const char *, 2> kLanguageWords = {QT_TRANSLATE_NOOP("veluna", "“汉语”"),
+                                                        QT_TRANSLATE_NOOP("veluna", "“英语”")};
+constexpr char kFlashing[] = QT_TRANSLATE_NOOP("veluna", "闪烁显示方式");
+constexpr char kScrolling[] = QT_TRANSLATE_NOOP("veluna", "滚动显示方式");
+constexpr std::array<const char *, 7> kTranslatedWords = {kFactoryTx, kVoiceUnit,  kDigitalUnit, kLanguageWords[0],
+                                                          kLanguageWords[1], kFlashing, kScrolling};
+
 } // namespace
+
+QString sourceWords(const QString &shown)
+{
+    const QString bare = shown.trimmed(); // the display's blank before a number aside
+    for (const char *source : kTranslatedWords)
+        if (bare == translated(source).trimmed())
+            return QString::fromUtf8(source);
+    return shown;
+}
 
 std::optional<Pager> pager(Memory host, int number)
 {
@@ -90,21 +110,18 @@ QString pagerSlot(const std::optional<int> &pager)
 QString txFrequency(Memory host)
 {
     if (!host::txFrequencyIsSet(host[host::kTxFrequencySet]))
-        return QCoreApplication::translate("veluna", "出厂默认频率 430.225MHz");
+        return translated(kFactoryTx);
     const int units = host::txUnits(host[host::kTxFrequency], host[host::kTxFrequency + 1], host[host::kTxFrequency + 2]);
     return text::number(units / host::kTxUnitsPerMHz) + QStringLiteral("MHz");
 }
 
 QString unitType(Memory host)
 {
-    return host::isVoiceUnit(host[host::kMessageUnitType]) ? QCoreApplication::translate("veluna", "“语音机”")
-                                                           : QCoreApplication::translate("veluna", "“数字机”");
+    return translated(host::isVoiceUnit(host[host::kMessageUnitType]) ? kVoiceUnit : kDigitalUnit);
 }
 
 std::optional<QString> promptLanguage(Memory host)
 {
-    static const std::array<const char *, 2> kLanguageWords
-        = {QT_TRANSLATE_NOOP("veluna", "“汉语”"), QT_TRANSLATE_NOOP("veluna", "“英语”")};
     const int code = host[host::kPromptLanguage];
     if (code >= int(kLanguageWords.size()))
         return std::nullopt;
@@ -166,9 +183,9 @@ QString displayModeName(int mode)
 {
     switch (mode) {
     case 0:
-        return QCoreApplication::translate("veluna", "闪烁显示方式");
+        return translated(kFlashing);
     case 1:
-        return QCoreApplication::translate("veluna", "滚动显示方式");
+        return translated(kScrolling);
     default: // no list offers it
         return QCoreApplication::translate("veluna", "显示方式代码%1").arg(mode);
     }

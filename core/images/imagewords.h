@@ -59,6 +59,11 @@ std::optional<QString> displayMode(Memory host);
 QString displayModeName(int mode);
 std::optional<QString> displayInterval(Memory host);
 
+// The words of a setting in their source language (as data keeps them)
+// when the display translates them: "“数字机”" for the English display's
+// words; any other text as it stands.
+QString sourceWords(const QString &shown);
+
 // The quoted key phrase of a code 0..15, empty for any other code.
 QString keyPhraseOfCode(int code);
 

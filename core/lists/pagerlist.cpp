@@ -59,9 +59,9 @@ QString listRefusal(const ListTextColumn &list)
     return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(translated(kListSeparator)), last);
 }
 
-CheckedRow<ListedPager> refusedRow(const QString &text)
+CheckedRow<ListedPager> refusedRow(const QString &text, Column column)
 {
-    return {.refusal = text};
+    return {.refusal = text, .column = int(column)};
 }
 
 // A row as the write group would take it: its pager, or the refusal of
@@ -70,17 +70,17 @@ CheckedRow<ListedPager> checkRow(const QStringList &cells, int line)
 {
     const std::optional<QString> number = wholeCell(cells[int(Column::Number)]);
     if (!number || !pager::numberAccepted(*number))
-        return refusedRow(translated(pager::kNumberRefusal));
+        return refusedRow(translated(pager::kNumberRefusal), Column::Number);
     const std::optional<QString> address = wholeCell(cells[int(Column::Address)]);
     pager::WriteFields fields{.number = *number, .address = address.value_or(cells[int(Column::Address)])};
-    std::optional<QString> listRefused;
+    std::optional<std::pair<QString, Column>> listRefused;
     for (const ListTextColumn &list : kLists) {
         const std::optional<QString> cell = list.number ? wholeCell(cells[int(list.column)]) : cells[int(list.column)];
         const auto found = std::ranges::find_if(list.texts, [&](const char *text) { return cell == utf8(text); });
         if (!cell || cell->isEmpty() || found == list.texts.end()) {
             fields.*list.field = pager::kListDefaults.*list.field;
             if ((!cell || !cell->isEmpty()) && !listRefused)
-                listRefused = listRefusal(list);
+                listRefused = {listRefusal(list), list.column};
         } else {
             fields.*list.field = int(found - list.texts.begin());
         }
@@ -90,9 +90,9 @@ CheckedRow<ListedPager> checkRow(const QStringList &cells, int line)
     // digit by digit.
     const BuiltRequest request = pager::writeRequest(fields);
     if (!address || request.refusal || request.failed)
-        return refusedRow(translated(pager::kAddressRefusal));
+        return refusedRow(translated(pager::kAddressRefusal), Column::Address);
     if (listRefused)
-        return refusedRow(*listRefused);
+        return refusedRow(listRefused->first, listRefused->second);
     const int pagerNumber = byteFromNumber(*numberFromText(fields.number));
     return {.row = ListedPager{line, pagerNumber, fields, request.payload, recordOfWrite(fields)}, .key = pagerNumber};
 }

@@ -25,17 +25,17 @@ void missingPagers(const SitePlan &plan, QStringList &warnings)
     QSet<int> listed;
     for (const sitelist::ListedPager &pager : plan.pagers)
         listed.insert(pager.number);
+    std::map<int, QList<int>> lines; // a pager not listed, and the rows that name it
     for (const sitelist::ListedTable &row : plan.tables)
-        for (std::size_t slot = 0; slot < row.fields.pagers.size(); ++slot) {
+        for (const QString &slot : row.fields.pagers) {
             bool ok = false;
-            const int pager = row.fields.pagers[slot].toInt(&ok);
-            if (ok && !listed.contains(pager))
-                warnings.append(QCoreApplication::translate("veluna", "餐桌第 %1 行：餐桌号 %2 的对应传呼号%3是 %4，传呼机表中没有这个传呼号")
-                                    .arg(row.line)
-                                    .arg(row.table)
-                                    .arg(slot + 1)
-                                    .arg(pager));
+            const int pager = slot.toInt(&ok);
+            if (ok && !listed.contains(pager) && (lines[pager].isEmpty() || lines[pager].back() != row.line))
+                lines[pager].append(row.line);
         }
+    const QString warning = QCoreApplication::translate("veluna", "传呼机表中没有传呼号 %1，餐桌第 %2 行用到它");
+    for (const auto &[pager, rows] : lines)
+        warnings.append(warning.arg(QString::number(pager), lineList(rows)));
 }
 
 void sharedAddresses(const SitePlan &plan, QStringList &warnings)

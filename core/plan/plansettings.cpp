@@ -53,19 +53,15 @@ const std::array<SettingRow, 11> kSettings = {{
     {QT_TRANSLATE_NOOP("veluna", "按传呼号呼叫的方式"), "handheld by pager", Kind::Code, host::kHandheldByPager, byPager},
 }};
 
-QString notSet()
-{
-    return translated(comparetexts::kNotSet);
-}
-
-// A value's words as a cell holds them: "没有设置" for never set, "无" for
+// A value's words as a cell holds them, in their source words (the
+// file's, the same in every language): "没有设置" for never set, "无" for
 // the code of no words.
 QString cellWords(const std::optional<QString> &words)
 {
     if (!words)
-        return notSet();
+        return QString::fromUtf8(comparetexts::kNotSet);
     const QString bare = words->trimmed();
-    return bare.isEmpty() ? translated(comparetexts::kNoWords) : bare;
+    return bare.isEmpty() ? QString::fromUtf8(comparetexts::kNoWords) : words::sourceWords(bare);
 }
 
 // What a cell and the words are compared by: no quotes, no blanks, no
@@ -82,14 +78,21 @@ QString loose(QString text)
     return text.toCaseFolded();
 }
 
+// The cell holds the display's words, in the file's words or the interface's.
 bool means(const QString &cell, const QString &words)
 {
-    return loose(cell) == loose(words);
+    const QString taken = loose(cell);
+    return taken == loose(words) || taken == loose(words::sourceWords(words.trimmed()));
+}
+
+bool meansText(const QString &cell, const char *source)
+{
+    return means(cell, QString::fromUtf8(source)) || means(cell, translated(source));
 }
 
 bool unset(const QString &cell)
 {
-    return cell.trimmed().isEmpty() || means(cell, notSet()) || means(cell, QString::fromUtf8(comparetexts::kNotSet));
+    return cell.trimmed().isEmpty() || meansText(cell, comparetexts::kNotSet);
 }
 
 Image erasedImage()
@@ -153,7 +156,7 @@ SettingValue code(const SettingRow &row, const QString &cell)
         const std::optional<QString> words = row.words(image);
         if (!words)
             continue;
-        if (means(cell, cellWords(words)) || (words->isEmpty() && means(cell, QString::fromUtf8(comparetexts::kNoWords))))
+        if (words->isEmpty() ? meansText(cell, comparetexts::kNoWords) : means(cell, *words))
             return {.bytes = {{row.position, std::uint8_t(value)}}};
     }
     image[std::size_t(row.position)] = kErased;
@@ -194,11 +197,9 @@ QString settingWords(int setting, const Image &host)
     const SettingRow &row = kSettings[std::size_t(setting)];
     switch (row.kind) {
     case Kind::Frequency:
-        return words::txFrequency(host).trimmed();
-    case Kind::Interval: {
-        const auto seconds = words::displayInterval(host);
-        return seconds ? *seconds : notSet();
-    }
+        return words::sourceWords(words::txFrequency(host).trimmed());
+    case Kind::Interval: // the seconds alone, in every language
+        return words::displayInterval(host) ? QString::number(host[std::size_t(row.position)]) : cellWords(std::nullopt);
     case Kind::Code:
         return cellWords(row.words(host));
     }

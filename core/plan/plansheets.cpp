@@ -13,14 +13,7 @@ namespace veluna::plan {
 namespace {
 
 constexpr std::array<const sitelist::SheetNames *, kSheetCount> kNames = {
-    &kSiteSheet, &sitelist::kPagerSheet, &sitelist::kTableSheet, &kSettingsSheet};
-
-bool named(const QString &name, const sitelist::SheetNames &wanted)
-{
-    const QString trimmed = name.trimmed();
-    return trimmed == QString::fromUtf8(wanted.chinese)
-           || trimmed.compare(QLatin1String(wanted.english), Qt::CaseInsensitive) == 0;
-}
+    &kSiteSheet, &kPlanPagerSheet, &kPlanTableSheet, &kSettingsSheet};
 
 } // namespace
 
@@ -38,13 +31,12 @@ PlanSheets planSheetsOfBytes(QByteArrayView bytes)
         return {.reason = QCoreApplication::translate("veluna", "站点方案应为.xlsx工作簿")};
     PlanSheets plan;
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        // The reader falls back on the first sheet: only a sheet of the
-        // name counts here.
+        // One of several sheets: only a sheet of its name is taken.
         WorkbookRows book = workbookRows(bytes, *kNames[i]);
-        if (book.problem)
+        if (book.problem && book.problem->fault != WorkbookFault::NoSuchSheet)
             return {.reason = texts::workbookProblem(*book.problem)};
-        if (named(book.sheet, *kNames[i]))
-            plan.sheets[i] = {true, std::move(book.rows)};
+        if (!book.problem)
+            plan.sheets[i] = {true, ListRows{.rows = std::move(book.rows), .sheet = std::move(book.sheet)}};
     }
     return plan;
 }

@@ -2,7 +2,7 @@
 // The sheets of a plan's workbook as rows, each read as a site list's
 // sheet is read (the workbook's bounds hold for every one): the one place
 // the plan meets the list reader.
-#include "core/lists/csvrows.h"
+#include "core/lists/sitelistfile.h"
 #include "core/lists/xlsxrows.h"
 
 #include <QByteArrayView>
@@ -17,8 +17,11 @@ namespace veluna::plan {
 enum class Sheet { Site, Pagers, Tables, Settings };
 inline constexpr int kSheetCount = 4;
 
-inline constexpr sitelist::SheetNames kSiteSheet{"站点", "site"};
-inline constexpr sitelist::SheetNames kSettingsSheet{"设置", "settings"};
+inline constexpr sitelist::SheetNames kSiteSheet{"站点", "site", true};
+inline constexpr sitelist::SheetNames kSettingsSheet{"设置", "settings", true};
+// The lists' own sheets, as sheets of a plan.
+inline constexpr sitelist::SheetNames kPlanPagerSheet{sitelist::kPagerSheet.chinese, sitelist::kPagerSheet.english, true};
+inline constexpr sitelist::SheetNames kPlanTableSheet{sitelist::kTableSheet.chinese, sitelist::kTableSheet.english, true};
 const sitelist::SheetNames &sheetNames(Sheet sheet);
 
 // The columns of the 站点 and 设置 sheets, and the 站点 item of the
@@ -29,7 +32,7 @@ inline constexpr char kNameItem[] = QT_TRANSLATE_NOOP("veluna", "名称");
 
 struct SheetRows {
     bool found = false; // the workbook has a sheet of this name
-    sitelist::CsvRows rows;
+    sitelist::ListRows rows;
 };
 
 struct PlanSheets {

@@ -215,6 +215,21 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
     EXPECT_TRUE(named.err.contains("传呼机，第 4 行")) << named.err.toStdString();
 }
 
+// The plan is the site's data: written in either interface language, it
+// reads the same in the other.
+TEST_F(PlanOnTheHost, APlanReadsTheSameInEitherLanguage)
+{
+    for (const char *fixture : {"voice-03", "voice-10", "full-host"}) {
+        putFile(image, readMemoryFixture(QString::fromUtf8(fixture)));
+        for (const auto &[written, read] : {std::pair{"en", "zh"}, std::pair{"zh", "en"}}) {
+            SCOPED_TRACE(std::string(fixture) + " written " + written + ", read " + read);
+            ASSERT_EQ(cli({"--lang", written, "plan", "export", image, "-o", plan}).status, 0);
+            const Ran diff = cli({"--lang", read, "plan", "diff", plan, image});
+            EXPECT_EQ(diff.status, 0) << diff.out.toStdString() << diff.err.toStdString();
+        }
+    }
+}
+
 // What LibreOffice Calc makes of the file when it opens and saves it.
 QString savedByCalc(const QString &soffice, const QString &file, const QString &folder)
 {

@@ -16,6 +16,7 @@
 #include "common/memorymap.h"
 #include "windows/main/form1.h"
 #include "windows/read/form3.h"
+#include "windows/widgets/recordgrid.h"
 #include "core/images/hexlisting.h"
 #include "core/images/imagefile.h"
 #include "core/images/memoryimages.h"
@@ -29,6 +30,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
+#include <QTest>
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -323,8 +326,8 @@ TEST_P(ReadWindowOnScreen, ListingButtonShowsItsWholeCaption)
 TEST_P(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
 {
     display(0);
-    const QList<QPushButton *> row = {window->Command6, window->Command7, window->Command11, window->Command9,
-                                      window->Command10, window->Command8};
+    const QList<QPushButton *> row = {window->Command6, window->Command7,  window->Command11, window->Command9,
+                                      window->Command10, window->Command8, window->Command12};
     QRect whole;
     for (QPushButton *button : row) {
         SCOPED_TRACE(button->text().toStdString());
@@ -342,6 +345,39 @@ TEST_P(ReadWindowOnScreen, FileRowShowsEveryCaptionWhole)
     }
     keepShot(grabScreen(whole), shot(QStringLiteral("read-window-file-row")));
     keepShot(grabScreen(window->frameGeometry()), shot(QStringLiteral("read-window-expanded")));
+}
+
+// Maximised: the text field and the file row follow the window's bottom,
+// the grid of the chosen item stands beside the text field, painted,
+// sorted and filtered on the screen; restored, the window is as designed.
+TEST_P(ReadWindowOnScreen, GrowsWhenMaximisedWithTheGridBeside)
+{
+    if (windowManager() == QLatin1String("none"))
+        GTEST_SKIP() << "maximising is the window manager's";
+    display(0);
+    const QSize designed = window->size();
+    window->showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(window->width() > designed.width() + 200, 5000);
+    QTest::qWait(300);
+    EXPECT_GT(window->Text1->height(), window->sizeOf(true).height() / 2);
+    EXPECT_TRUE(window->rect().contains(window->Command12->geometry())) << "the file row within the window";
+    EXPECT_GT(window->Command8->y(), window->Text1->geometry().bottom()) << "the file row below the text field";
+    ASSERT_TRUE(window->grid->isVisible());
+    QTableView *view = window->grid->view;
+    EXPECT_GT(view->model()->rowCount(), 0);
+    const Ink painted = inkOf(grabScreen(onScreen(view->viewport())));
+    EXPECT_GT(painted.box.width(), view->viewport()->width() / 4) << "the grid's rows are painted";
+    view->sortByColumn(0, Qt::DescendingOrder);
+    QTest::qWait(50);
+    const int first = view->model()->index(0, 0).data().toInt();
+    const int last = view->model()->index(view->model()->rowCount() - 1, 0).data().toInt();
+    EXPECT_GT(first, last) << "sorted by the heading";
+    QTest::keyClicks(window->grid->filterField, view->model()->index(0, 1).data().toString());
+    QTest::qWait(50);
+    EXPECT_EQ(view->model()->rowCount(), 1) << "the filter keeps one pager";
+    keepShot(grabScreen(window->frameGeometry()), shot(QStringLiteral("read-window-maximised")));
+    window->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(window->width() < designed.width() + 50, 5000);
 }
 
 // The differences stand in the text box on the screen, a line an entry.

@@ -75,6 +75,7 @@ struct BadPlan {
     int line;       // 0: the sheet as a whole
     QString column; // "" where the problem names none
     QString says;   // a part of the problem's text
+    int count = 1;  // the problems named (the first is looked at)
 };
 
 class PlanRefused : public ::testing::TestWithParam<BadPlan> {};
@@ -88,7 +89,7 @@ TEST_P(PlanRefused, TheWholePlanIsRefusedWithTheFaultNamed)
     ASSERT_FALSE(read.good());
     EXPECT_TRUE(read.plan.pagers.empty() && read.plan.tables.empty() && read.plan.settings.empty())
         << "a refused plan holds nothing to send";
-    ASSERT_EQ(read.problemCount, 1) << plan::problemLines(read).join('\n').toStdString();
+    ASSERT_EQ(read.problemCount, bad.count) << plan::problemLines(read).join('\n').toStdString();
     const plan::PlanProblem &problem = read.problems.front();
     EXPECT_EQ(int(problem.sheet), int(bad.sheet));
     EXPECT_EQ(problem.line, bad.line);
@@ -108,9 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"NoPagerSheet", [](PlanSheets &s) { drop(s, "传呼机"); }, Sheet::Pagers, 0, "", "pagers"},
         BadPlan{"SiteRowTooWide", [](PlanSheets &s) { sheetOf(s, "站点").rows[0] = {"名称", "巴黎餐厅", "x"}; }, Sheet::Site,
                 2, "", "3"},
-        BadPlan{"ShortAddress", [](PlanSheets &s) { sheetOf(s, "传呼机").rows[1][1] = "76543210"; }, Sheet::Pagers, 3, "",
+        BadPlan{"ShortAddress", [](PlanSheets &s) { sheetOf(s, "传呼机").rows[1][1] = "76543210"; }, Sheet::Pagers, 3, "地址码",
                 "地址码应为7位数字"},
-        BadPlan{"PagerOutOfRange", [](PlanSheets &s) { sheetOf(s, "传呼机").rows[0][0] = "41"; }, Sheet::Pagers, 2, "", "1-40"},
+        BadPlan{"PagerOutOfRange", [](PlanSheets &s) { sheetOf(s, "传呼机").rows[0][0] = "41"; }, Sheet::Pagers, 2, "传呼号",
+                "1-40"},
+        BadPlan{"UnknownTone", [](PlanSheets &s) { sheetOf(s, "传呼机").rows[0][5] = "音调9"; }, Sheet::Pagers, 2, "音调", "音调"},
         BadPlan{"UnknownPagerHeading", [](PlanSheets &s) { sheetOf(s, "传呼机").headings[5] = "铃声"; }, Sheet::Pagers, 1, "",
                 "铃声"},
         BadPlan{"TableZero", [](PlanSheets &s) { sheetOf(s, "餐桌").rows[1][0] = "0"; }, Sheet::Tables, 3, "餐桌号", "1-65535"},
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"UnknownSetting", [](PlanSheets &s) { sheetOf(s, "设置").rows.push_back({"音量", "5"}); }, Sheet::Settings, 4,
                 "项目", "音量"},
         BadPlan{"SettingTwice", [](PlanSheets &s) { sheetOf(s, "设置").rows.push_back({"发射机频率", "433.925MHz"}); },
-                Sheet::Settings, 4, "项目", "第 2 行"},
+                Sheet::Settings, 2, "", "第 4 行", 2},
         BadPlan{"IntervalOutOfRange", [](PlanSheets &s) { sheetOf(s, "设置").rows.push_back({"间隔时间", "40秒"}); },
                 Sheet::Settings, 4, "值", "2-30"},
         BadPlan{"MoreBindingsThanTheHostKeeps",
@@ -168,7 +171,12 @@ TEST_P(PlanWarned, ThePlanIsTakenWithAWarning)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanWarned,
-    ::testing::Values(Suspect{"PagerNotInThePagerSheet", [](PlanSheets &s) { sheetOf(s, "餐桌").rows[1][3] = "41"; }, "41"},
+    ::testing::Values(Suspect{"PagerNotInThePagerSheet",
+                              [](PlanSheets &s) {
+                                  sheetOf(s, "餐桌").rows[1][3] = "41";
+                                  sheetOf(s, "餐桌").rows[0][4] = "41";
+                              },
+                              "传呼号 41，餐桌第 2、3 行"},
                       Suspect{"TwoPagersOneAddress", [](PlanSheets &s) { sheetOf(s, "传呼机").rows[1][1] = "1234567"; },
                               "1234567"},
                       Suspect{"ACodeOnTwoRows", [](PlanSheets &s) { sheetOf(s, "餐桌").rows[1][1] = "a1b2c3"; }, "第 2、3 行"}),

@@ -10,6 +10,7 @@
 #include "windows/widgets/wrappingbutton.h"
 #include "windows/widgets/twips.h"
 #include "windows/widgets/listcombo.h"
+#include "windows/widgets/recordgrid.h"
 #include "windows/read/form3.h"
 #include "core/images/hexlisting.h"
 #include "core/images/memoryimages.h"
@@ -18,6 +19,8 @@
 #include "line/seriallink.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTableView>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -98,8 +101,10 @@ protected:
 TEST_F(Form3Window, LoadsCompactWithItsControls)
 {
     EXPECT_EQ(window->windowTitle(), "读取");
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->size(), window->sizeOf(false)) << "opens at the compact size";
+    EXPECT_EQ(window->minimumSize(), window->sizeOf(false)) << "grows from it, never smaller";
+    EXPECT_GT(window->maximumWidth(), 10000) << "the operator may grow it";
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     const std::pair<const char *, const char *> buttons[] = {
         {"Command1", "读取主机"}, {"Command2", "读取内置接收机"}, {"Command3", "读取外置接收机"},
@@ -126,6 +131,40 @@ TEST_F(Form3Window, LoadsCompactWithItsControls)
 }
 
 // The status labels: a screen reader hears the status as it stands.
+// Grown by the operator: the text field and the file row follow the
+// window's bottom, the grid takes the room beside the text field; back at
+// the designed size all stands as designed.
+TEST_F(Form3Window, GrowsWithItsFrame)
+{
+    takeFromFile(images, ImageKind::Host, readMemoryFixture(kFullHost));
+    window->Combo1->setCurrentIndex(0);
+    window->Command5_Click();
+    const QSize designed = window->sizeOf(true);
+    ASSERT_EQ(window->size(), designed);
+    const QRect text = window->Text1->geometry();
+    const QRect row = window->Command8->geometry();
+    EXPECT_FALSE(window->grid->isVisible());
+
+    window->resize(designed + QSize(600, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(window->Text1->geometry(), text.adjusted(0, 0, 0, 300)) << "the text field as drawn, taller";
+    EXPECT_EQ(window->Command8->geometry(), row.translated(0, 300)) << "the file row at the bottom";
+    ASSERT_TRUE(window->grid->isVisible());
+    EXPECT_GT(window->grid->geometry().left(), window->Text1->geometry().right());
+    EXPECT_LE(window->grid->geometry().right(), window->width());
+    EXPECT_EQ(window->grid->view->model()->rowCount(), 40) << "the pagers shown as the text shows them";
+
+    window->resize(designed + QSize(100, 0));
+    QApplication::processEvents();
+    EXPECT_FALSE(window->grid->isVisible()) << "no room for the grid: the text field wider";
+    EXPECT_EQ(window->Text1->width(), text.width() + 100);
+
+    window->resize(designed);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Text1->geometry(), text);
+    EXPECT_EQ(window->Command8->geometry(), row);
+}
+
 TEST_F(Form3Window, StatusLabelsSpeakTheirText)
 {
     const auto heard = [](QLabel *label, QAccessible::Text what = QAccessible::Name) {

@@ -148,7 +148,7 @@ TEST_F(SitePlans, ABadPlanIsRefusedBeforeThePortWithEveryProblemNamed)
     const QStringList lines = boxes.shown[0].text.split('\n');
     ASSERT_EQ(lines.size(), 3) << boxes.shown[0].text.toStdString();
     EXPECT_TRUE(lines[0].contains("有 2 个问题，什么也没有发送")) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], "传呼机，第 3 行：地址码应为7位数字！");
+    EXPECT_EQ(lines[1], "传呼机，第 3 行，地址码：地址码应为7位数字！");
     EXPECT_TRUE(lines[2].startsWith("餐桌，第 2 行，")) << lines[2].toStdString();
     EXPECT_EQ(window->Text1->toPlainText(), boxes.shown[0].text);
     EXPECT_TRUE(port.written.isEmpty()) << "nothing sent";

@@ -92,9 +92,16 @@ void FileRow::placeLine(std::size_t first, std::size_t end, int line, double dpi
     for (QPushButton *button : buttons) {
         if (!designedFits)
             button->setMinimumWidth(captionWidth(button) + share);
-        button->setGeometry(left, designed.top(), button->minimumWidth(), designed.height());
+        button->setGeometry(left, designed.top() + lowered_, button->minimumWidth(), designed.height());
         left = button->geometry().right() + 1 + gap;
     }
+}
+
+void FileRow::lower(int down)
+{
+    for (QPushButton *button : buttons_)
+        button->move(button->x(), button->y() - lowered_ + down);
+    lowered_ = down;
 }
 
 } // namespace veluna

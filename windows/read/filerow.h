@@ -33,6 +33,8 @@ public:
     void place(int widthTwips);
     // How much the row adds to the window's height.
     int heightTwips() const;
+    // The row `down` pixels below its designed place (a window grown taller).
+    void lower(int down);
 
 private:
     void placeLine(std::size_t first, std::size_t end, int line, double dpi);
@@ -41,6 +43,7 @@ private:
     std::vector<std::unique_ptr<RowJob>> jobs_;
     std::vector<QPushButton *> buttons_;
     int lines_ = 1;
+    int lowered_ = 0;
 };
 
 } // namespace veluna

@@ -7,6 +7,7 @@
 #include "filerow.h"
 #include "imagefilejobs.h"
 #include "importjob.h"
+#include "printjob.h"
 #include "planjobs.h"
 #include "restorejob.h"
 #include "core/images/hexlisting.h"
@@ -22,10 +23,12 @@
 #include "windows/widgets/widgets.h"
 #include "windows/widgets/wrappingbutton.h"
 #include "windows/widgets/listcombo.h"
+#include "windows/widgets/recordgrid.h"
 #include "windows/widgets/messageboxes.h"
 #include "windows/widgets/twips.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,6 +62,10 @@ constexpr int kClicksToShowListing = 5;
 constexpr int kTextMargin = 2;
 // Between the item list, grown for its entries, and the button beside it.
 constexpr int kListGapTwips = 90;
+// The least width beyond the designed one that the grid takes beside the
+// text field; less widens the text field.
+constexpr int kGridLeastTwips = 3000;
+constexpr int kGridGapTwips = 120;
 
 // A list grown, where its longest entry needs it, up to `right` (the
 // control beside it), so that a chosen entry shows whole in its field.
@@ -80,7 +87,7 @@ void widenForEntries(QComboBox *list, int right)
 
 form3::form3(CommandRoad &road, MemoryImages &images, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       road_(road), boxes_(road.boxes()), images_(images), systemDialogs_(std::make_unique<QtFileDialogs>())
 {
     setObjectName(QStringLiteral("form3"));
@@ -160,7 +167,10 @@ void form3::buildWindow()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->document()->setDocumentMargin(kTextMargin);
     place(Text1, 120, 2640, 5655, 3495);
+    designedText_ = Text1->geometry();
     Text1->setFont(columnFont(widestCell()));
+    grid = new RecordGrid(this);
+    grid->hide();
 
     Label4 = makeLabel(QStringLiteral("Label4"), translated(display::kTableHeading), this);
     Label3 = makeLabel(QStringLiteral("Label3"), translated(display::kPagerHeading), this);
@@ -191,6 +201,7 @@ void form3::buildFileRow()
     Command9 = fileRow_->add<ImportListJob>();
     Command10 = fileRow_->add<ExportListJob>();
     Command8 = fileRow_->add<RestoreJob>();
+    Command12 = fileRow_->add<PrintSheetJob>();
     Command13 = fileRow_->add<SitePlanJob>();
     Command14 = fileRow_->add<ExportPlanJob>();
     fileRow_->place(kWidthTwips - kFrameWidthTwips);
@@ -241,7 +252,39 @@ QSize form3::sizeOf(bool expanded) const
 // before the command goes on.
 void form3::takeSize(bool expanded)
 {
-    resizeExposed(this, sizeOf(expanded));
+    // The operator's maximised window stays so; else the designed size,
+    // from which the operator may grow it.
+    const QSize designed = sizeOf(expanded);
+    if (!isMaximized() && !isFullScreen())
+        resizeExposed(this, designed);
+    setMinimumSize(designed);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    placeForSize();
+}
+
+void form3::placeForSize()
+{
+    if (!fileRow_)
+        return; // still being built
+    const QSize designed = sizeOf(true);
+    const int wider = std::max(0, width() - designed.width());
+    const int taller = std::max(0, height() - designed.height());
+    const double dpi = logicalDpiOf(this);
+    const bool besideGrid = wider >= twipsToPixels(kGridLeastTwips, dpi);
+    QRect text = designedText_.adjusted(0, 0, besideGrid ? 0 : wider, taller);
+    Text1->setGeometry(text);
+    grid->setVisible(besideGrid);
+    if (besideGrid) {
+        const int gap = twipsToPixels(kGridGapTwips, dpi);
+        grid->setGeometry(text.right() + 1 + gap, text.top(), width() - text.right() - 1 - 2 * gap, text.height());
+    }
+    fileRow_->lower(taller);
+}
+
+void form3::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeForSize();
 }
 
 void form3::showHeading(display::Heading heading)

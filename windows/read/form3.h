@@ -14,6 +14,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QResizeEvent;
 
 namespace veluna {
 
@@ -23,6 +24,7 @@ class FileRow;
 class ListCombo;
 class MessageBoxes;
 class NoticeWindow;
+class RecordGrid;
 struct MemoryImages;
 struct MemoryRead;
 struct BoxText;
@@ -50,6 +52,9 @@ public:
     QLabel *Label3;            // pager heading
     QLabel *Label2;            // byte-column heading of the listing
     QPlainTextEdit *Text1;     // listing or typed display
+    // The typed display's records as a grid, beside the text field where
+    // the window has been made wider than designed.
+    RecordGrid *grid;
     // The file row below the text field, in the expanded size; each
     // button's job is a class of its own.
     QPushButton *Command6;     // "保存…": the latest completed read to a file (imagefilejobs.h)
@@ -58,6 +63,7 @@ public:
     QPushButton *Command9;     // "导入…": a site's pagers written, or its table callers bound, from a list (importjob.h)
     QPushButton *Command10;    // "导出…": the chosen list of the host image to a file (exportjob.h)
     QPushButton *Command8;     // "恢复到主机": the host image written back (restorejob.h)
+    QPushButton *Command12;    // "打印…": the host image as a site sheet, printed or as PDF (printjob.h)
     QPushButton *Command13;    // "站点方案…": a site plan shown beside the host image and applied (planjobs.h)
     QPushButton *Command14;    // "导出方案…": the host image written as a site plan (planjobs.h)
 
@@ -88,6 +94,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -101,6 +108,9 @@ private:
     qreal widestCell() const;
     void placeHeadings();
     void takeSize(bool expanded);
+    // The text field, the grid and the file row placed for the window's
+    // size: as designed at the designed size; grown into the room beyond.
+    void placeForSize();
     void showHeading(display::Heading heading);
     void showBox(const BoxText &box);
     class ReadSide;
@@ -121,6 +131,7 @@ private:
     int listclicks_ = 0; // clicks on Label5 since the window loaded
     std::unique_ptr<FileDialogs> systemDialogs_;
     std::unique_ptr<FileRow> fileRow_;
+    QRect designedText_; // the text field as designed
 };
 
 } // namespace veluna

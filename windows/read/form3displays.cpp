@@ -7,7 +7,9 @@
 #include "core/images/memoryimages.h"
 #include "core/images/typeddisplay.h"
 
+#include "core/images/displayrecords.h"
 #include "windows/widgets/listcombo.h"
+#include "windows/widgets/recordgrid.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,8 +22,10 @@ namespace veluna {
 void form3::Command5_Click()
 {
     const display::TypedText outcome = display::typedDisplay(selectedIndex(Combo1), images_);
-    if (outcome.shown)
+    if (outcome.shown) {
         showText(outcome.heading, outcome.text);
+        grid->setRecords(display::displayRecords(selectedIndex(Combo1), images_));
+    }
     if (outcome.box)
         showBox(*outcome.box);
 }
