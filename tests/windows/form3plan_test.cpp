@@ -121,7 +121,13 @@ TEST_F(SitePlans, WhatApplyingWouldChangeIsShownAndACancelSendsNothing)
     EXPECT_TRUE(boxes.shown[0].text.startsWith("将写入 3 条：")) << boxes.shown[0].text.toStdString();
     EXPECT_TRUE(boxes.shown[0].text.contains("将在 1 张餐桌上逐个按呼叫器的服务键绑定"));
     EXPECT_TRUE(boxes.shown[0].text.contains("请注意："));
-    EXPECT_TRUE(boxes.shown[0].text.endsWith("\n\n是否继续？"));
+    // The full host's tables name pagers its 传呼机 sheet does not hold:
+    // hundreds of warnings, the box keeps to its first lines.
+    const QStringList boxLines = boxes.shown[0].text.split('\n');
+    EXPECT_EQ(boxLines.size(), 15);
+    EXPECT_TRUE(boxLines[12].startsWith("……另有 ")) << boxLines[12].toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("行，见窗口中的列表。\n\n是否继续？"));
+    EXPECT_GT(shown.size(), 100) << "the text field holds them all";
     EXPECT_TRUE(heard.isEmpty()) << "shown against the window's image, nothing sent: " << commandsHeard().toStdString();
 }
 

@@ -29,9 +29,23 @@ QString fieldText(const QStringList &lines)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+// Lines a box shows; the text field holds them all.
+constexpr int kLinesInBox = 12;
+
+QString boxed(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() <= kLinesInBox)
+        return text;
+    const int more = int(lines.size()) - kLinesInBox;
+    lines = lines.mid(0, kLinesInBox);
+    lines.append(readWindowText(QT_TRANSLATE_NOOP("veluna::form3", "……另有 %1 行，见窗口中的列表。")).arg(more));
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString withContinue(const QString &question)
 {
-    return question + QStringLiteral("\n\n") + QCoreApplication::translate("veluna", "是否继续？");
+    return boxed(question) + QStringLiteral("\n\n") + QCoreApplication::translate("veluna", "是否继续？");
 }
 
 // A host read into the window's images, its progress in the restore's
@@ -112,6 +126,7 @@ public:
             return true;
         const QString text = readWindowText(QT_TRANSLATE_NOOP("veluna::form3", "主机中的内容与窗口中的不同，应用站点方案将："))
                              + QLatin1Char('\n') + question.text;
+        parts_.view.showText(display::Heading::None, fieldText(text.split(QLatin1Char('\n'))));
         return dialog_.ask({question.kind, question.title, withContinue(text)});
     }
     void begin(int maximum, const QString &caption) override { dialog_.begin(maximum, caption); }
@@ -154,7 +169,7 @@ void SitePlanJob::run()
         const QString refusal = plantexts::refusal(path, read);
         qWarning().noquote() << "plan refused:" << path << read.problemCount << "problems";
         parts_.view.showText(display::Heading::None, fieldText(refusal.split(QLatin1Char('\n'))));
-        return boxes.error(refusal);
+        return boxes.error(boxed(refusal));
     }
     if (!parts_.images.mainread && !readHostIntoWindow(parts_))
         return;
