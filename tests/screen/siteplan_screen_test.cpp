@@ -13,11 +13,14 @@
 #include "common/memorymap.h"
 #include "core/images/memoryimages.h"
 #include "core/plan/planexport.h"
+#include "core/plan/planread.h"
 #include "core/texts/language.h"
 #include "windows/read/form3.h"
 #include "windows/widgets/qtmessageboxes.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -117,6 +120,61 @@ TEST_P(SitePlanOnScreen, TheQuestionStandsWholeOverTheReadWindowBesideWhatWouldC
     for (QPushButton *button : {reader->Command13, reader->Command14})
         EXPECT_TRUE(reader->rect().contains(QRect(button->mapTo(reader, QPoint()), button->size())))
             << nameOf(button) << " inside the read window";
+}
+
+// 导出方案…'s small input dialog: over the read window, its label whole,
+// the name typed becoming the plan's.
+TEST_P(SitePlanOnScreen, TheSitesNameIsAskedInASmallDialogOverTheReadWindow)
+{
+    takeFromFile(images, ImageKind::Host, readMemoryFixture(kFullHost));
+    dialogs.path = dir.filePath(QStringLiteral("built.xlsx"));
+    QRect place;
+    QString title;
+    int titleRoom = 0; // the dialog's width beside its title's text
+    bool labelWhole = false;
+    QTimer watch;
+    int steady = 0;
+    QRect last;
+    QString outcome;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        // The export's outcome, once the name was given.
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && place.isValid()) {
+            outcome = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || place.isValid() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+            return;
+        steady = dialog->frameGeometry() == last ? steady + 1 : 0;
+        last = dialog->frameGeometry();
+        if (steady < 15)
+            return;
+        place = last;
+        title = dialog->windowTitle();
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        titleRoom = dialog->width() - QFontMetrics(bold).horizontalAdvance(title);
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            labelWhole = label->isVisible() && label->width() >= label->sizeHint().width();
+        keepShot(grabScreen(), QStringLiteral("siteplan-name-%1").arg(languageName(GetParam())));
+        QLineEdit *field = dialog->findChild<QLineEdit *>();
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, QStringLiteral("Bistro 17"));
+        dialog->accept();
+    });
+    watch.start(20);
+    QTest::mouseClick(reader->Command14, Qt::LeftButton);
+
+    ASSERT_TRUE(place.isValid()) << "the name was asked";
+    EXPECT_EQ(title, GetParam() == Language::English ? "Export site plan" : "导出站点方案");
+    EXPECT_TRUE(labelWhole) << "its label whole";
+    EXPECT_GT(titleRoom, 100) << "room beside the title for the title bar's icon and buttons";
+    EXPECT_TRUE(reader->frameGeometry().intersects(place)) << "over the read window";
+    EXPECT_TRUE(reader->screen()->availableGeometry().contains(place));
+    EXPECT_TRUE(outcome.contains("built.xlsx")) << "the export told: " << outcome.toStdString();
+    const plan::ReadPlan built = plan::readPlan(dialogs.path);
+    EXPECT_EQ(built.plan.name, "Bistro 17");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/lists/listkind.h"
 #include "core/lists/sitelisttexts.h"
 #include "core/texts/language.h"
+#include "windows/widgets/screenpaint.h"
+#include "windows/widgets/twips.h"
 
 #include <QCoreApplication>
 
@@ -150,11 +152,19 @@ QString QtFileDialogs::openPlan(QWidget *over, const QString &folder)
 std::optional<QString> FileDialogs::askText(QWidget *over, const QString &title, const QString &label,
                                             const QString &proposed)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(over, title, label, QLineEdit::Normal, proposed, &ok);
-    if (!ok)
+    // A field as wide as the series' progress dialog: the dialog's title
+    // whole in the title bar, a long name in sight.
+    constexpr int kFieldWidthTwips = 4800;
+    QInputDialog dialog(over);
+    dialog.setObjectName(QStringLiteral("textAsked"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(proposed);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(twipsToPixels(kFieldWidthTwips, logicalDpiOf(over)));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 } // namespace veluna
