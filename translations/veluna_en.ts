@@ -2946,6 +2946,18 @@ start it from the desktop. veluna --help and --version work anywhere.
         <translation>exchange ended: %1</translation>
     </message>
     <message>
+        <source>站点方案 (*.xlsx);;所有文件 (*)</source>
+        <translation>Site plans (*.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>导出站点方案</source>
+        <translation>Export site plan</translation>
+    </message>
+    <message>
+        <source>打开站点方案</source>
+        <translation>Open site plan</translation>
+    </message>
+    <message>
         <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
         <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
@@ -3494,6 +3506,42 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>把主机内容写回主机</source>
         <translation>Write the host memory back to the host</translation>
+    </message>
+    <message>
+        <source>导出站点方案</source>
+        <translation>Export site plan</translation>
+    </message>
+    <message>
+        <source>站点方案</source>
+        <translation>site plan</translation>
+    </message>
+    <message>
+        <source>导出方案…</source>
+        <translation>Export plan…</translation>
+    </message>
+    <message>
+        <source>把主机内容写成站点方案</source>
+        <translation>Writes the host image as a site plan</translation>
+    </message>
+    <message>
+        <source>站点的名称：</source>
+        <translation>Site name:</translation>
+    </message>
+    <message>
+        <source>主机中的内容与窗口中的不同，应用站点方案将：</source>
+        <translation>The host holds other than the window shows; applying the site plan will:</translation>
+    </message>
+    <message>
+        <source>站点方案…</source>
+        <translation>Site plan…</translation>
+    </message>
+    <message>
+        <source>打开站点方案，列出它会改变的内容，并应用到主机</source>
+        <translation>Opens a site plan, lists what it would change and applies it to the host</translation>
+    </message>
+    <message>
+        <source>应用这个站点方案不会写入什么：主机中有而方案中没有的项目保持不变。</source>
+        <translation>Applying this site plan writes nothing: what the host holds and the plan does not is left as it is.</translation>
     </message>
     <message>
         <source>打印…</source>
