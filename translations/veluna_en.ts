@@ -3071,6 +3071,10 @@ start it from the desktop. veluna --help and --version work anywhere.
         <source>（进程 %1，%2）</source>
         <translation> (process %1, %2)</translation>
     </message>
+    <message>
+        <source>读取在第%1块（共%2块）之前停止</source>
+        <translation>read stopped before block %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>

@@ -24,7 +24,7 @@ BlockReadEnding readEachBlock(SerialLink &link, const MemoryRead &read, MemoryIm
     const ExchangeHooks onTheWait{.badChecksum = hooks.badChecksum};
     for (int block = 0; block < read.blocks; ++block) {
         if (block > 0 && hooks.stopAsked && hooks.stopAsked()) {
-            qInfo().noquote() << "read stopped before block" << block << "of" << read.blocks;
+            qInfo().noquote() << QCoreApplication::translate("veluna", "读取在第%1块（共%2块）之前停止").arg(block + 1).arg(read.blocks);
             return BlockReadEnding::Stopped;
         }
         const ExchangeRules rules{.tries = 1,
