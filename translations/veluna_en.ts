@@ -2299,6 +2299,10 @@ Nothing was written.</translation>
         <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
         <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
+    <message>
+        <source>工作表“%1”第 %2 行%3列的文字超过 %4 个字符，没有读取</source>
+        <translation>Row %2, column %3 of the worksheet “%1” holds a text longer than %4 characters; it was not read</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>
