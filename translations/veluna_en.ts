@@ -2213,7 +2213,7 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>另有 %1 个问题</source>
-        <translation>and %1 more problems</translation>
+        <translation>more problems: %1</translation>
     </message>
     <message>
         <source>“%1”不是%2的值</source>
@@ -2241,7 +2241,7 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>站点方案%1有 %2 个问题，什么也没有发送：</source>
-        <translation>The site plan %1 has %2 problems; nothing was sent:</translation>
+        <translation>Problems in the site plan %1: %2; nothing was sent:</translation>
     </message>
     <message>
         <source>餐桌第 %1 行：%2</source>
