@@ -2,7 +2,7 @@
 // What the reader benchmarks share: boxes that only log, the fixture
 // images, the simulator program, the read window built over a line, and
 // the figures of a timed click.
-#include "processes.h"
+#include "processes.h" // median, whole processes, a busy machine
 #include "windows/widgets/messageboxes.h"
 #include "windows/widgets/commandroad.h"
 #include "windows/read/form3.h"

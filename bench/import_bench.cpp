@@ -6,7 +6,6 @@
 //
 //   import_bench [idle|busy|both]   (both unless given)
 #include "benchsupport.h"
-#include "processes.h"
 
 #include "core/commands/pagerrequest.h"
 #include "support/onefiledialogs.h"

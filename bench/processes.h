@@ -1,6 +1,7 @@
 #pragma once
 // Whole processes for the benchmarks: started with their output thrown
-// away, and run to their end with the time and memory they took.
+// away, and run to their end with the time and memory they took; a busy
+// machine made of them; the middle of a run's figures.
 #include <algorithm>
 #include <chrono>
 #include <fcntl.h>
