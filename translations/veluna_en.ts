@@ -2625,7 +2625,7 @@ start it from the desktop. veluna --help and --version work anywhere.
     </message>
     <message>
         <source>另有 %1 个问题</source>
-        <translation>and %1 more problems</translation>
+        <translation>more problems: %1</translation>
     </message>
     <message>
         <source>“%1”不是%2的值</source>
@@ -2653,7 +2653,7 @@ start it from the desktop. veluna --help and --version work anywhere.
     </message>
     <message>
         <source>站点方案%1有 %2 个问题，什么也没有发送：</source>
-        <translation>The site plan %1 has %2 problems; nothing was sent:</translation>
+        <translation>Problems in the site plan %1: %2; nothing was sent:</translation>
     </message>
     <message>
         <source>餐桌第 %1 行：%2</source>
@@ -3030,6 +3030,10 @@ start it from the desktop. veluna --help and --version work anywhere.
     <message>
         <source>没有逐个绑定：%1有 %2 行有误</source>
         <translation>not walked: %1 has %2 bad rows</translation>
+    </message>
+    <message>
+        <source>工作表“%1”第 %2 行%3列的文字超过 %4 个字符，没有读取</source>
+        <translation>Row %2, column %3 of the worksheet “%1” holds a text longer than %4 characters; it was not read</translation>
     </message>
 </context>
 <context>

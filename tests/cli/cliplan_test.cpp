@@ -202,10 +202,11 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
     putFile(plan, planWorkbook(sheetsOf(siteHost())));
     struct Case {
         QStringList arguments;
-        const char *says;
+        std::string says;
     } cases[] = {
         {{"plan", "apply", bad, "--yes", "--json"}, "有 1 个问题"},
         {{"plan", "diff", bad, "--json"}, "有 1 个问题"},
+        {{"--lang", "en", "plan", "diff", bad, "--json"}, "Problems in the site plan " + bad.toStdString() + ": 1;"},
         {{"plan", "apply", plan, "--json"}, "没有可回答的终端"},
         {{"plan", "apply", plan, "--json", "--no-such-flag"}, "--no-such-flag"}, // usage, the JSON still there
     };
@@ -214,7 +215,7 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
         EXPECT_EQ(ran.status, 2) << refusal.arguments.join(' ').toStdString();
         const QJsonObject json = jsonOf(ran);
         EXPECT_EQ(json.value("status").toInt(), 2);
-        EXPECT_TRUE(json.value("message").toString().contains(QString::fromUtf8(refusal.says)))
+        EXPECT_TRUE(json.value("message").toString().contains(QString::fromStdString(refusal.says)))
             << json.value("message").toString().toStdString();
     }
     EXPECT_TRUE(simulator.heard().isEmpty());
