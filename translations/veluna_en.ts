@@ -2783,6 +2783,14 @@ Press Enter to try again, or Skip for the next table.</translation>
         <source>打印主机内容的站点表，或保存为PDF文件</source>
         <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
     </message>
+    <message>
+        <source>读取核对</source>
+        <translation>Read and check</translation>
+    </message>
+    <message>
+        <source>窗口中的主机内容</source>
+        <translation>the host image in the window</translation>
+    </message>
 </context>
 <context>
     <name>veluna::form5</name>
