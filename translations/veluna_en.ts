@@ -2299,6 +2299,14 @@ Nothing was written.</translation>
         <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
         <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
+    <message>
+        <source>主机中没有以下 %1 行的绑定：</source>
+        <translation>The host holds no binding of these %1 rows:</translation>
+    </message>
+    <message>
+        <source>第 %1 行（餐桌号 %2，传呼号 %3）：%4</source>
+        <translation>Line %1 (table %2, pagers %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>veluna::BindingWindow</name>
@@ -2379,6 +2387,10 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>重试未响应</source>
         <translation>Retry unanswered</translation>
+    </message>
+    <message>
+        <source>（主机中没有）</source>
+        <translation> (not in the host)</translation>
     </message>
 </context>
 <context>
