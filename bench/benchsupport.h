@@ -2,6 +2,7 @@
 // What the reader benchmarks share: boxes that only log, the fixture
 // images, the simulator program, the read window built over a line, and
 // the figures of a timed click.
+#include "processes.h" // median, whole processes, a busy machine
 #include "windows/widgets/messageboxes.h"
 #include "windows/widgets/commandroad.h"
 #include "windows/read/form3.h"
@@ -241,12 +242,6 @@ inline void runOffscreenByDefault()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-inline double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace veluna::bench

@@ -1,6 +1,7 @@
 #pragma once
 // Whole processes for the benchmarks: started with their output thrown
-// away, and run to their end with the time and memory they took.
+// away, and run to their end with the time and memory they took; a busy
+// machine made of them; the middle of a run's figures.
 #include <algorithm>
 #include <chrono>
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -68,5 +71,37 @@ inline double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+// A busy machine: one process spinning on each core while this lives, and
+// never longer than `most` (each ends itself by its alarm).
+class BusyCores {
+public:
+    explicit BusyCores(unsigned most)
+    {
+        for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::alarm(most);
+                for (;;)
+                    __asm__ __volatile__("");
+            }
+            if (pid > 0)
+                spinning_.push_back(pid);
+        }
+    }
+    ~BusyCores()
+    {
+        for (const pid_t pid : spinning_)
+            ::kill(pid, SIGKILL);
+        for (const pid_t pid : spinning_)
+            ::waitpid(pid, nullptr, 0);
+    }
+    BusyCores(const BusyCores &) = delete;
+    BusyCores &operator=(const BusyCores &) = delete;
+    std::size_t count() const { return spinning_.size(); }
+
+private:
+    std::vector<pid_t> spinning_;
+};
 
 } // namespace veluna::bench

@@ -3,8 +3,14 @@
 //   228 records are in use): file, ZIP, XML and cells, median of 31 runs
 //   (goal at most 20 ms), and the 40 pagers of a full host with their checks;
 // - the time and peak memory of refusing a ZIP bomb (1 GB unpacked in
-//   one part that declares 1000 bytes; goal within 1 s and a few MB), in a
-//   child process whose peak is measured from the read's start.
+//   one part that declares 1000 bytes; goal within 1 s and a few MB), and of
+//   the worst small workbooks: one shared string of a blank and 900,000
+//   characters in 2,000 cells, the same at a cell's bound (32,767) in 2,000
+//   and in 10,000 cells, 60,000 elements nested inside a cell's text; each
+//   in a child process whose peak is measured from the read's start, its
+//   end told (the reason, the bad rows, or the signal that ended it).
+// `workbook_bench --flood CHARACTERS CELLS` measures that flood alone,
+// `workbook_bench --nested` the nested elements alone.
 #include "fixtures/memoryfixtures.h"
 #include "support/hostileworkbooks.h"
 
@@ -17,6 +23,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -60,10 +67,71 @@ long statusKilobytes(const char *field)
     return 0;
 }
 
+// Reads the workbook `bytes` as a pager list in a child process, and prints
+// the time, the peak memory over what the child held before the read, and
+// how the read ended. False when the child did not end by itself.
+bool measured(const QTemporaryDir &dir, const char *what, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("measured.xlsx"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The peak from here on: writing 5 to clear_refs resets VmHWM.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        const long before = statusKilobytes("VmRSS:");
+        QElapsedTimer timer;
+        timer.start();
+        const sitelist::PagerList list = sitelist::readPagerList(path);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const long peak = statusKilobytes("VmHWM:");
+        const QString end = !list.fileProblem.isEmpty() ? list.fileProblem
+                                                        : QStringLiteral("%1 bad rows, %2 pagers").arg(list.badRowCount).arg(list.pagers.size());
+        std::printf("%s (%lld bytes)\n  %.1f ms, peak memory %ld KB over the %ld KB before the read\n  %s\n", what,
+                    (long long)bytes.size(), ms, peak - before, before, qPrintable(end));
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        std::printf("%s (%lld bytes)\n  the read ended by signal %d (%s), nothing printed\n", what, (long long)bytes.size(),
+                    WTERMSIG(status), strsignal(WTERMSIG(status)));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void measureNesting(const QTemporaryDir &dir)
+{
+    measured(dir, "60,000 elements nested inside an inline string's text",
+             test::nestedElements(test::Nesting::InlineText, 60000));
+    measured(dir, "60,000 elements nested inside a shared string's text",
+             test::nestedElements(test::Nesting::SharedText, 60000));
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--flood") {
+        QTemporaryDir dir;
+        const int characters = QByteArray(argv[2]).toInt(), cells = QByteArray(argv[3]).toInt();
+        const QByteArray bytes = test::sharedStringFlood(characters, cells);
+        return measured(dir, qPrintable(QStringLiteral("one shared string of a blank and %1 characters in %2 cells").arg(characters).arg(cells)),
+                        bytes) ? 0 : 1;
+    }
+    if (argc == 2 && QByteArray(argv[1]) == "--nested") {
+        QTemporaryDir dir;
+        measureNesting(dir);
+        return 0;
+    }
+
     QTemporaryDir dir;
     const QString tables = dir.filePath(QStringLiteral("tables.xlsx"));
     const QString pagers = dir.filePath(QStringLiteral("pagers.xlsx"));
@@ -78,34 +146,14 @@ int main()
         return sitelist::readPagerList(pagers).pagers.size() == 40;
     });
 
-    const QString bomb = dir.filePath(QStringLiteral("bomb.xlsx"));
-    {
-        const QByteArray bytes = test::zipBomb(qsizetype(1) << 30);
-        QFile file(bomb);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-    }
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        // The peak from here on: writing 5 to clear_refs resets VmHWM.
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-        clear.close();
-        const long before = statusKilobytes("VmRSS:");
-        QElapsedTimer timer;
-        timer.start();
-        const sitelist::PagerList list = sitelist::readPagerList(bomb);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        const long peak = statusKilobytes("VmHWM:");
-        std::printf("refusing a ZIP bomb (%lld bytes, 1 GB unpacked, 1000 declared)\n  %.1f ms, peak memory %ld KB over the "
-                    "%ld KB before the read (goal within 1 s and a few MB)\n  reason: %s\n",
-                    (long long)QFileInfo(bomb).size(), ms, peak - before, before, qPrintable(list.fileProblem));
-        std::fflush(stdout);
-        _exit(list.fileProblem.isEmpty() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    if (!measured(dir, "refusing a ZIP bomb (1 GB unpacked, 1000 declared; goal within 1 s and a few MB)",
+                  test::zipBomb(qsizetype(1) << 30)))
+        return 1;
+    const int flooded = int(test::sharedStringFlood(900000, 2000).size());
+    std::printf("the worst small workbooks (the flood's file: %d bytes)\n", flooded);
+    measured(dir, "one shared string of a blank and 900,000 characters in 2,000 cells", test::sharedStringFlood(900000, 2000));
+    measured(dir, "a shared string of 32,767 characters in 2,000 cells", test::sharedStringFlood(32766, 2000));
+    measured(dir, "a shared string of 32,767 characters in 10,000 cells", test::sharedStringFlood(32766, 10000));
+    measureNesting(dir);
+    return 0;
 }

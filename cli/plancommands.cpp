@@ -314,7 +314,7 @@ int applyPlan(Environment &environment, const PortChoice &port, const ApplyArgum
     if (!terminal.inputIsTerminal && !given.yes)
         return refused(terminal, given.json, outcome, kBadInput,
                        QStringLiteral("veluna-cli: ")
-                           + QCoreApplication::translate("veluna", "没有可回答的终端，什么也没有发送（--yes可不询问）"));
+                           + QCoreApplication::translate("veluna", "没有可回答的终端，什么也没有发送（--yes可代答）"));
     if (!terminal.inputIsTerminal && !given.noWalk && !given.noPause)
         return refused(terminal, given.json, outcome, kBadInput,
                        QStringLiteral("veluna-cli: ")
@@ -344,12 +344,31 @@ int applyPlan(Environment &environment, const PortChoice &port, const ApplyArgum
     return outcome.status;
 }
 
+// The plan command a command line runs, when it asks for JSON.
+const char *jsonPlanCommand(const std::vector<std::string> &arguments)
+{
+    const auto plan = std::ranges::find(arguments, "plan");
+    if (plan == arguments.end() || std::ranges::find(arguments, "--json") == arguments.end())
+        return nullptr;
+    if (std::find(plan, arguments.end(), "diff") != arguments.end())
+        return "plan diff";
+    if (std::find(plan, arguments.end(), "apply") != arguments.end())
+        return "plan apply";
+    return nullptr;
+}
+
 std::string helpText(const char *source)
 {
     return QCoreApplication::translate("veluna", source).toStdString();
 }
 
 } // namespace
+
+void printPlanUsageError(const std::vector<std::string> &arguments, const Terminal &terminal, const QString &message)
+{
+    if (const char *command = jsonPlanCommand(arguments))
+        printJson(terminal, {.command = command, .status = kBadInput, .message = message});
+}
 
 void addPlanCommands(CLI::App &app, std::function<void(PortAction)> chosen)
 {

@@ -27,7 +27,7 @@ namespace {
 constexpr char kSummary[] = QT_TRANSLATE_NOOP(
     "veluna",
     "在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，"
-    "读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机。\n"
+    "读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机，站点方案的导出、对比和应用。\n"
     "退出状态：0 主机已确认；1 主机拒绝、没有回复或回复有误，或线路故障；2 用法或输入有误（什么也没有发送）；"
     "3 端口无法打开。");
 
@@ -92,6 +92,7 @@ int parsedAndRun(const std::vector<std::string> &arguments, Environment &environ
         terminal.out << app.version() << '\n' << std::flush;
         return kConfirmed;
     } catch (const CLI::ParseError &error) {
+        printPlanUsageError(arguments, terminal, QString::fromStdString(reworded(error)));
         terminal.err << "veluna-cli: " << reworded(error) << '\n'
                      << QCoreApplication::translate("veluna", "加--help可看用法。").toStdString() << '\n' << std::flush;
         return kBadInput;

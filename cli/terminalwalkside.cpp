@@ -55,7 +55,7 @@ WalkWord TerminalWalkSide::awaitWord(const WalkReport &walk, std::size_t row)
         series.terminal.message(QCoreApplication::translate("veluna", "%1：%2")
                                     .arg(walktexts::position(row, walk.rows.size()), walktexts::rowName(current)));
     if (noPause_)
-        return lastWord_ = again ? WalkWord::Skip : WalkWord::Go;
+        return lastWord_ = again ? WalkWord::Next : WalkWord::Go;
     const QString prompt =
         again ? QCoreApplication::translate("veluna", "回车或r再试一次，s跳过此行，q停止：")
               : walktexts::goToTable(current.listed.table)
@@ -78,7 +78,7 @@ void TerminalWalkSide::rowDone(const WalkReport &walk, std::size_t row)
 {
     const WalkRow &done = walk.rows[row];
     // A row passed over after a try keeps what its try came to, told already.
-    if (lastWord_ == WalkWord::Skip && done.state != WalkRowState::Skipped)
+    if ((lastWord_ == WalkWord::Skip || lastWord_ == WalkWord::Next) && done.state != WalkRowState::Skipped)
         return;
     series.terminal.message(
         QCoreApplication::translate("veluna", "%1：%2").arg(walktexts::rowName(done), walktexts::stateText(done)));

@@ -56,6 +56,13 @@ seed_workbook_fuzz() {
     >"$seeds/parts-1"
   printf '\x01%s' '<worksheet><sheetData><row><c t="inlineStr"><is><t>1</t></is></c><c><v>1234567</v></c></row></sheetData></worksheet>' \
     >"$seeds/parts-2"
+  # Hostile shapes (mode 2): a string of 900,000 characters in 2,000 cells,
+  # one of 32,766 in 10,000, 60,000 elements nested inside and beside texts.
+  printf '\x02\x00\x0d\xbb\xa0\x07\xd0' >"$seeds/flood-900000-2000"
+  printf '\x02\x00\x00\x7f\xfe\x27\x10' >"$seeds/flood-32766-10000"
+  printf '\x02\x01\x00\xea\x60\x00\x01' >"$seeds/nested-inline-60000"
+  printf '\x02\x02\x00\xea\x60\x00\x01' >"$seeds/nested-shared-60000"
+  printf '\x02\x03\x00\xea\x60\x00\x01' >"$seeds/nested-beside-60000"
 }
 
 # Options of one target beyond the common ones.

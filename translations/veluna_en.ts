@@ -642,9 +642,9 @@
         <translation>COM1 to COM8: the device each one names here, and whether it is there</translation>
     </message>
     <message>
-        <source>在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机。
+        <source>在终端上经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机：窗口中的各项命令，读取主机和接收机的内存，内容文件的按类型显示和内存排列，两份内容的对比，恢复到主机，站点方案的导出、对比和应用。
 退出状态：0 主机已确认；1 主机拒绝、没有回复或回复有误，或线路故障；2 用法或输入有误（什么也没有发送）；3 端口无法打开。</source>
-        <translation>Configures the host unit of a wireless restaurant call system over one RS-232 line (9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host&apos;s and the receivers&apos; memory, the typed display and listing of an image file, the comparison of two images, the restore.
+        <translation>Configures the host unit of a wireless restaurant call system over one RS-232 line (9600 baud, 8N1) from a terminal: the commands of the windows, the reads of the host&apos;s and the receivers&apos; memory, the typed display and listing of an image file, the comparison of two images, the restore, a site plan exported, compared and applied.
 Exit status: 0 the host confirmed; 1 the host refused, gave no reply or a wrong one, or the line failed; 2 bad usage or bad input (nothing sent); 3 the port could not be opened.</translation>
     </message>
     <message>
@@ -2110,10 +2110,6 @@ Nothing was written.</translation>
     <message>
         <source>读取核对：主机与站点方案仍有差异：</source>
         <translation>Check: the host still differs from the site plan:</translation>
-    </message>
-    <message>
-        <source>没有可回答的终端，什么也没有发送（--yes可不询问）</source>
-        <translation>no terminal to answer on; nothing sent (--yes does without the question)</translation>
     </message>
     <message>
         <source>站点方案：一个工作簿（站点、传呼机、餐桌、设置）保存整个餐厅，导出、对比并应用到主机</source>

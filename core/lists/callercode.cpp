@@ -7,6 +7,8 @@ namespace veluna::sitelist {
 namespace {
 
 constexpr int kPairDigits = 2;
+// Longer is no code, however many blanks: told before it is split.
+constexpr qsizetype kLongestCode = 64;
 
 bool isHexDigit(QChar c)
 {
@@ -34,6 +36,8 @@ QString callerCodeText(const CallerCode &code)
 std::optional<CallerCode> callerCodeOfText(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
+    if (trimmed.size() > kLongestCode)
+        return std::nullopt;
     QList<QStringView> pairs = trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (pairs.size() == 1 && trimmed.size() == kPairDigits * int(CallerCode().size())) {
         pairs.clear();

@@ -6,7 +6,6 @@
 #include "common/numbertext.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace veluna::sitelist {
@@ -20,6 +19,24 @@ QStringList withoutEmptyTail(QStringList fields, qsizetype needed)
     while (fields.size() > needed && fields.back().isEmpty())
         fields.removeLast();
     return fields;
+}
+
+// The length of a whole number's sign and digits when `cell` is one written
+// with a fraction of zeros or none ("+12", "12.0", "12."); else 0.
+qsizetype wholeDigits(QStringView cell)
+{
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype at = !cell.isEmpty() && (cell[0] == u'+' || cell[0] == u'-') ? 1 : 0;
+    const qsizetype firstDigit = at;
+    while (at < cell.size() && isDigit(cell[at]))
+        ++at;
+    if (at == firstDigit)
+        return 0;
+    const qsizetype digits = at;
+    if (at < cell.size() && cell[at] == u'.')
+        for (++at; at < cell.size() && cell[at] == u'0';)
+            ++at;
+    return at == cell.size() ? digits : 0;
 }
 
 bool isName(const QString &field, const char *name)
@@ -110,9 +127,8 @@ std::optional<QString> wholeCell(const QString &cell)
     // Told by its length before it is parsed.
     if (cell.size() > kLongestNumber)
         return std::nullopt;
-    static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+(\\.0*)?$"));
-    if (kWhole.match(cell).hasMatch())
-        return cell.left(cell.indexOf(QLatin1Char('.')));
+    if (const qsizetype digits = wholeDigits(cell); digits > 0)
+        return cell.left(digits);
     if (numberFromText(cell))
         return std::nullopt;
     return cell;

@@ -36,9 +36,9 @@ private:
 
 } // namespace
 
-// The rows once through, each checked and its outcome kept small; then the
-// bad rows in line order, repeated keys among them (known only when every
-// row has been seen).
+// The rows once through, each checked. Where repeated keys refuse their
+// rows, each row's outcome is kept small and the bad rows are named in line
+// order once every row has been seen; else each bad row is named as it comes.
 ListOutcome readRows(const ListRows &rows, const ListRules &rules,
                      const std::function<RowVerdict(const QStringList &cells, int line)> &check,
                      const std::function<void()> &keep, const BadRowSink &sink)
@@ -50,11 +50,28 @@ ListOutcome readRows(const ListRows &rows, const ListRules &rules,
     }
     list.sheet = rows.sheet;
     const ListColumns &columns = *rules.columns;
+    const bool repeatsRefused = rules.repeats == Repeats::Refused;
     std::vector<BadRow> headerFaults;
     std::optional<Layout> layout; // known from the first row
     QString otherList;
-    std::vector<RowOutcome> outcomes;
+    // A faulty header stops the rows; then no row is checked, and a
+    // workbook's refused cells are not named either.
+    static const std::vector<RefusedRow> kNone;
+    std::optional<BadRows> bad;
+    const auto startBadRows = [&] {
+        bad.emplace(headerFaults.empty() ? rows.rows.refused : kNone, sink);
+        for (const BadRow &row : headerFaults)
+            bad->add(row.line, row.text, row.column);
+    };
+    std::vector<RowOutcome> outcomes; // repeatsRefused: every row's
     RefusalTexts refusals;
+    const auto refuse = [&](int line, const QString &text, int column) {
+        const int index = refusals.indexOf(text);
+        if (repeatsRefused)
+            outcomes.push_back({.line = line, .text = index, .column = column});
+        else
+            bad->add(line, refusals[index], column);
+    };
     QHash<int, QList<int>> linesOf; // a key's rows
     QList<int> keys;                // in the order of their first rows
     int taken = 0;
@@ -64,58 +81,62 @@ ListOutcome readRows(const ListRows &rows, const ListRules &rules,
         if (!layout) {
             if (rules.otherList && !(otherList = rules.otherList(row)).isEmpty())
                 return;
-            if ((layout = headerLayout(columns, row, headerFaults)))
+            layout = headerLayout(columns, row, headerFaults);
+            startBadRows();
+            if (layout)
                 return;
             layout = layoutWithoutHeader(columns);
         }
         const Cells cells = cellsOf(columns, *layout, row);
         if (!cells.wrongWidth.isEmpty()) {
-            outcomes.push_back({.line = row.line, .text = refusals.indexOf(cells.wrongWidth)});
+            refuse(row.line, cells.wrongWidth, kNoColumn);
             return;
         }
         const RowVerdict verdict = check(cells.cells, row.line);
         if (!verdict.taken) {
-            outcomes.push_back({.line = row.line, .text = refusals.indexOf(verdict.refusal), .column = verdict.column});
+            refuse(row.line, verdict.refusal, verdict.column);
             return;
         }
+        ++taken;
+        // Past the most rows the list is refused whole: their keys matter no more.
+        if (!repeatsRefused && taken > rules.mostRows)
+            return;
         QList<int> &lines = linesOf[verdict.key];
         if (lines.isEmpty())
             keys.append(verdict.key);
         // A repeated key that refuses its rows needs its first row only.
-        const bool wanted = rules.repeats == Repeats::Kept || lines.isEmpty();
+        const bool wanted = !repeatsRefused || lines.isEmpty();
         lines.append(row.line);
-        if (++taken <= rules.mostRows && wanted)
+        if (wanted && taken <= rules.mostRows)
             keep();
-        outcomes.push_back({.line = row.line, .key = verdict.key});
+        if (repeatsRefused)
+            outcomes.push_back({.line = row.line, .key = verdict.key});
     });
     if (!otherList.isEmpty()) {
         list.fileProblem = otherList;
         return list;
     }
-    // A faulty header stops the rows; then no row was checked.
-    static const std::vector<RefusedRow> kNone;
-    BadRows bad(headerFaults.empty() ? rows.rows.refused : kNone, sink);
-    for (const BadRow &row : headerFaults)
-        bad.add(row.line, row.text, row.column);
+    if (!bad)
+        startBadRows();
     for (const RowOutcome &outcome : outcomes) {
         if (outcome.text >= 0) {
-            bad.add(outcome.line, refusals[outcome.text], outcome.column);
+            bad->add(outcome.line, refusals[outcome.text], outcome.column);
             continue;
         }
         const QList<int> &same = linesOf[outcome.key];
-        if (rules.repeats == Repeats::Refused && same.size() > 1)
-            bad.add(outcome.line, rules.repeatText(outcome.key, outcome.line, same));
+        if (same.size() > 1)
+            bad->add(outcome.line, rules.repeatText(outcome.key, outcome.line, same));
     }
-    bad.finish(end);
-    list.badRowCount = bad.count();
-    list.badRows = std::move(bad).kept();
+    bad->finish(end);
+    list.badRowCount = bad->count();
+    list.badRows = std::move(*bad).kept();
     if (list.badRowCount > 0)
         return list;
     if (taken == 0) {
         list.fileProblem = rules.noRows();
     } else if (taken > rules.mostRows) {
         list.fileProblem = rules.tooManyRows(taken);
-    } else if (rules.repeats == Repeats::Kept) {
+    } else if (!repeatsRefused) {
         for (const int key : std::as_const(keys))
             if (const QList<int> &lines = linesOf[key]; lines.size() > 1)
                 list.repeated.push_back({key, std::vector<int>(lines.begin(), lines.end())});

@@ -45,8 +45,8 @@ struct PagerList : ListOutcome {
     std::vector<ListedPager> pagers;
 };
 
-// The list of rows however read, of a file's bytes (a workbook or a
-// text, told by their content), of the file at `path`.
+// The list of rows however read (a site plan's sheet), of a file's bytes
+// (a workbook or a text, told by their content), of the file at `path`.
 // Every bad row also goes to `sink`, when one is given.
 PagerList pagerListOfRows(const CsvRows &rows, const BadRowSink &sink = {});
 PagerList pagerListOfBytes(QByteArrayView bytes, const BadRowSink &sink = {});

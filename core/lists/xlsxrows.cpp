@@ -415,52 +415,69 @@ WorkbookRows failed(WorkbookProblem problem)
 
 } // namespace
 
-WorkbookRows workbookRows(QByteArrayView bytes, const SheetNames &wanted)
+std::vector<WorkbookRows> workbookSheets(QByteArrayView bytes, std::span<const SheetNames> wanted)
 {
+    const auto allFailed = [&wanted](const WorkbookProblem &problem) {
+        return std::vector<WorkbookRows>(wanted.size(), failed(problem));
+    };
     const auto zip = WorkbookZip::open(bytes);
     if (!zip)
-        return failed({WorkbookFault::BrokenZip, QString()});
+        return allFailed({WorkbookFault::BrokenZip, QString()});
     PartProblem problem;
     const auto book = workbookPart(*zip, problem);
     if (problem)
-        return failed(*problem);
+        return allFailed(*problem);
     if (!book || !zip->has(*book))
-        return failed({WorkbookFault::NotAWorkbook, book.value_or(QString())});
+        return allFailed({WorkbookFault::NotAWorkbook, book.value_or(QString())});
 
     QHash<QString, Relationship> relationships;
     if (zip->has(relationshipsOf(*book)) && (problem = readRelationships(*zip, *book, relationships)))
-        return failed(*problem);
+        return allFailed(*problem);
     std::vector<Sheet> sheets;
     if ((problem = readSheets(*zip, *book, relationships, sheets)))
-        return failed(*problem);
+        return allFailed(*problem);
     if (sheets.empty())
-        return failed({WorkbookFault::NoSheet, *book});
-    const auto listSheet = std::ranges::find_if(sheets, [&](const Sheet &sheet) { return sameName(sheet.name, wanted); });
-    if (listSheet == sheets.end() && wanted.named)
-        return failed({WorkbookFault::NoSuchSheet, QString::fromUtf8(wanted.chinese)});
-    const Sheet &sheet = listSheet != sheets.end() ? *listSheet : sheets.front();
+        return allFailed({WorkbookFault::NoSheet, *book});
 
     // The styles tell dates and zero-padded numbers; the shared strings
-    // hold most text cells.
+    // hold most text cells. Both are read once for every sheet.
     std::vector<NumberFormat> styles;
     std::vector<QString> strings;
     const auto stylesPart = partOfType(relationships, QLatin1String("styles"));
     const auto stringsPart = partOfType(relationships, QLatin1String("sharedStrings"));
     if (stylesPart && (problem = readStyles(*zip, *stylesPart, styles)))
-        return failed(*problem);
+        return allFailed(*problem);
     if (stringsPart && (problem = readSharedStrings(*zip, *stringsPart, strings)))
-        return failed(*problem);
-    SheetReader reader(sheet, styles, strings, stringsPart.has_value());
-    if ((problem = zip->read(sheet.part, [&](Reader &xml) { return reader.read(xml); })))
-        return failed(*problem);
-    // Every row as wide as the widest, as a spreadsheet writes its CSV.
-    CsvRows rows = std::move(reader.rows);
-    qsizetype width = 0;
-    for (const CsvRow &row : rows.rows)
-        width = std::max(width, row.fields.size());
-    for (CsvRow &row : rows.rows)
-        row.fields.resize(width);
-    return {.rows = std::move(rows), .sheet = sheet.name};
+        return allFailed(*problem);
+
+    std::vector<WorkbookRows> read;
+    for (const SheetNames &names : wanted) {
+        const auto listSheet = std::ranges::find_if(sheets, [&](const Sheet &sheet) { return sameName(sheet.name, names); });
+        if (listSheet == sheets.end() && names.named) {
+            read.push_back(failed({WorkbookFault::NoSuchSheet, QString::fromUtf8(names.chinese)}));
+            continue;
+        }
+        const Sheet &sheet = listSheet != sheets.end() ? *listSheet : sheets.front();
+        SheetReader reader(sheet, styles, strings, stringsPart.has_value());
+        if ((problem = zip->read(sheet.part, [&](Reader &xml) { return reader.read(xml); }))) {
+            read.push_back(failed(*problem));
+            continue;
+        }
+        // Every row as wide as the widest, as a spreadsheet writes its CSV.
+        CsvRows rows = std::move(reader.rows);
+        qsizetype width = 0;
+        for (const CsvRow &row : rows.rows)
+            width = std::max(width, row.fields.size());
+        for (CsvRow &row : rows.rows)
+            row.fields.resize(width);
+        read.push_back({.rows = std::move(rows), .sheet = sheet.name});
+    }
+    return read;
+}
+
+WorkbookRows workbookRows(QByteArrayView bytes, const SheetNames &wanted)
+{
+    return std::move(workbookSheets(bytes, std::span(&wanted, 1)).front());
 }
 
 } // namespace veluna::sitelist

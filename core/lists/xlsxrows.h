@@ -12,6 +12,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace veluna::sitelist {
 
@@ -39,5 +41,8 @@ struct WorkbookRows {
 };
 
 WorkbookRows workbookRows(QByteArrayView bytes, const SheetNames &wanted);
+// Several sheets of one workbook (a plan's), each as `workbookRows` gives
+// it, the workbook opened and its shared strings read once for all.
+std::vector<WorkbookRows> workbookSheets(QByteArrayView bytes, std::span<const SheetNames> wanted);
 
 } // namespace veluna::sitelist

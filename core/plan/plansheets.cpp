@@ -7,6 +7,7 @@
 #include "common/regularfile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace veluna::plan {
 
@@ -30,9 +31,12 @@ PlanSheets planSheetsOfBytes(QByteArrayView bytes)
     if (!looksLikeZip(bytes))
         return {.reason = QCoreApplication::translate("veluna", "站点方案应为.xlsx工作簿")};
     PlanSheets plan;
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
+    std::array<SheetNames, kSheetCount> names;
+    std::ranges::transform(kNames, names.begin(), [](const SheetNames *sheet) { return *sheet; });
+    std::vector<WorkbookRows> books = workbookSheets(bytes, names);
+    for (std::size_t i = 0; i < books.size(); ++i) {
+        WorkbookRows &book = books[i];
         // One of several sheets: only a sheet of its name is taken.
-        WorkbookRows book = workbookRows(bytes, *kNames[i]);
         if (book.problem && book.problem->fault != WorkbookFault::NoSuchSheet)
             return {.reason = texts::workbookProblem(*book.problem)};
         if (!book.problem)

@@ -134,10 +134,11 @@ public:
                 qInfo().noquote() << "walk stopped at row" << row + 1 << "of" << rows.size();
                 break;
             }
-            if (word == WalkWord::Skip) {
+            if (word == WalkWord::Skip || word == WalkWord::Next) {
                 // A row that failed keeps its failure; one nobody answered
                 // is passed over, its try and text kept.
-                if (rows[row].state == WalkRowState::Waiting || rows[row].state == WalkRowState::NoReply)
+                if (word == WalkWord::Skip
+                    && (rows[row].state == WalkRowState::Waiting || rows[row].state == WalkRowState::NoReply))
                     rows[row].state = WalkRowState::Skipped;
                 log(row);
                 side_.rowDone(report_, row);

@@ -33,6 +33,7 @@ enum class WalkWord {
     Go,   // bind it (again, after no reply)
     Skip, // move on to the next row
     Stop, // end the walk here
+    Next, // move on after no reply, the row left as its try came to (no pause)
 };
 
 // How a walk ended.

@@ -4,6 +4,7 @@
 // --no-walk, --prune and --check; an unchanged host written nothing, also
 // after LibreOffice has opened and saved the plan; a bad plan or a
 // missing terminal refused before the port, the JSON saying why.
+#include "cliatterminal.h"
 #include "cliprocess.h"
 #include "hostprogram.h"
 
@@ -85,6 +86,14 @@ protected:
         program.com1 = link;
         return program.run(arguments);
     }
+    // The site's plan with pager 3's address edited and table 14 to be bound.
+    void putPagerEditAndNewTable()
+    {
+        PlanSheets sheets = sheetsOf(siteHost());
+        sheetOf(sheets, "传呼机").rows[2][1] = "1000003";
+        sheetOf(sheets, "餐桌").rows.push_back({"14", "", "3", "无", "无"});
+        putFile(plan, planWorkbook(sheets));
+    }
 };
 
 TEST_F(PlanOnTheHost, AnUnchangedHostIsReadAndWrittenNothing)
@@ -150,10 +159,7 @@ TEST_F(PlanOnTheHost, AnEditedPlanWritesExactlyItsEditsAndWalksItsNewTable)
 TEST_F(PlanOnTheHost, NoWalkLeavesTheNewTableAndSaysSo)
 {
     HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0"});
-    PlanSheets sheets = sheetsOf(siteHost());
-    sheetOf(sheets, "传呼机").rows[2][1] = "1000003";
-    sheetOf(sheets, "餐桌").rows.push_back({"14", "", "3", "无", "无"});
-    putFile(plan, planWorkbook(sheets));
+    putPagerEditAndNewTable();
 
     const Ran applied = cli({"plan", "apply", plan, "--yes", "--no-walk", "--json"});
     EXPECT_EQ(applied.status, 1) << "a row left is not as planned";
@@ -201,6 +207,7 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
         {{"plan", "apply", bad, "--yes", "--json"}, "有 1 个问题"},
         {{"plan", "diff", bad, "--json"}, "有 1 个问题"},
         {{"plan", "apply", plan, "--json"}, "没有可回答的终端"},
+        {{"plan", "apply", plan, "--json", "--no-such-flag"}, "--no-such-flag"}, // usage, the JSON still there
     };
     for (const Case &refusal : cases) {
         const Ran ran = cli(refusal.arguments);
@@ -213,6 +220,35 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
     EXPECT_TRUE(simulator.heard().isEmpty());
     const Ran named = cli({"plan", "diff", bad});
     EXPECT_TRUE(named.err.contains("传呼机，第 4 行")) << named.err.toStdString();
+}
+
+// At a terminal: the question names what would change; No writes
+// nothing, Yes writes the pager and waits for Enter at the new table.
+TEST_F(PlanOnTheHost, AnInstallerAtATerminalIsAskedAndPressesEnterAtTheNewTable)
+{
+    HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0"});
+    putPagerEditAndNewTable();
+    for (const char *answer : {"n\n", "y\n"}) {
+        SCOPED_TRACE(answer);
+        CliAtATerminal apply;
+        apply.start(link, {"plan", "apply", plan}, true);
+        ASSERT_TRUE(apply.heard("确定(y) / 取消(n)? ")) << apply.err.toStdString();
+        EXPECT_TRUE(apply.err.contains("传呼号 3：地址码 1358022 → 1000003")) << apply.err.toStdString();
+        EXPECT_TRUE(apply.err.contains("餐桌号 14（待绑定）：新增")) << apply.err.toStdString();
+        apply.type(answer);
+        if (answer[0] == 'n') {
+            EXPECT_EQ(apply.finish().first, 2);
+            EXPECT_EQ(simulator.heard(), hostRead()) << "answered No: the read, and nothing written";
+            continue;
+        }
+        ASSERT_TRUE(apply.heard("请到餐桌 14，按回车后按呼叫器的服务键")) << apply.err.toStdString();
+        EXPECT_EQ(simulator.heard(), hostRead() + QList<int>({1}));
+        apply.type("\n");
+        const auto [status, out] = apply.finish();
+        EXPECT_EQ(status, 0) << apply.err.toStdString();
+        EXPECT_EQ(simulator.heard(), QList<int>({3}));
+        EXPECT_TRUE(QString::fromUtf8(out).startsWith("站点方案已应用：已写入 1 条，已绑定 1 个餐桌呼叫器")) << out.toStdString();
+    }
 }
 
 // The plan is the site's data: written in either interface language, it

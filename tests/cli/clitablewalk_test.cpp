@@ -148,6 +148,26 @@ TEST_F(CliTableWalk, CtrlCStopsBetweenWaitsAndTheSummaryIsPrinted)
     EXPECT_EQ(device.tableCount(), 1) << "what was bound is kept";
 }
 
+// With nobody at the terminal a caller that never answers is tried once:
+// the walk goes on to the next row and ends with its summary. Every
+// binding after the first is silent; a walk that kept trying is stopped
+// (Ctrl-C) after a dozen requests.
+TEST_F(CliTableWalk, NoPauseTriesASilentRowOnceAndGoesOn)
+{
+    for (int heard = 2; heard <= 20; ++heard)
+        silentBindings.insert(heard);
+    onRequest = [this](const frame::Request &) {
+        if (cli.port.requests.size() > 12)
+            std::raise(SIGINT);
+    };
+    const CliRun run = cli.run({"table", "import", list(), "--yes", "--no-pause"});
+    EXPECT_EQ(commandsSent(), "3 3 3");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.starts_with("导入餐桌呼叫器已结束。\n已绑定：1 个\n")) << run.out;
+    EXPECT_NE(run.out.find("第 2 行：餐桌号 12，传呼号 3、74、145：已绑定 A1 B2 C3\n第 3 行：餐桌号 13"), std::string::npos)
+        << run.out;
+}
+
 TEST_F(CliTableWalk, NothingIsSentWithoutAGoodListOrSomeoneToGiveTheKeys)
 {
     const struct {

@@ -18,8 +18,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace veluna::test {
 namespace {
@@ -212,6 +216,28 @@ TEST(NetworkPortOpening, ANameNoServerAnswersForIsLeftAtTheBound)
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
     EXPECT_LE(elapsedMs, 10000) << "the program's end waited for the lookup";
+}
+
+// ser2net keeps running without a word when its port is taken; the bridge
+// tells its own listener from another program's on that port, so a test
+// never talks to another test's server.
+TEST(Ser2NetPort, AServerWhosePortAnotherProgramTookIsToldAndNotTakenForListening)
+{
+    HostSimHarness host;
+    Ser2NetBridge bridge(host.devicePath());
+    bridge.stop();
+    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(bridge.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(other, 1), 0);
+    EXPECT_THROW(bridge.start(), std::runtime_error);
+    ::close(other);
+
+    Ser2NetBridge second(host.devicePath());
+    EXPECT_NE(second.port(), 0);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <netinet/in.h>
 #include <stdexcept>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +20,9 @@ namespace {
 
 constexpr int kStartBoundMs = 5000;
 constexpr int kStopBoundMs = 5000;
+// Ports tried before giving up: a port picked free may be taken by another
+// test's server before this one binds it.
+constexpr int kPortTries = 5;
 
 QString ser2netProgram()
 {
@@ -49,6 +54,19 @@ int boundLoopbackSocket(std::uint16_t &port)
     return fd;
 }
 
+// Whether process `pid` has the socket of inode `inode` among its descriptors.
+bool holdsSocket(qint64 pid, const QByteArray &inode)
+{
+    const std::string wanted = "socket:[" + inode.toStdString() + "]";
+    std::error_code failed;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", failed)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable).string() == wanted)
+            return true;
+    }
+    return false;
+}
+
 QString schemeOf(Ser2NetBridge::Accepter accepter)
 {
     return accepter == Ser2NetBridge::Accepter::Raw ? QStringLiteral("tcp") : QStringLiteral("rfc2217");
@@ -67,11 +85,17 @@ Ser2NetBridge::Ser2NetBridge(const QString &device, Accepter accepter, const QSt
 {
     if (!folder_.isValid())
         throw std::runtime_error("no temporary folder for ser2net");
-    port_ = closedLoopbackPort();
-    writeConfiguration(device, line);
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(folder_.filePath(QStringLiteral("ser2net.log")), QIODevice::Append);
-    start();
+    for (int tried = 1;; ++tried) {
+        port_ = closedLoopbackPort();
+        writeConfiguration(device, line);
+        if (tryStart() == Listening::Own)
+            return;
+        abandon();
+        if (tried == kPortTries)
+            throw std::runtime_error("ser2net found no free port: " + log().toStdString());
+    }
 }
 
 Ser2NetBridge::~Ser2NetBridge()
@@ -108,15 +132,27 @@ void Ser2NetBridge::writeConfiguration(const QString &device, const QString &lin
 
 void Ser2NetBridge::start()
 {
+    if (tryStart() == Listening::Other) {
+        abandon();
+        throw std::runtime_error("another program took ser2net's port " + std::to_string(port_));
+    }
+}
+
+Ser2NetBridge::Listening Ser2NetBridge::tryStart()
+{
     if (running())
-        return;
+        return Listening::Own;
     // Foreground, no UUCP lock, a pid file of its own, no control port.
     server_.start(ser2netProgram(), {QStringLiteral("-n"), QStringLiteral("-u"),
                                      QStringLiteral("-c"), folder_.filePath(QStringLiteral("ser2net.yaml")),
                                      QStringLiteral("-P"), folder_.filePath(QStringLiteral("ser2net.pid"))});
     QElapsedTimer timer;
     timer.start();
-    while (!listening()) {
+    for (;;) {
+        // A server that finds its port taken keeps running and says nothing.
+        const Listening listener = listening();
+        if (listener != Listening::None)
+            return listener;
         if (timer.elapsed() > kStartBoundMs || server_.state() == QProcess::NotRunning)
             throw std::runtime_error("ser2net did not listen: " + log().toStdString());
         QThread::msleep(10);
@@ -134,6 +170,13 @@ void Ser2NetBridge::stop()
     }
 }
 
+void Ser2NetBridge::abandon()
+{
+    // A server without its port does not end on SIGTERM.
+    server_.kill();
+    server_.waitForFinished(kStopBoundMs);
+}
+
 void Ser2NetBridge::signalStop() const
 {
     if (const qint64 pid = server_.processId(); pid > 0)
@@ -146,19 +189,20 @@ QString Ser2NetBridge::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
-bool Ser2NetBridge::listening() const
+Ser2NetBridge::Listening Ser2NetBridge::listening() const
 {
-    // A listening socket on 127.0.0.1:<port> (state 0A) in the kernel's table.
+    // A listening socket on 127.0.0.1:<port> (state 0A) in the kernel's
+    // table, and whether its inode is among the server's descriptors.
     QFile table(QStringLiteral("/proc/net/tcp"));
     if (!table.open(QIODevice::ReadOnly))
-        return false;
+        return Listening::None;
     const QByteArray local = QByteArray("0100007F:") + QByteArray::number(port_, 16).toUpper().rightJustified(4, '0');
     for (const QByteArray &line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 3 && fields[1] == local && fields[3] == "0A")
-            return true;
+        if (fields.size() > 9 && fields[1] == local && fields[3] == "0A")
+            return holdsSocket(server_.processId(), fields[9]) ? Listening::Own : Listening::Other;
     }
-    return false;
+    return Listening::None;
 }
 
 DeviceLine deviceLine(const QString &device)

@@ -13,7 +13,9 @@
 // library (veluna_ser2net_bridge) links Qt Core only.
 //
 // Runs in the foreground of a child process, its configuration, pid file
-// and log in a temporary folder of its own; no control port.
+// and log in a temporary folder of its own; no control port. A port that
+// another program binds first (ser2net then runs on without listening) is
+// told by the listener's owner, and another port is tried.
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -45,7 +47,7 @@ public:
     void exportAsComPort(int portNumber = 1) const;
 
     // Ends the server (its connections close); start() brings it back on
-    // the same port.
+    // the same port, and throws when another program has taken it since.
     void stop();
     void start();
     // Asks the server to end (SIGTERM) and returns at once; callable from
@@ -56,8 +58,12 @@ public:
     QString log() const;
 
 private:
+    // Whose listener holds the port: none yet, the server's, another's.
+    enum class Listening { None, Own, Other };
     void writeConfiguration(const QString &device, const QString &line) const;
-    bool listening() const;
+    Listening tryStart();
+    void abandon();
+    Listening listening() const;
 
     Accepter accepter_;
     QTemporaryDir folder_;

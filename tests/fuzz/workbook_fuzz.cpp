@@ -1,5 +1,11 @@
 // Any bytes as a workbook site list. The first byte chooses how:
 // - 0: the rest is the file, as read from disk (ZIP, bounds, parts);
+// - 2: a hostile workbook too large for an input, sized by the next bytes:
+//   byte 1 its shape (one shared string in many cells; elements nested
+//   inside an inline string's text, inside a shared string's text, or
+//   beside a shared string's text), bytes 2-4 the string's characters or
+//   the depth (to 1,000,000), bytes 5-6 the cells (to 10,000); a text past
+//   a cell's bound, or an element inside a text, refuses the workbook;
 // - else: the rest is the sheet's XML, then its shared strings, its styles
 //   and its workbook part, split at the byte FF, put in a ZIP of a
 //   workbook's other parts (the XML and the cell mapping).
@@ -10,6 +16,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -89,6 +96,39 @@ void checkList(const sitelist::PagerList &list)
             std::abort();
 }
 
+enum class Shape { Flood, InlineNesting, SharedNesting, BesideText };
+
+// The parts of a hostile workbook of that shape and size, and whether it
+// must be refused.
+QList<QByteArray> hostileParts(QByteArrayView sizes, bool &refused)
+{
+    const auto at = [&sizes](qsizetype i) { return i < sizes.size() ? int(std::uint8_t(sizes[i])) : 0; };
+    const auto shape = Shape(at(0) % 4);
+    const int size = std::min(at(1) << 16 | at(2) << 8 | at(3), 1000000);
+    const int cells = std::clamp(at(4) << 8 | at(5), 1, 10000);
+    const QByteArray nested = QByteArray("<a>").repeated(size) + "1" + QByteArray("</a>").repeated(size);
+    const QByteArray sheetStart = "<worksheet><sheetData>";
+    const QByteArray sheetEnd = "</sheetData></worksheet>";
+    QByteArray rows;
+    for (int row = 1; row <= (shape == Shape::Flood ? cells : 1); ++row)
+        rows += "<row r=\"" + QByteArray::number(row) + "\"><c t=\"s\"><v>0</v></c><c><v>1234567</v></c></row>";
+    switch (shape) {
+    case Shape::Flood:
+        refused = size + 1 > sitelist::kLongestText;
+        return {sheetStart + rows + sheetEnd, "<sst><si><t xml:space=\"preserve\"> " + QByteArray(size, 'x') + "</t></si></sst>"};
+    case Shape::InlineNesting:
+        refused = size > 0;
+        return {sheetStart + "<row r=\"1\"><c t=\"inlineStr\"><is><t>" + nested + "</t></is></c></row>" + sheetEnd, "<sst/>"};
+    case Shape::SharedNesting:
+        refused = size > 0;
+        return {sheetStart + rows + sheetEnd, "<sst><si><t>" + nested + "</t></si></sst>"};
+    case Shape::BesideText:
+        break;
+    }
+    refused = false;
+    return {sheetStart + rows + sheetEnd, "<sst><si>" + nested + "<t>3</t></si></sst>"};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -98,6 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView rest(data + 1, qsizetype(size - 1));
     if (data[0] == 0) {
         checkList(sitelist::pagerListOfBytes(rest));
+        return 0;
+    }
+    if (data[0] == 2) {
+        bool refused = false;
+        const sitelist::PagerList list = sitelist::pagerListOfBytes(workbookOf(hostileParts(rest, refused)));
+        checkList(list);
+        if (refused && list.fileProblem.isEmpty())
+            std::abort();
         return 0;
     }
     const QByteArray book = workbookOf(rest.toByteArray().split('\xFF'));
@@ -120,6 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     if (cells > sitelist::kMostCells)
         std::abort();
-    checkList(sitelist::pagerListOfRows(read.rows));
+    checkList(sitelist::readKind(sitelist::ListRows{.rows = read.rows}, sitelist::pagerKind(), &sitelist::PagerList::pagers));
     return 0;
 }

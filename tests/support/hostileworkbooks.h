@@ -43,6 +43,34 @@ inline QByteArray cellsRow(int columns, int line = 1)
     return "<row r=\"" + QByteArray::number(line) + "\">" + repeated("<c><v>1</v></c>", columns) + "</row>";
 }
 
+// One shared string of a blank and `characters` letters, referred to by
+// the pager-number cell of `cells` rows, 1234567 beside each: a few KB
+// packed, each cell a copy of the string to a reader that copies it.
+inline QByteArray sharedStringFlood(int characters, int cells)
+{
+    QByteArray rows;
+    for (int row = 1; row <= cells; ++row)
+        rows += "<row r=\"" + QByteArray::number(row) + "\"><c t=\"s\"><v>0</v></c><c><v>1234567</v></c></row>";
+    return zipOf(workbookParts(rows, "<si><t xml:space=\"preserve\"> " + QByteArray(characters, 'x') + "</t></si>"));
+}
+
+// Where elements are nested `depth` deep in a workbook.
+enum class Nesting { InlineText, SharedText, SharedStringOutsideText };
+inline QByteArray nestedElements(Nesting where, int depth)
+{
+    const QByteArray nested = repeated("<a>", depth) + "1" + repeated("</a>", depth);
+    const QByteArray numberCell = "<c r=\"B1\"><v>1234567</v></c>";
+    switch (where) {
+    case Nesting::InlineText:
+        return zipOf(workbookParts("<row r=\"1\"><c t=\"inlineStr\"><is><t>" + nested + "</t></is></c>" + numberCell + "</row>"));
+    case Nesting::SharedText:
+        return zipOf(workbookParts("<row r=\"1\"><c t=\"s\"><v>0</v></c>" + numberCell + "</row>", "<si><t>" + nested + "</t></si>"));
+    case Nesting::SharedStringOutsideText:
+        break;
+    }
+    return zipOf(workbookParts("<row r=\"1\"><c t=\"s\"><v>0</v></c>" + numberCell + "</row>", "<si>" + nested + "<t>3</t></si>"));
+}
+
 inline std::vector<HostileWorkbook> hostileWorkbooks(const QByteArray &goodWorkbook)
 {
     const QByteArray twoCells = cellsRow(2);
@@ -107,6 +135,19 @@ inline std::vector<HostileWorkbook> hostileWorkbooks(const QByteArray &goodWorkb
         {"a document that is no workbook",
          zipOf(replaced(workbookParts(twoCells), QStringLiteral("xl/workbook.xml"), "<document/>")),
          QStringLiteral("文件是 ZIP 压缩包，但其中没有工作簿；请在表格程序中另存为 .xlsx 或 CSV 文件后再导入")},
+        {"one shared string of a blank and 900,000 characters, in 2,000 cells", sharedStringFlood(900000, 2000),
+         QStringLiteral("工作簿的“xl/sharedStrings.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
+        {"a shared string one character past a cell's bound", sharedStringFlood(32767, 1),
+         QStringLiteral("工作簿的“xl/sharedStrings.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
+        {"an inline string of 40,000 characters",
+         zipOf(workbookParts("<row r=\"1\"><c t=\"inlineStr\"><is><t>" + QByteArray(40000, '7') + "</t></is></c></row>")),
+         QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
+        {"a number of 40,000 digits", zipOf(workbookParts("<row r=\"1\"><c><v>" + QByteArray(40000, '7') + "</v></c></row>")),
+         QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
+        {"60,000 elements nested inside an inline string's text", nestedElements(Nesting::InlineText, 60000),
+         QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分有误（第 1 行）")},
+        {"60,000 elements nested inside a shared string's text", nestedElements(Nesting::SharedText, 60000),
+         QStringLiteral("工作簿的“xl/sharedStrings.xml”部分有误（第 1 行）")},
         {"an old .xls or a workbook under a password", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'),
          QStringLiteral("文件是旧式的 Excel 文件（.xls）或加了密码的工作簿；请在表格程序中另存为 .xlsx 或 CSV 文件后再导入")},
     };

@@ -52,6 +52,20 @@ TEST(HostileWorkbooks, AListAtTheBoundsIsRead)
 
     const QByteArray justUnder = zipBomb(sitelist::kLargestPart - 1024);
     EXPECT_FALSE(sitelist::workbookRows(justUnder, sitelist::kPagerSheet).problem);
+
+    // A shared string at a cell's bound, in 2,000 cells: each row refused
+    // by the number's own rule, the text held once.
+    const sitelist::PagerList flood = sitelist::pagerListOfBytes(sharedStringFlood(sitelist::kLongestText - 1, 2000));
+    EXPECT_TRUE(flood.fileProblem.isEmpty()) << flood.fileProblem.toStdString();
+    EXPECT_EQ(flood.badRowCount, 2000);
+    ASSERT_FALSE(flood.badRows.empty());
+    EXPECT_EQ(flood.badRows.front().described(), QStringLiteral("第 1 行：传呼号必须为1-40的数字！"));
+
+    // Deep nesting beside a text (no element inside it) is read, without recursion.
+    const sitelist::PagerList nested = sitelist::pagerListOfBytes(nestedElements(Nesting::SharedStringOutsideText, 60000));
+    ASSERT_TRUE(nested.good()) << nested.fileProblem.toStdString();
+    ASSERT_EQ(nested.pagers.size(), 1u);
+    EXPECT_EQ(nested.pagers.front().number, 3);
 }
 
 TEST(HostileWorkbooks, AWorkbookOverFourMegabytesIsRefusedByItsSize)

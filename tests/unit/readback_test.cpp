@@ -119,6 +119,9 @@ TEST(ReadBack, WhatMattersAfterARestoreIsWhatItsPlanWrote)
              h.send(22, {2});
          },
          "[手持呼叫器提示语]\r\n按餐桌号呼叫的方式 “服务台”找您取（去）**桌 → “厨房”找您取（去）**桌\r\n"},
+        {"a handheld prompt the image never set, alone otherwise on the host",
+         [](Host &h) { h.state.put(host::kHandheldByPager, kErased); }, [](Host &h) { h.send(22, {2}); },
+         "没有差异\r\n"},
         {"the prompts of a digital unit, which it does not write",
          [](Host &h) { h.state.put(host::kMessageUnitType, host::kDigitalUnit); },
          [](Host &h) { h.state.put(host::kKeyPhrases, 3); }, "没有差异\r\n"},

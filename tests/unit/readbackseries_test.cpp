@@ -184,6 +184,23 @@ TEST_F(AroundASeries, ACheckAfterARestoreNamesTheWriteTheHostLost)
               "传呼号 3：删除（地址码 4197530，极性 反，机型 数字标准，速率 1200，音调 音调3）");
 }
 
+// What differs is written, then the host is read again: the check names
+// the write the host lost, not what the read before the writes held.
+TEST_F(AroundASeries, ACheckAfterARestoreOfWhatDiffersReadsTheHostAgain)
+{
+    editPager(3, 0);
+    editPager(9, 1);
+    around.droppedPagerWrites = {2}; // pager 9's
+    ScriptedSide<RestoreReport> side(link);
+    const RestoreReport report = restoreHost(link, images, side, {.changedOnly = true, .check = true});
+    EXPECT_EQ(commandsOf(port.requests), hostRead() + QList<int>({1, 1}) + hostRead());
+    EXPECT_FALSE(report.succeeded());
+    ASSERT_TRUE(report.check.has_value());
+    EXPECT_EQ(readbacktexts::checkText(*report.check, "site.bin"),
+              "写入后读取主机核对：1 处与要写入的不同：\n对比：site.bin → 读取的主机内容\n[传呼号]\n"
+              "传呼号 9：音调 音调1 → 音调2");
+}
+
 TEST_F(AroundASeries, AStoppedRestoreIsNotReadBack)
 {
     ScriptedSide<RestoreReport> side(link);
