@@ -2962,6 +2962,14 @@ start it from the desktop. veluna --help and --version work anywhere.
         <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
     <message>
+        <source>主机中没有以下 %1 行的绑定：</source>
+        <translation>The host holds no binding of these %1 rows:</translation>
+    </message>
+    <message>
+        <source>第 %1 行（餐桌号 %2，传呼号 %3）：%4</source>
+        <translation>Line %1 (table %2, pagers %3): %4</translation>
+    </message>
+    <message>
         <source>无法把绑定结果导出到%1：%2</source>
         <translation>cannot export the walk to %1: %2</translation>
     </message>
@@ -3115,6 +3123,10 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>重试未响应</source>
         <translation>Retry unanswered</translation>
+    </message>
+    <message>
+        <source>（主机中没有）</source>
+        <translation> (not in the host)</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3566,14 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>打印主机内容的站点表，或保存为PDF文件</source>
         <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
+    </message>
+    <message>
+        <source>读取核对</source>
+        <translation>Read and check</translation>
+    </message>
+    <message>
+        <source>窗口中的主机内容</source>
+        <translation>the host image in the window</translation>
     </message>
 </context>
 <context>
