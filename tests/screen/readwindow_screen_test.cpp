@@ -217,7 +217,10 @@ TEST_P(ReadWindowOnScreen, OpensBesideTheMainWindowClearOfThePortControls)
         EXPECT_FALSE(read.intersects(main->frameGeometry())) << "beside, not over, the main window";
     }
     display(0);
-    EXPECT_TRUE(room.contains(window->frameGeometry())) << "expanded, still on the screen";
+    const QRect expanded = window->frameGeometry();
+    EXPECT_TRUE(room.contains(expanded)) << "expanded, still on the screen: " << expanded.x() << "," << expanded.y() << " "
+                                         << expanded.width() << "x" << expanded.height() << " on " << room.width() << "x"
+                                         << room.height();
     keepShot(grabScreen(), shot(QStringLiteral("read-window-beside-main")));
 }
 

@@ -21,6 +21,7 @@
 #include "windows/widgets/fonts.h"
 #include "windows/widgets/screenpaint.h"
 #include "windows/widgets/widgets.h"
+#include "windows/widgets/windowplacement.h"
 #include "windows/widgets/wrappingbutton.h"
 #include "windows/widgets/listcombo.h"
 #include "windows/widgets/recordgrid.h"
@@ -264,6 +265,8 @@ void form3::takeSize(bool expanded)
     setMinimumSize(designed);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     placeForSize();
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        keepOnScreen(this); // grown past the screen's edge, it moves back on
 }
 
 void form3::placeForSize()
