@@ -602,8 +602,8 @@
         <translation>write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window&apos;s Import… does; asks first</translation>
     </message>
     <message>
-        <source>现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx</source>
-        <translation>the site&apos;s pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
+        <source>现场的传呼机列表：CSV（UTF-8、UTF-16或GB18030，以逗号、分号或制表符分隔，最多1 MB）或.xlsx</source>
+        <translation>the site&apos;s pager list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
     </message>
     <message>
         <source>不询问直接写入</source>
@@ -1910,8 +1910,8 @@ Nothing was written.</translation>
         <translation>bind the table callers of a table list (餐桌号,传呼号1,传呼号2,传呼号3) one by one, as the read window&apos;s 导入… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
     </message>
     <message>
-        <source>餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx</source>
-        <translation>the site&apos;s table list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
+        <source>餐桌呼叫器列表：CSV（UTF-8、UTF-16或GB18030，逗号、分号或制表符分隔，最大1 MB）或.xlsx</source>
+        <translation>the site&apos;s table list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
     </message>
     <message>
         <source>每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）</source>
