@@ -55,22 +55,28 @@ bool canStart(std::string_view platform, const SessionEnvironment &environment)
 }
 
 QtMessageHandler previousHandler = nullptr;
+// Made before the window system starts: no text is translated while Qt
+// ends the program.
+std::string unreachableText;
 
 void endOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     previousHandler(type, context, message);
     if (type != QtFatalMsg)
         return;
-    std::fputs("veluna: needs a desktop session; the window system cannot be reached\n", stderr);
+    std::fputs(unreachableText.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
 
 } // namespace
 
-const char *const kNoDesktopSession =
-    "veluna: needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set);\n"
-    "start it from the desktop. veluna --help and --version work anywhere.\n";
+std::string noDesktopSessionText(Language language)
+{
+    return textIn(language, QT_TRANSLATE_NOOP("veluna", "veluna: 需要桌面会话（DISPLAY和WAYLAND_DISPLAY都未设置）；\n"
+                                                        "请在桌面中启动。veluna --help和--version在哪里都可用。\n"))
+        .toStdString();
+}
 
 SessionEnvironment sessionEnvironment()
 {
@@ -95,8 +101,10 @@ bool hasDesktopSession(const SessionEnvironment &given, std::span<const std::str
     return false;
 }
 
-void beginWindowSystemStart()
+void beginWindowSystemStart(Language language)
 {
+    unreachableText
+        = textIn(language, QT_TRANSLATE_NOOP("veluna", "veluna: 需要桌面会话；无法连接窗口系统\n")).toStdString();
     previousHandler = qInstallMessageHandler(endOnFatal);
 }
 

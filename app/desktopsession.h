@@ -1,6 +1,8 @@
 #pragma once
 // Whether the window can be shown at all: a desktop session, or a platform
 // of Qt's that needs none (offscreen, vnc, ...).
+#include "core/texts/language.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,12 +22,12 @@ SessionEnvironment sessionEnvironment();
 bool hasDesktopSession(const SessionEnvironment &environment, std::span<const std::string_view> arguments);
 
 // What the program says on standard error when it has no session.
-extern const char *const kNoDesktopSession;
+std::string noDesktopSessionText(Language language);
 
 // Between the two calls, a fatal error of Qt (the window system named by the
 // session cannot be reached) ends the program with status 1 and a word on
-// standard error instead of an abort.
-void beginWindowSystemStart();
+// standard error, in `language`, instead of an abort.
+void beginWindowSystemStart(Language language);
 void endWindowSystemStart();
 
 } // namespace veluna

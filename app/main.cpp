@@ -15,10 +15,11 @@ int main(int argc, char *argv[])
 {
     if (const auto status = veluna::endBeforeWindow(argc, argv))
         return *status;
-    veluna::beginWindowSystemStart();
+    const veluna::Language language = veluna::startLanguage(std::vector<std::string_view>(argv, argv + argc));
+    veluna::beginWindowSystemStart(language);
     QApplication app(argc, argv);
     veluna::endWindowSystemStart();
-    veluna::installLanguage(veluna::startLanguage(std::vector<std::string_view>(argv, argv + argc)));
+    veluna::installLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Veluna"));
     QApplication::setApplicationVersion(QStringLiteral(VELUNA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("veluna"));

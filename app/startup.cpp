@@ -13,9 +13,10 @@ namespace veluna {
 std::optional<int> endBeforeWindow(int argc, char **argv)
 {
     const std::vector<std::string_view> arguments(argv, argv + argc);
+    const Language language = startLanguage(arguments);
     switch (startRequest(arguments)) {
     case StartRequest::PrintHelp:
-        std::fputs(helpText().c_str(), stdout);
+        std::fputs(helpText(language).c_str(), stdout);
         return 0;
     case StartRequest::PrintVersion:
         std::fputs(versionText().c_str(), stdout);
@@ -24,11 +25,11 @@ std::optional<int> endBeforeWindow(int argc, char **argv)
         break;
     }
     if (const auto asked = askedLanguage(arguments); asked && !languageNamed(*asked)) {
-        std::fprintf(stderr, "veluna: --lang takes zh or en, not \"%.*s\"\n", int(asked->size()), asked->data());
+        std::fputs(unknownLanguageText(language, *asked).c_str(), stderr);
         return 2;
     }
     if (!hasDesktopSession(sessionEnvironment(), arguments)) {
-        std::fputs(kNoDesktopSession, stderr);
+        std::fputs(noDesktopSessionText(language).c_str(), stderr);
         return 1;
     }
     return std::nullopt;

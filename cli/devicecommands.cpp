@@ -4,9 +4,11 @@
 // windows' list texts, checked here against their lists.
 #include "devicecommands.h"
 
+#include "argumentnames.h"
 #include "cliwords.h"
 
 #include "common/codetables.h"
+#include "core/texts/codenames.h"
 #include "core/texts/language.h"
 #include "core/texts/noticetexts.h"
 #include "core/commands/pagerrequest.h"
@@ -29,7 +31,7 @@ namespace veluna::cli {
 
 namespace {
 
-using List = std::span<const char *const>;
+using List = CodeNames;
 
 // What the command line gives, as text.
 struct Arguments {
@@ -50,32 +52,41 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
-// The list's entry of that text, -1 when the list has none.
+// The list's entry a name in either language gives, -1 when none.
 int entryOf(List list, const std::string &value)
 {
-    const auto found = std::ranges::find_if(list, [&value](const char *entry) { return value == entry; });
-    return found == list.end() ? -1 : int(found - list.begin());
+    return entryNamed(list, text(value));
 }
 
-std::vector<std::string> textsOf(List list)
+// A name of one of `lists` in either language (and the empty text where
+// `clearable`); the help and a refusal list the interface's names.
+CLI::Validator listed(std::vector<List> lists, bool clearable = false)
 {
-    return {list.begin(), list.end()};
+    QStringList names;
+    for (const List list : lists)
+        names += shownNames(list);
+    const std::string choices = "{" + names.join(QLatin1Char(',')).toStdString() + "}";
+    return CLI::Validator(
+        [lists, clearable, choices](std::string &value) -> std::string {
+            if (clearable && value.empty())
+                return {};
+            if (std::ranges::any_of(lists, [&value](const List list) { return entryOf(list, value) >= 0; }))
+                return {};
+            return value + " not in " + choices;
+        },
+        choices);
 }
 
-// The list texts `list` takes (and the empty text where `clearable`).
 CLI::Validator listed(List list, bool clearable = false)
 {
-    std::vector<std::string> allowed = textsOf(list);
-    if (clearable)
-        allowed.emplace_back();
-    return CLI::IsMember(allowed);
+    return listed(std::vector<List>{list}, clearable);
 }
 
 // A list option with the window's default entry.
 CLI::Option *listOption(CLI::App &command, const char *name, std::string &value, List list, int defaultEntry,
                         const char *help, bool clearable = false)
 {
-    value = list[std::size_t(defaultEntry)];
+    value = shownName(list[std::size_t(defaultEntry)]).toStdString();
     return command.add_option(name, value, said(help))->check(listed(list, clearable))->capture_default_str();
 }
 
@@ -84,12 +95,10 @@ void askedFirst(CLI::App &command, bool &yes, const char *what)
     command.add_flag("-y,--yes", yes, said(what));
 }
 
-// The display mode by the list that picks it, or by its name.
-constexpr const char *kDisplayModeNames[] = {"闪烁", "滚动"};
-
+// The display mode by its name, or by the unit type that picks it.
 int displayModeOf(const std::string &value)
 {
-    const int named = entryOf(kDisplayModeNames, value);
+    const int named = entryOf(codes::kDisplayModes, value);
     return named >= 0 ? named : entryOf(codes::kUnitTypes, value);
 }
 
@@ -128,10 +137,10 @@ struct Row {
 
 const Row kRows[] = {
     {{"pager", "set"},
-     QT_TRANSLATE_NOOP("veluna", "写入传呼机N及其地址码（命令1）"),
+     QT_TRANSLATE_NOOP("veluna", "写入一个传呼机及其地址码（命令1）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
-         c.add_option("ADDRESS", a.address, said(QT_TRANSLATE_NOOP("veluna", "地址码，最多7位数字")))->required();
+         c.add_option(arguments::named(arguments::kPager), a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
+         c.add_option(arguments::named(arguments::kAddress), a.address, said(QT_TRANSLATE_NOOP("veluna", "地址码，最多7位数字")))->required();
          const pager::WriteFields &entries = pager::kListDefaults;
          listOption(c, "--model", a.model, codes::kPagerModels, entries.model,
                     QT_TRANSLATE_NOOP("veluna", "传呼机机型"));
@@ -152,18 +161,18 @@ const Row kRows[] = {
          return DeviceCommand{.rules = &pager::kWrite, .build = [fields] { return pager::writeRequest(fields); }};
      }},
     {{"pager", "delete"},
-     QT_TRANSLATE_NOOP("veluna", "删除传呼机N（命令4）"),
+     QT_TRANSLATE_NOOP("veluna", "删除一个传呼机（命令4）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
+         c.add_option(arguments::named(arguments::kPager), a.number, said(QT_TRANSLATE_NOOP("veluna", "传呼号，1至40")))->required();
      },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &pager::kDelete, .build = [n = text(a.number)] { return pager::deleteRequest(n); }};
      }},
     {{"table", "bind"},
-     QT_TRANSLATE_NOOP("veluna", "把按下服务键的餐桌呼叫器绑定到餐桌TABLE及其传呼机（命令3）"),
+     QT_TRANSLATE_NOOP("veluna", "把按下服务键的餐桌呼叫器绑定到一张餐桌及其传呼机（命令3）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("TABLE", a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
-         c.add_option("PAGER", a.pagers, said(QT_TRANSLATE_NOOP("veluna", "餐桌的传呼号1至3，每个1至199")))
+         c.add_option(arguments::named(arguments::kTable), a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
+         c.add_option(arguments::named(arguments::kTablePagers), a.pagers, said(QT_TRANSLATE_NOOP("veluna", "餐桌的传呼号1至3，每个1至199")))
              ->required()
              ->expected(1, 3);
      },
@@ -176,18 +185,18 @@ const Row kRows[] = {
                               .notice = translated(notices::kServiceKeyText)};
      }},
     {{"table", "delete"},
-     QT_TRANSLATE_NOOP("veluna", "删除餐桌TABLE的所有绑定（命令7）"),
+     QT_TRANSLATE_NOOP("veluna", "删除一张餐桌的所有绑定（命令7）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("TABLE", a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
+         c.add_option(arguments::named(arguments::kTable), a.table, said(QT_TRANSLATE_NOOP("veluna", "餐桌号，1至65535")))->required();
      },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &tablecaller::kDelete,
                               .build = [t = text(a.table)] { return tablecaller::deleteRequest(t); }};
      }},
     {{"receiver", "frequency"},
-     QT_TRANSLATE_NOOP("veluna", "把接收器的频率设为F MHz（命令10）"),
+     QT_TRANSLATE_NOOP("veluna", "设置接收器的频率（MHz，命令10）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("F", a.frequency, said(QT_TRANSLATE_NOOP("veluna", "频率，MHz")))
+         c.add_option(arguments::named(arguments::kReceiverFrequency), a.frequency, said(QT_TRANSLATE_NOOP("veluna", "频率，MHz")))
              ->required()
              ->check(listed(codes::kRxFreqTexts));
          c.add_option("--receiver", a.receiver, said(QT_TRANSLATE_NOOP("veluna", "只设此号码的接收器，1至80")));
@@ -202,9 +211,9 @@ const Row kRows[] = {
                               .build = [fields] { return receiver::frequencyRequest(fields); }};
      }},
     {{"receiver", "number"},
-     QT_TRANSLATE_NOOP("veluna", "把线路上接收器的号码设为N（命令2）"),
+     QT_TRANSLATE_NOOP("veluna", "设置线路上接收器的号码（命令2）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "接收器号码，1至80")))->required();
+         c.add_option(arguments::named(arguments::kNumber), a.number, said(QT_TRANSLATE_NOOP("veluna", "接收器号码，1至80")))->required();
      },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &receiver::kNumber,
@@ -223,9 +232,9 @@ const Row kRows[] = {
          return DeviceCommand{.rules = &receiver::kHostInit, .build = [] { return receiver::hostInitRequest(); }};
      }},
     {{"transmitter", "set"},
-     QT_TRANSLATE_NOOP("veluna", "把发射机频率设为MHZ（命令11）"),
+     QT_TRANSLATE_NOOP("veluna", "设置发射机的频率（MHz，命令11）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("MHZ", a.megahertz, said(QT_TRANSLATE_NOOP("veluna", "频率，100至500 MHz，步进12.5 kHz")))
+         c.add_option(arguments::named(arguments::kMegahertz), a.megahertz, said(QT_TRANSLATE_NOOP("veluna", "频率，100至500 MHz，步进12.5 kHz")))
              ->required();
      },
      [](const Arguments &a) {
@@ -241,7 +250,7 @@ const Row kRows[] = {
     {{"unit-type"},
      QT_TRANSLATE_NOOP("veluna", "设置信息机类型（命令19）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("TYPE", a.unitType, said(QT_TRANSLATE_NOOP("veluna", "数字（数字机）或语音（语音机）")))
+         c.add_option(arguments::named(arguments::kUnitType), a.unitType, said(QT_TRANSLATE_NOOP("veluna", "数字（数字机）或语音（语音机）")))
              ->required()
              ->check(listed(codes::kUnitTypes));
      },
@@ -252,12 +261,10 @@ const Row kRows[] = {
     {{"display"},
      QT_TRANSLATE_NOOP("veluna", "设置显示屏的显示方式和间隔时间（命令12）"),
      [](CLI::App &c, Arguments &a) {
-         std::vector<std::string> modes = textsOf(codes::kUnitTypes);
-         modes.insert(modes.end(), std::begin(kDisplayModeNames), std::end(kDisplayModeNames));
-         c.add_option("MODE", a.displayMode,
+         c.add_option(arguments::named(arguments::kDisplayMode), a.displayMode,
                       said(QT_TRANSLATE_NOOP("veluna", "闪烁（或数字）：闪烁显示；滚动（或语音）：滚动显示")))
              ->required()
-             ->check(CLI::IsMember(modes));
+             ->check(listed(std::vector<List>{codes::kDisplayModes, codes::kUnitTypes}));
          c.add_option("--interval", a.interval,
                       said(QT_TRANSLATE_NOOP("veluna", "秒数，2至30；不给时用该方式的默认值，并先提示")));
          askedFirst(c, a.yes, QT_TRANSLATE_NOOP("veluna", "默认间隔时间的提示视为已读"));
@@ -284,9 +291,9 @@ const Row kRows[] = {
                               .noticeBeforeSend = true};
      }},
     {{"urgedish", "set"},
-     QT_TRANSLATE_NOOP("veluna", "把按下任意键加#键的催菜器登记为N号（命令17）"),
+     QT_TRANSLATE_NOOP("veluna", "把按下任意键加#键的催菜器登记为给定的号码（命令17）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
+         c.add_option(arguments::named(arguments::kNumber), a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
      },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &urgedish::kSet,
@@ -294,9 +301,9 @@ const Row kRows[] = {
                               .notice = translated(notices::kUrgeDishText)};
      }},
     {{"urgedish", "delete"},
-     QT_TRANSLATE_NOOP("veluna", "删除N号催菜器（命令18）"),
+     QT_TRANSLATE_NOOP("veluna", "删除一个催菜器（命令18）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("N", a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
+         c.add_option(arguments::named(arguments::kNumber), a.number, said(QT_TRANSLATE_NOOP("veluna", "催菜器号码，1至9")))->required();
      },
      [](const Arguments &a) {
          return DeviceCommand{.rules = &urgedish::kDelete,
@@ -333,11 +340,11 @@ const Row kRows[] = {
     {{"prompts", "handheld"},
      QT_TRANSLATE_NOOP("veluna", "手持呼叫器的呼叫让服务员去哪里（命令21和22）"),
      [](CLI::App &c, Arguments &a) {
-         c.add_option("WAY", a.way, said(QT_TRANSLATE_NOOP("veluna", "table：按餐桌号呼叫；pager：按传呼号呼叫")))
+         c.add_option(arguments::named(arguments::kWay), a.way, said(QT_TRANSLATE_NOOP("veluna", "table：按餐桌号呼叫；pager：按传呼号呼叫")))
              ->required()
              ->check(CLI::IsMember({"table", "pager"}));
          c.add_option(
-              "PLACE", a.place,
+              arguments::named(arguments::kPlace), a.place,
               said(QT_TRANSLATE_NOOP("veluna", "呼叫地点；不给时用窗口的默认值（按餐桌号为厨房，按传呼号为总台）")))
              ->check(listed(codes::kPlaces));
      },

@@ -1,5 +1,6 @@
 #include "diffcommand.h"
 
+#include "argumentnames.h"
 #include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
@@ -92,10 +93,10 @@ void addDiffCommand(CLI::App &app, std::function<void(PortAction)> chosen)
     auto given = std::make_shared<DiffArguments>();
     CLI::App *diff = app.add_subcommand(
         "diff", said(QT_TRANSLATE_NOOP("veluna", "逐项对比两份内容，与读取窗口的“对比…”相同；状态0为相同，1为不同")));
-    diff->add_option("A", given->images[0],
+    diff->add_option(arguments::named(arguments::kBefore), given->images[0],
                      said(QT_TRANSLATE_NOOP("veluna", "之前的内容：内容文件，或host（此时读取主机）")))
         ->required();
-    diff->add_option("B", given->images[1], said(QT_TRANSLATE_NOOP("veluna", "之后的内容：内容文件，或host")))
+    diff->add_option(arguments::named(arguments::kAfter), given->images[1], said(QT_TRANSLATE_NOOP("veluna", "之后的内容：内容文件，或host")))
         ->required();
     diff->add_flag("--json", given->json, said(QT_TRANSLATE_NOOP("veluna", "以JSON输出差异")));
     diff->callback([given, chosen] {

@@ -1,5 +1,6 @@
 #include "imagecommands.h"
 
+#include "argumentnames.h"
 #include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
@@ -88,21 +89,29 @@ QString shownText(int item, const MemoryImages &images)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The list index of an item by its name in the read window's list (its
-// source text, or as the interface shows it), or by the English name of
-// the list it exports; -1 for no item.
+// The list index of an item by its name in the read window's list (the
+// Chinese name, or the English one with case and blanks forgiven), or by
+// the name of the list it exports; -1 for no item.
 int itemNamed(const QString &name)
 {
     if (const sitelist::ExportedList *list = sitelist::exportedListNamed(name))
         return list->itemIndex();
-    const int named = int(display::itemNames().indexOf(name));
-    return named >= 0 ? named : int(display::shownItemNames().indexOf(name));
+    const QStringList chinese = display::itemNames();
+    if (const int named = int(chinese.indexOf(name)); named >= 0)
+        return named;
+    const auto folded = [](QString text) { return text.remove(QLatin1Char(' ')).toCaseFolded(); };
+    for (int item = 0; item < chinese.size(); ++item)
+        if (folded(englishOf(chinese[item].toUtf8().constData())) == folded(name))
+            return item;
+    return -1;
 }
 
-// The names an item can be given.
+// The names an item can be given, as the interface shows them.
 QString itemNameList()
 {
-    QStringList names = display::itemNames();
+    QStringList names;
+    for (const QString &name : display::shownItemNames())
+        names.append(name.contains(QLatin1Char(' ')) ? QStringLiteral("\"%1\"").arg(name) : name);
     for (const QString &name : sitelist::exportedListNames())
         names.append(name);
     return names.join(QLatin1Char(' '));
@@ -198,10 +207,10 @@ void addImageCommands(CLI::App &app, std::function<void(std::function<int(const 
     auto showing = std::make_shared<ShowArguments>();
     CLI::App *show = app.add_subcommand(
         "show", said(QT_TRANSLATE_NOOP("veluna", "内容文件各项目的按类型显示，与读取窗口所显示的相同")));
-    show->add_option("FILE", showing->file,
+    show->add_option(arguments::named(arguments::kFile), showing->file,
                      said(QT_TRANSLATE_NOOP("veluna", "主机（2048字节）或接收机（256字节）的内容文件")))
         ->required();
-    show->add_option("ITEM", showing->items,
+    show->add_option(arguments::named(arguments::kItem), showing->items,
                      translated(QT_TRANSLATE_NOOP("veluna", "读取窗口列表中的项目（%1）；不给时为全部"))
                          .arg(itemList)
                          .toStdString());
@@ -212,8 +221,8 @@ void addImageCommands(CLI::App &app, std::function<void(std::function<int(const 
             "以CSV输出传呼机列表（传呼号、pagers）或餐桌呼叫器列表（餐桌号、tables），与读取窗口导出的相同")));
     auto *xlsx
         = show->add_option("--xlsx", showing->xlsx,
-                           said(QT_TRANSLATE_NOOP("veluna", "把同一列表写入工作簿OUT（.xlsx），与读取窗口导出的相同")))
-              ->option_text("OUT")
+                           said(QT_TRANSLATE_NOOP("veluna", "把同一列表写入工作簿（.xlsx），与读取窗口导出的相同")))
+              ->option_text(arguments::named(arguments::kWorkbook))
               ->excludes(csv);
     show->add_flag("--json", showing->json, said(QT_TRANSLATE_NOOP("veluna", "以JSON输出每个项目的值")))
         ->excludes(csv)
@@ -225,7 +234,7 @@ void addImageCommands(CLI::App &app, std::function<void(std::function<int(const 
     auto file = std::make_shared<std::string>();
     CLI::App *hex
         = app.add_subcommand("hex", said(QT_TRANSLATE_NOOP("veluna", "内容文件的内存排列，与读取窗口所显示的相同")));
-    hex->add_option("FILE", *file, said(QT_TRANSLATE_NOOP("veluna", "主机或接收机的内容文件")))->required();
+    hex->add_option(arguments::named(arguments::kFile), *file, said(QT_TRANSLATE_NOOP("veluna", "主机或接收机的内容文件")))->required();
     hex->callback([file, chosen] {
         chosen([file](const Terminal &terminal) { return cli::hex(*file, terminal); });
     });

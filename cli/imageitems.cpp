@@ -1,6 +1,7 @@
 #include "imageitems.h"
 
 #include "common/codetables.h"
+#include "core/texts/codenames.h"
 #include "core/commands/pagerrecord.h"
 #include "common/memorymap.h"
 #include "core/images/typeddisplay.h"
@@ -17,12 +18,13 @@ namespace {
 using namespace memmap;
 using Image = MemoryImages::Image;
 
-// A code's text in its list; null for a code no list names.
-QJsonValue listed(std::span<const char *const> list, int code)
+// A code's name in its list, the same in every language of the interface
+// (a script reads it); null for a code no list names.
+QJsonValue listed(CodeNames list, int code)
 {
     if (code < 0 || std::size_t(code) >= list.size())
         return QJsonValue::Null;
-    return QString::fromUtf8(list[std::size_t(code)]);
+    return chineseName(list[std::size_t(code)]);
 }
 
 QString hexDigit(int value)
@@ -103,7 +105,7 @@ QJsonObject rxFrequency(const MemoryImages &images)
 QJsonObject unitType(const MemoryImages &images)
 {
     const bool voice = host::isVoiceUnit(images.mainram[host::kMessageUnitType]);
-    return {{"unitType", QString::fromUtf8(codes::kUnitTypes[voice ? 1 : 0])}};
+    return {{"unitType", chineseName(codes::kUnitTypes[voice ? 1 : 0])}};
 }
 
 QJsonObject promptLanguage(const MemoryImages &images)
@@ -113,7 +115,7 @@ QJsonObject promptLanguage(const MemoryImages &images)
 
 // A word of a list, "" for the code just past the list (no word), null
 // for a code never set.
-QJsonValue wordOrNone(std::span<const char *const> list, int code)
+QJsonValue wordOrNone(CodeNames list, int code)
 {
     if (code == int(list.size()))
         return QString();

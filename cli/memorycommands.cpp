@@ -1,5 +1,6 @@
 #include "memorycommands.h"
 
+#include "argumentnames.h"
 #include "cliwords.h"
 #include "exitstatus.h"
 #include "filearguments.h"
@@ -135,7 +136,7 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
 {
     auto reading = std::make_shared<ReadArguments>();
     CLI::App *read = app.add_subcommand("read", said(QT_TRANSLATE_NOOP("veluna", "把主机或接收机的内存读入内容文件")));
-    read->add_option("WHAT", reading->what, said(QT_TRANSLATE_NOOP("veluna", "host（主机）、internal（内置接收机）或external（外置接收机）")))
+    read->add_option(arguments::named(arguments::kWhat), reading->what, said(QT_TRANSLATE_NOOP("veluna", "host（主机）、internal（内置接收机）或external（外置接收机）")))
         ->required()
         ->check(CLI::IsMember({"host", "internal", "external"}));
     read->add_option("-o,--output", reading->file, said(QT_TRANSLATE_NOOP("veluna", "内容文件，要么完整写入，要么不写")))->required();
@@ -147,7 +148,7 @@ void addMemoryCommands(CLI::App &app, std::function<void(PortAction)> chosen)
 
     auto restoring = std::make_shared<RestoreArguments>();
     CLI::App *restore = app.add_subcommand("restore", said(QT_TRANSLATE_NOOP("veluna", "把主机的内容文件写回主机，与“恢复到主机”相同；先询问")));
-    restore->add_option("FILE", restoring->file, said(QT_TRANSLATE_NOOP("veluna", "主机的内容文件（2048字节）")))->required();
+    restore->add_option(arguments::named(arguments::kFile), restoring->file, said(QT_TRANSLATE_NOOP("veluna", "主机的内容文件（2048字节）")))->required();
     restore->add_flag("-y,--yes", restoring->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接恢复")));
     restore->add_flag("--changed", restoring->options.changedOnly,
                       QCoreApplication::translate("veluna", "先读取主机，只写入与主机不同的项目；主机已有的不再写入").toStdString());

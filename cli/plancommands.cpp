@@ -164,7 +164,7 @@ int exportPlan(Environment &environment, const PortChoice &port, const ExportArg
     const Terminal &terminal = environment.terminal;
     const QString path = fileArgument(given.file);
     const auto failed = [&](const QString &reason) {
-        terminal.message(QCoreApplication::translate("veluna", "站点方案无法写入%1：%2").arg(filetexts::fileLine(path), reason));
+        terminal.message(plantexts::exportFailed(path, reason));
     };
     // A path it cannot be written to is told before the read.
     if (const auto problem = imagefile::writeProblem(path)) {
@@ -186,10 +186,7 @@ int exportPlan(Environment &environment, const PortChoice &port, const ExportArg
     }
     if (!exported.unnamed.isEmpty())
         terminal.message(exported.unnamed.join(QLatin1Char('\n')));
-    terminal.result(QCoreApplication::translate("veluna", "站点方案（传呼机 %1 个，餐桌呼叫器 %2 个）已导出到文件：%3")
-                        .arg(exported.pagers)
-                        .arg(exported.bindings)
-                        .arg(filetexts::fileLine(path)));
+    terminal.result(plantexts::exported(exported, path));
     return kConfirmed;
 }
 
@@ -200,16 +197,6 @@ struct DiffArguments {
     std::string against = kHostWord;
     bool json = false;
 };
-
-QStringList planText(const QString &site, const plan::PlanDiff &diff, const QStringList &warnings)
-{
-    QStringList text{plantexts::diffHeading(site, diff.comparison)};
-    for (const QString &line : plantexts::differenceLines(diff.comparison))
-        text.append(QStringLiteral("  ") + line);
-    addSection(text, QCoreApplication::translate("veluna", "需要在餐桌上按呼叫器的服务键绑定："), plantexts::rowLines(diff.toWalk));
-    addSection(text, QCoreApplication::translate("veluna", "请注意："), warnings);
-    return text;
-}
 
 int diffPlan(Environment &environment, const PortChoice &port, const DiffArguments &given)
 {
@@ -231,7 +218,7 @@ int diffPlan(Environment &environment, const PortChoice &port, const DiffArgumen
     if (given.json)
         printJson(terminal, outcome);
     else
-        terminal.result(planText(read->plan.name, diff, read->warnings).join(QLatin1Char('\n')));
+        terminal.result(plantexts::diffText(read->plan.name, diff, read->warnings).join(QLatin1Char('\n')));
     return outcome.status;
 }
 

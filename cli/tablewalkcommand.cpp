@@ -1,5 +1,6 @@
 #include "tablewalkcommand.h"
 
+#include "argumentnames.h"
 #include "badrowsprint.h"
 #include "exitstatus.h"
 #include "filearguments.h"
@@ -164,7 +165,7 @@ void addTableImportCommand(CLI::App &tableGroup, std::function<void(PortAction)>
                                     "按餐桌呼叫器列表（餐桌号,传呼号1,传呼号2,传呼号3）逐个绑定餐桌呼叫器，如读取窗口的导入…：每行按回车后，"
                                     "在餐桌上按呼叫器的服务键；先询问")
             .toStdString());
-    import->add_option("FILE", given->file,
+    import->add_option(arguments::named(arguments::kFile), given->file,
                        helpText(QT_TRANSLATE_NOOP("veluna", "餐桌呼叫器列表：CSV（UTF-8、UTF-16或GB18030，逗号、分号或制表符分隔，最大1 MB）或.xlsx")))
         ->required();
     import->add_flag("--replace", given->replace, helpText(QT_TRANSLATE_NOOP("veluna", "每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）")));

@@ -3,6 +3,8 @@
 #include "frame.h"
 #include "replyscanner.h"
 
+#include "core/texts/language.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
@@ -62,7 +64,7 @@ void SerialLink::losePort()
 {
     if (!portopen_)
         return;
-    qWarning() << "the port went away; closed";
+    qWarning().noquote() << QCoreApplication::translate("veluna", "端口已不在，已关闭");
     closePort();
     if (onPortLost_)
         onPortLost_();
@@ -152,7 +154,7 @@ void SerialLink::waitreply(std::uint8_t command, ExchangeRules rules, const Exch
     } catch (...) {
         result.ending = ExchangeResult::Ending::PortGone;
         result.reason = reasonOf(std::current_exception());
-        qWarning().noquote() << "exchange ended:" << result.reason;
+        qWarning().noquote() << QCoreApplication::translate("veluna", "通信中止：%1").arg(result.reason);
     }
 }
 

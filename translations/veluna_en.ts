@@ -326,10 +326,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>写入传呼机N及其地址码（命令1）</source>
-        <translation>write pager N with its address code (command 1)</translation>
-    </message>
-    <message>
         <source>传呼号，1至40</source>
         <translation>pager number, 1 to 40</translation>
     </message>
@@ -354,14 +350,6 @@
         <translation>tone</translation>
     </message>
     <message>
-        <source>删除传呼机N（命令4）</source>
-        <translation>delete pager N (command 4)</translation>
-    </message>
-    <message>
-        <source>把按下服务键的餐桌呼叫器绑定到餐桌TABLE及其传呼机（命令3）</source>
-        <translation>bind the table caller whose service key is pressed to table TABLE and its pagers (command 3)</translation>
-    </message>
-    <message>
         <source>餐桌号，1至65535</source>
         <translation>table number, 1 to 65535</translation>
     </message>
@@ -370,24 +358,12 @@
         <translation>pagers 1 to 3 of the table, each 1 to 199</translation>
     </message>
     <message>
-        <source>删除餐桌TABLE的所有绑定（命令7）</source>
-        <translation>delete every binding of table TABLE (command 7)</translation>
-    </message>
-    <message>
-        <source>把接收器的频率设为F MHz（命令10）</source>
-        <translation>set the receivers&apos; frequency to F MHz (command 10)</translation>
-    </message>
-    <message>
         <source>频率，MHz</source>
         <translation>frequency, MHz</translation>
     </message>
     <message>
         <source>只设此号码的接收器，1至80</source>
         <translation>only the receiver of this number, 1 to 80</translation>
-    </message>
-    <message>
-        <source>把线路上接收器的号码设为N（命令2）</source>
-        <translation>set the number of the receiver on the line to N (command 2)</translation>
     </message>
     <message>
         <source>接收器号码，1至80</source>
@@ -404,10 +380,6 @@
     <message>
         <source>不询问直接清除</source>
         <translation>erase without asking</translation>
-    </message>
-    <message>
-        <source>把发射机频率设为MHZ（命令11）</source>
-        <translation>set the transmitter frequency to MHZ (command 11)</translation>
     </message>
     <message>
         <source>频率，100至500 MHz，步进12.5 kHz</source>
@@ -427,7 +399,7 @@
     </message>
     <message>
         <source>数字（数字机）或语音（语音机）</source>
-        <translation>数字 (digital) or 语音 (voice)</translation>
+        <translation>Digital (a digital unit) or Voice (a voice unit)</translation>
     </message>
     <message>
         <source>设置显示屏的显示方式和间隔时间（命令12）</source>
@@ -435,7 +407,7 @@
     </message>
     <message>
         <source>闪烁（或数字）：闪烁显示；滚动（或语音）：滚动显示</source>
-        <translation>闪烁 (or 数字): flashing; 滚动 (or 语音): scrolling</translation>
+        <translation>Flashing (or Digital): flashing display; Scrolling (or Voice): scrolling display</translation>
     </message>
     <message>
         <source>秒数，2至30；不给时用该方式的默认值，并先提示</source>
@@ -454,16 +426,8 @@
         <translation>remove the caller whose service key is pressed from the repeater (command 7)</translation>
     </message>
     <message>
-        <source>把按下任意键加#键的催菜器登记为N号（命令17）</source>
-        <translation>register the urge-dish device whose key and # are pressed as number N (command 17)</translation>
-    </message>
-    <message>
         <source>催菜器号码，1至9</source>
         <translation>device number, 1 to 9</translation>
-    </message>
-    <message>
-        <source>删除N号催菜器（命令18）</source>
-        <translation>remove urge-dish device N (command 18)</translation>
     </message>
     <message>
         <source>语音信息机为餐桌呼叫器所说的内容（命令20）</source>
@@ -507,7 +471,7 @@
     </message>
     <message>
         <source>呼叫地点；不给时用窗口的默认值（按餐桌号为厨房，按传呼号为总台）</source>
-        <translation>calling place; without it the window&apos;s default (厨房 by table, 总台 by pager)</translation>
+        <translation>calling place; without it the window&apos;s default (Kitchen by table, Front desk by pager)</translation>
     </message>
     <message>
         <source>写入、删除和导入传呼机</source>
@@ -579,11 +543,7 @@
     </message>
     <message>
         <source>以CSV输出传呼机列表（传呼号、pagers）或餐桌呼叫器列表（餐桌号、tables），与读取窗口导出的相同</source>
-        <translation>the pager list (传呼号, pagers) or the table-caller list (餐桌号, tables) as CSV, as the read window exports it</translation>
-    </message>
-    <message>
-        <source>把同一列表写入工作簿OUT（.xlsx），与读取窗口导出的相同</source>
-        <translation>the same list written to the workbook OUT (.xlsx), as the read window exports it</translation>
+        <translation>the pager list (Pagers, pagers) or the table-caller list (Table callers, tables) as CSV, as the read window exports it</translation>
     </message>
     <message>
         <source>以JSON输出每个项目的值</source>
@@ -599,7 +559,7 @@
     </message>
     <message>
         <source>把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问</source>
-        <translation>write the pagers of a CSV file or workbook (传呼号,地址码,机型,极性,速率,音调), as the read window&apos;s Import… does; asks first</translation>
+        <translation>write the pagers of a CSV file or workbook (Pager,Address,Model,Polarity,Rate,Tone), as the read window&apos;s Import… does; asks first</translation>
     </message>
     <message>
         <source>现场的传呼机列表：CSV（UTF-8、UTF-16或GB18030，以逗号、分号或制表符分隔，最多1 MB）或.xlsx</source>
@@ -1907,7 +1867,7 @@ Nothing was written.</translation>
     </message>
     <message>
         <source>按餐桌呼叫器列表（餐桌号,传呼号1,传呼号2,传呼号3）逐个绑定餐桌呼叫器，如读取窗口的导入…：每行按回车后，在餐桌上按呼叫器的服务键；先询问</source>
-        <translation>bind the table callers of a table list (餐桌号,传呼号1,传呼号2,传呼号3) one by one, as the read window&apos;s 导入… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
+        <translation>bind the table callers of a table list (Table,Pager 1,Pager 2,Pager 3) one by one, as the read window&apos;s Import… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
     </message>
     <message>
         <source>餐桌呼叫器列表：CSV（UTF-8、UTF-16或GB18030，逗号、分号或制表符分隔，最大1 MB）或.xlsx</source>
@@ -2026,6 +1986,462 @@ Nothing was written.</translation>
     <message>
         <source>绑定前先删除每个餐桌号在主机中已有的绑定</source>
         <translation>Delete each table&apos;s bindings in the host before binding it</translation>
+    </message>
+    <message>
+        <source>数字标准</source>
+        <comment>pager model</comment>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>数字新型</source>
+        <comment>pager model</comment>
+        <translation>Digital new</translation>
+    </message>
+    <message>
+        <source>中文字符</source>
+        <comment>pager model</comment>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <comment>pager model</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>512</source>
+        <comment>pager rate</comment>
+        <translation>512</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <comment>pager rate</comment>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <comment>pager rate</comment>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>反</source>
+        <comment>pager polarity</comment>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>正</source>
+        <comment>pager polarity</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>音调1</source>
+        <comment>pager tone</comment>
+        <translation>Tone 1</translation>
+    </message>
+    <message>
+        <source>音调2</source>
+        <comment>pager tone</comment>
+        <translation>Tone 2</translation>
+    </message>
+    <message>
+        <source>音调3</source>
+        <comment>pager tone</comment>
+        <translation>Tone 3</translation>
+    </message>
+    <message>
+        <source>音调4</source>
+        <comment>pager tone</comment>
+        <translation>Tone 4</translation>
+    </message>
+    <message>
+        <source>314.2</source>
+        <comment>receiver frequency</comment>
+        <translation>314.2</translation>
+    </message>
+    <message>
+        <source>314.4</source>
+        <comment>receiver frequency</comment>
+        <translation>314.4</translation>
+    </message>
+    <message>
+        <source>314.6</source>
+        <comment>receiver frequency</comment>
+        <translation>314.6</translation>
+    </message>
+    <message>
+        <source>314.8</source>
+        <comment>receiver frequency</comment>
+        <translation>314.8</translation>
+    </message>
+    <message>
+        <source>315.0</source>
+        <comment>receiver frequency</comment>
+        <translation>315.0</translation>
+    </message>
+    <message>
+        <source>315.2</source>
+        <comment>receiver frequency</comment>
+        <translation>315.2</translation>
+    </message>
+    <message>
+        <source>315.4</source>
+        <comment>receiver frequency</comment>
+        <translation>315.4</translation>
+    </message>
+    <message>
+        <source>315.6</source>
+        <comment>receiver frequency</comment>
+        <translation>315.6</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <comment>message unit type</comment>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>语音</source>
+        <comment>message unit type</comment>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>闪烁</source>
+        <comment>display mode</comment>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>滚动</source>
+        <comment>display mode</comment>
+        <translation>Scrolling</translation>
+    </message>
+    <message>
+        <source>中文发音</source>
+        <comment>spoken numbers</comment>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文发音</source>
+        <comment>spoken numbers</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>号</source>
+        <comment>spoken call initiator</comment>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>桌</source>
+        <comment>spoken call initiator</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>餐桌</source>
+        <comment>spoken call initiator</comment>
+        <translation>Dining table</translation>
+    </message>
+    <message>
+        <source>厅</source>
+        <comment>spoken call initiator</comment>
+        <translation>Hall</translation>
+    </message>
+    <message>
+        <source>餐厅</source>
+        <comment>spoken call initiator</comment>
+        <translation>Dining room</translation>
+    </message>
+    <message>
+        <source>房</source>
+        <comment>spoken call initiator</comment>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>包房</source>
+        <comment>spoken call initiator</comment>
+        <translation>Private room</translation>
+    </message>
+    <message>
+        <source>床</source>
+        <comment>spoken call initiator</comment>
+        <translation>Bed</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>spoken call initiator</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <comment>spoken key phrase</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>服务</source>
+        <comment>spoken key phrase</comment>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>需要服务</source>
+        <comment>spoken key phrase</comment>
+        <translation>Service needed</translation>
+    </message>
+    <message>
+        <source>点菜</source>
+        <comment>spoken key phrase</comment>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>加水</source>
+        <comment>spoken key phrase</comment>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>酒水</source>
+        <comment>spoken key phrase</comment>
+        <translation>Drinks</translation>
+    </message>
+    <message>
+        <source>茶水</source>
+        <comment>spoken key phrase</comment>
+        <translation>Tea</translation>
+    </message>
+    <message>
+        <source>买单</source>
+        <comment>spoken key phrase</comment>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>饮料</source>
+        <comment>spoken key phrase</comment>
+        <translation>Beverages</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <comment>spoken key phrase</comment>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>紧急</source>
+        <comment>spoken key phrase</comment>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>找您</source>
+        <comment>spoken key phrase</comment>
+        <translation>Looking for you</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <comment>spoken key phrase</comment>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Drink</source>
+        <comment>spoken key phrase</comment>
+        <translation>Drink</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <comment>spoken key phrase</comment>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>Callsfor</source>
+        <comment>spoken key phrase</comment>
+        <translation>Callsfor</translation>
+    </message>
+    <message>
+        <source>厨房</source>
+        <comment>spoken calling place</comment>
+        <translation>Kitchen</translation>
+    </message>
+    <message>
+        <source>总台</source>
+        <comment>spoken calling place</comment>
+        <translation>Front desk</translation>
+    </message>
+    <message>
+        <source>服务台</source>
+        <comment>spoken calling place</comment>
+        <translation>Service desk</translation>
+    </message>
+    <message>
+        <source>找您取（去）**桌</source>
+        <comment>spoken rest of the handheld callers&apos; prompt</comment>
+        <translation>calls you to fetch (go to) table **</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <comment>argument name</comment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <comment>argument name</comment>
+        <translation>ITEM</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <comment>argument name</comment>
+        <translation>WHAT</translation>
+    </message>
+    <message>
+        <source>工作簿</source>
+        <comment>argument name</comment>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>旧内容</source>
+        <comment>argument name</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>新内容</source>
+        <comment>argument name</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <comment>argument name, one pager</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <comment>argument name, a table&apos;s pagers</comment>
+        <translation>PAGER</translation>
+    </message>
+    <message>
+        <source>地址码</source>
+        <comment>argument name</comment>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <comment>argument name</comment>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <comment>argument name, receiver frequency</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <comment>argument name, transmitter frequency</comment>
+        <translation>MHZ</translation>
+    </message>
+    <message>
+        <source>号码</source>
+        <comment>argument name</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>argument name</comment>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>方式</source>
+        <comment>argument name, display mode</comment>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>方式</source>
+        <comment>argument name, way of calling</comment>
+        <translation>WAY</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <comment>argument name</comment>
+        <translation>PLACE</translation>
+    </message>
+    <message>
+        <source>写入一个传呼机及其地址码（命令1）</source>
+        <translation>write pager N with its address code (command 1)</translation>
+    </message>
+    <message>
+        <source>删除一个传呼机（命令4）</source>
+        <translation>delete pager N (command 4)</translation>
+    </message>
+    <message>
+        <source>把按下服务键的餐桌呼叫器绑定到一张餐桌及其传呼机（命令3）</source>
+        <translation>bind the table caller whose service key is pressed to table TABLE and its pagers (command 3)</translation>
+    </message>
+    <message>
+        <source>删除一张餐桌的所有绑定（命令7）</source>
+        <translation>delete every binding of table TABLE (command 7)</translation>
+    </message>
+    <message>
+        <source>设置接收器的频率（MHz，命令10）</source>
+        <translation>set the receivers&apos; frequency to F MHz (command 10)</translation>
+    </message>
+    <message>
+        <source>设置线路上接收器的号码（命令2）</source>
+        <translation>set the number of the receiver on the line to N (command 2)</translation>
+    </message>
+    <message>
+        <source>设置发射机的频率（MHz，命令11）</source>
+        <translation>set the transmitter frequency to MHZ (command 11)</translation>
+    </message>
+    <message>
+        <source>把按下任意键加#键的催菜器登记为给定的号码（命令17）</source>
+        <translation>register the urge-dish device whose key and # are pressed as number N (command 17)</translation>
+    </message>
+    <message>
+        <source>删除一个催菜器（命令18）</source>
+        <translation>remove urge-dish device N (command 18)</translation>
+    </message>
+    <message>
+        <source>把同一列表写入工作簿（.xlsx），与读取窗口导出的相同</source>
+        <translation>the same list written to the workbook OUT (.xlsx), as the read window exports it</translation>
+    </message>
+    <message>
+        <source>用法：veluna [--lang zh|en] [--help | --version]
+经一条RS-232线路（9600波特，8N1）设置无线餐厅呼叫系统的主机。
+窗口在桌面会话中打开，端口在窗口中选择。
+
+选项：
+  -h, --help     显示此帮助并退出。
+  --version      显示版本并退出。
+  --lang zh|en   界面语言：zh（中文）或en（英文）。不给时，
+                 英文的区域设置用英文，其他都用中文。
+
+环境变量：
+  VELUNA_COM&lt;n&gt;  COM&lt;n&gt;所打开的设备（串口设备或伪终端），或网络端口
+                 tcp://主机:端口；未设置时，COM&lt;n&gt;为本机第n个串口。
+
+veluna-hostsim提供一台模拟的主机。详见veluna(1)。
+</source>
+        <translation>Usage: veluna [--lang zh|en] [--help | --version]
+Configures the host unit of a wireless restaurant call system over one
+RS-232 line (9600 baud, 8N1). Opens its window in the desktop session;
+the port is chosen there.
+
+Options:
+  -h, --help     Show this help and exit.
+  --version      Show the version and exit.
+  --lang zh|en   The interface&apos;s language: zh (Chinese) or en (English).
+                 Without it, English for an English locale, otherwise
+                 Chinese.
+
+Environment:
+  VELUNA_COM&lt;n&gt;  The device that COM&lt;n&gt; opens (a serial device or a
+                 pseudo-terminal) or a network port, tcp://HOST:PORT;
+                 unset, COM&lt;n&gt; is the n-th serial port.
+
+veluna-hostsim serves a simulated host unit. See veluna(1).
+</translation>
+    </message>
+    <message>
+        <source>veluna: --lang只接受zh或en，不接受“%1”
+</source>
+        <translation>veluna: --lang takes zh or en, not &quot;%1&quot;
+</translation>
+    </message>
+    <message>
+        <source>veluna: 需要桌面会话（DISPLAY和WAYLAND_DISPLAY都未设置）；
+请在桌面中启动。veluna --help和--version在哪里都可用。
+</source>
+        <translation>veluna: needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set);
+start it from the desktop. veluna --help and --version work anywhere.
+</translation>
     </message>
     <message>
         <source>Pellora特征码</source>
@@ -2292,12 +2708,332 @@ Nothing was written.</translation>
         <translation>Apply site plan</translation>
     </message>
     <message>
+        <source>veluna: 需要桌面会话；无法连接窗口系统
+</source>
+        <translation>veluna: needs a desktop session; the window system cannot be reached
+</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <comment>list heading</comment>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>地址码</source>
+        <comment>list heading</comment>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <comment>list heading</comment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>极性</source>
+        <comment>list heading</comment>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>速率</source>
+        <comment>list heading</comment>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <comment>list heading</comment>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>代码0x%1</source>
+        <translation>code 0x%1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <comment>an empty pager slot of a table list</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <comment>list heading</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>传呼号1</source>
+        <comment>list heading</comment>
+        <translation>Pager 1</translation>
+    </message>
+    <message>
+        <source>传呼号2</source>
+        <comment>list heading</comment>
+        <translation>Pager 2</translation>
+    </message>
+    <message>
+        <source>传呼号3</source>
+        <comment>list heading</comment>
+        <translation>Pager 3</translation>
+    </message>
+    <message>
+        <source>特征码</source>
+        <comment>list heading</comment>
+        <translation>Pellora code</translation>
+    </message>
+    <message>
+        <source>命令%1%2：%3</source>
+        <translation>command %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>命令%1%2</source>
+        <translation>command %1 %2</translation>
+    </message>
+    <message>
+        <source>命令%1失败：%2</source>
+        <translation>command %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>无法显示其失败</source>
+        <translation>could not show its failure</translation>
+    </message>
+    <message>
+        <source>执行方案：%1次写入，%2行要逐个绑定</source>
+        <translation>plan apply: %1 writes, %2 rows to walk</translation>
+    </message>
+    <message>
+        <source>执行方案：%1次写入，%2行要逐个绑定（不绑定，留下）</source>
+        <translation>plan apply: %1 writes, %2 rows to walk (left: no walk)</translation>
+    </message>
+    <message>
+        <source>执行方案因故障中止：%1</source>
+        <translation>plan apply ended by a fault: %1</translation>
+    </message>
+    <message>
+        <source>执行方案</source>
+        <comment>names a run in the log</comment>
+        <translation>plan apply</translation>
+    </message>
+    <message>
+        <source>读取中止：%1</source>
+        <translation>read ended: %1</translation>
+    </message>
+    <message>
+        <source>读取因未知故障中止</source>
+        <translation>read ended by an unknown fault</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <comment>names a run in the log</comment>
+        <translation>import</translation>
+    </message>
+    <message>
+        <source>从%2导入%1个传呼机</source>
+        <translation>importing %1 pagers from %2</translation>
+    </message>
+    <message>
+        <source>回读主机：%1</source>
+        <translation>host read back: %1</translation>
+    </message>
+    <message>
+        <source>完整</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>写入后核对：%1处要紧的差异</source>
+        <translation>check after writing: %1 differences that matter</translation>
+    </message>
+    <message>
+        <source>已写入</source>
+        <comment>a step in the log</comment>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>主机拒绝</source>
+        <comment>a step in the log</comment>
+        <translation>refused by the host</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <comment>a step in the log</comment>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>未执行</source>
+        <comment>a step in the log</comment>
+        <translation>not run</translation>
+    </message>
+    <message>
+        <source>%1在第%2步（共%3步）之前取消</source>
+        <translation>%1 cancelled before %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1第%2步（共%3步）%4 命令%5 数据%6 -&gt; %7 %8</source>
+        <translation>%1 %2 of %3 %4 command %5 payload %6 -&gt; %7 %8</translation>
+    </message>
+    <message>
+        <source>恢复需要在%1的呼叫器上按键</source>
+        <translation>restore needs a key press at the caller of %1</translation>
+    </message>
+    <message>
+        <source>只恢复不同的项目：%1/%2个命令，%3/%4个餐桌呼叫器</source>
+        <translation>restore of what differs: %1 of %2 commands, %3 of %4 table callers</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <comment>names a run in the log</comment>
+        <translation>restore</translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <comment>a walk row in the log</comment>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <comment>a walk row in the log</comment>
+        <translation>bound</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <comment>a walk row in the log</comment>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>无回复</source>
+        <comment>a walk row in the log</comment>
+        <translation>no reply</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <comment>a walk row in the log</comment>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>绑定在第%1行（共%2行）停止</source>
+        <translation>walk stopped at row %1 of %2</translation>
+    </message>
+    <message>
+        <source>绑定先删除餐桌%1：已删除 %2</source>
+        <translation>walk deletes table %1 -&gt; cleared %2</translation>
+    </message>
+    <message>
+        <source>绑定先删除餐桌%1：失败 %2</source>
+        <translation>walk deletes table %1 -&gt; failed %2</translation>
+    </message>
+    <message>
+        <source>绑定第%1行（共%2行）餐桌%3 数据%4 -&gt; %5 %6</source>
+        <translation>walk row %1 of %2 table %3 payload %4 -&gt; %5 %6</translation>
+    </message>
+    <message>
+        <source>从%2逐个绑定%1个餐桌呼叫器，每张餐桌先删除其绑定</source>
+        <translation>walking %1 table callers from %2, deleting each table&apos;s bindings first</translation>
+    </message>
+    <message>
+        <source>从%2逐个绑定%1个餐桌呼叫器</source>
+        <translation>walking %1 table callers from %2</translation>
+    </message>
+    <message>
+        <source>绑定因故障中止：%1</source>
+        <translation>walk ended by a fault: %1</translation>
+    </message>
+    <message>
+        <source>绑定因未知故障中止</source>
+        <translation>walk ended by an unknown fault</translation>
+    </message>
+    <message>
+        <source>端口已不在，已关闭</source>
+        <translation>the port went away; closed</translation>
+    </message>
+    <message>
+        <source>通信中止：%1</source>
+        <translation>exchange ended: %1</translation>
+    </message>
+    <message>
+        <source>站点方案 (*.xlsx);;所有文件 (*)</source>
+        <translation>Site plans (*.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>导出站点方案</source>
+        <translation>Export site plan</translation>
+    </message>
+    <message>
+        <source>打开站点方案</source>
+        <translation>Open site plan</translation>
+    </message>
+    <message>
         <source>传呼机表中没有传呼号 %1，餐桌第 %2 行用到它</source>
         <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
     <message>
         <source>工作表“%1”第 %2 行%3列的文字超过 %4 个字符，没有读取</source>
         <translation>Row %2, column %3 of the worksheet “%1” holds a text longer than %4 characters; it was not read</translation>
+    </message>
+    <message>
+        <source>无法把绑定结果导出到%1：%2</source>
+        <translation>cannot export the walk to %1: %2</translation>
+    </message>
+    <message>
+        <source>已把绑定结果的%1行导出到%2</source>
+        <translation>exported the walk&apos;s %1 rows to %2</translation>
+    </message>
+    <message>
+        <source>无法对比%1：%2</source>
+        <translation>cannot compare %1: %2</translation>
+    </message>
+    <message>
+        <source>已把%1与%2内容对比：%3处差异</source>
+        <translation>compared %1 with the %2 image: %3 differences</translation>
+    </message>
+    <message>
+        <source>无法导出到%1：%2</source>
+        <translation>cannot export to %1: %2</translation>
+    </message>
+    <message>
+        <source>已把%1个%2导出到%3</source>
+        <translation>exported %1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>  按代码写出：%1</source>
+        <translation>  written by its code: %1</translation>
+    </message>
+    <message>
+        <source>主机</source>
+        <comment>an image in the log</comment>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>接收器</source>
+        <comment>an image in the log</comment>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>无法保存%1：%2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>已把%1内容保存到%2</source>
+        <translation>saved the %1 image to %2</translation>
+    </message>
+    <message>
+        <source>无法打开%1：%2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>已打开%1，作为%2内容</source>
+        <translation>opened %1 as the %2 image</translation>
+    </message>
+    <message>
+        <source>无法导入%1：%2</source>
+        <translation>cannot import %1: %2</translation>
+    </message>
+    <message>
+        <source>没有导入：%1有 %2 行有误</source>
+        <translation>not imported: %1 has %2 bad rows</translation>
+    </message>
+    <message>
+        <source>无法逐个绑定%1：%2</source>
+        <translation>cannot walk %1: %2</translation>
+    </message>
+    <message>
+        <source>没有逐个绑定：%1有 %2 行有误</source>
+        <translation>not walked: %1 has %2 bad rows</translation>
     </message>
 </context>
 <context>
@@ -2774,6 +3510,42 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>把主机内容写回主机</source>
         <translation>Write the host memory back to the host</translation>
+    </message>
+    <message>
+        <source>导出站点方案</source>
+        <translation>Export site plan</translation>
+    </message>
+    <message>
+        <source>站点方案</source>
+        <translation>site plan</translation>
+    </message>
+    <message>
+        <source>导出方案…</source>
+        <translation>Export plan…</translation>
+    </message>
+    <message>
+        <source>把主机内容写成站点方案</source>
+        <translation>Writes the host image as a site plan</translation>
+    </message>
+    <message>
+        <source>站点的名称：</source>
+        <translation>Site name:</translation>
+    </message>
+    <message>
+        <source>主机中的内容与窗口中的不同，应用站点方案将：</source>
+        <translation>The host holds other than the window shows; applying the site plan will:</translation>
+    </message>
+    <message>
+        <source>站点方案…</source>
+        <translation>Site plan…</translation>
+    </message>
+    <message>
+        <source>打开站点方案，列出它会改变的内容，并应用到主机</source>
+        <translation>Opens a site plan, lists what it would change and applies it to the host</translation>
+    </message>
+    <message>
+        <source>应用这个站点方案不会写入什么：主机中有而方案中没有的项目保持不变。</source>
+        <translation>Applying this site plan writes nothing: what the host holds and the plan does not is left as it is.</translation>
     </message>
     <message>
         <source>打印…</source>

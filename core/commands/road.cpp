@@ -2,6 +2,7 @@
 
 #include "core/texts/language.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <exception>
 
@@ -14,9 +15,9 @@ void warnOf(const CommandRules &rules, const char *what)
     try {
         throw;
     } catch (const std::exception &fault) {
-        qWarning() << "command" << rules.command << what << fault.what();
+        qWarning().noquote() << QCoreApplication::translate("veluna", "命令%1%2：%3").arg(rules.command).arg(translated(what), QString::fromLocal8Bit(fault.what()));
     } catch (...) {
-        qWarning() << "command" << rules.command << what;
+        qWarning().noquote() << QCoreApplication::translate("veluna", "命令%1%2").arg(rules.command).arg(translated(what));
     }
 }
 
@@ -90,18 +91,18 @@ CommandResult runCommand(SerialLink &link, const RoadCommand &command, RoadSide 
         }
         const ExchangeResult &exchanged = result.exchange;
         if (!exchanged.sent) {
-            qWarning().noquote() << "command" << rules->command << "failed:" << exchanged.reason;
+            qWarning().noquote() << QCoreApplication::translate("veluna", "命令%1失败：%2").arg(rules->command).arg(exchanged.reason);
             return end(Stage::Faulted, rules->failure);
         }
         const bool replied = exchanged.replyok();
         return end(replied ? Stage::Replied : Stage::NoReply,
                    judgeReply(*rules, replied, exchanged.reply.length(), exchanged.reply.byte(0)));
     } catch (...) {
-        warnOf(*rules, "failed:");
+        warnOf(*rules, QT_TRANSLATE_NOOP("veluna", "失败"));
         try {
             return end(sending ? Stage::Faulted : Stage::NotSent, rules->failure);
         } catch (...) {
-            warnOf(*rules, "could not show its failure:");
+            warnOf(*rules, QT_TRANSLATE_NOOP("veluna", "无法显示其失败"));
         }
         return result;
     }

@@ -2,12 +2,14 @@
 
 #include "displaytext.h"
 
+#include "core/texts/codenames.h"
 #include "core/texts/language.h"
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace veluna::words {
 
@@ -15,9 +17,15 @@ using namespace memmap;
 
 namespace {
 
-QString quoted(const char *word)
+QString quoted(const QString &word)
 {
-    return QStringLiteral("“%1”").arg(QString::fromUtf8(word));
+    return QStringLiteral("“%1”").arg(word);
+}
+
+// A phrase the unit speaks, quoted: “Order” (“点菜”) in English.
+QString quotedSpoken(const codes::CodeName &name)
+{
+    return spokenPair(quoted(englishName(name)), quoted(chineseName(name)));
 }
 
 bool erased(Memory memory, int position)
@@ -44,6 +52,10 @@ QString sourceWords(const QString &shown)
     for (const char *source : kTranslatedWords)
         if (bare == translated(source).trimmed())
             return QString::fromUtf8(source);
+    // A phrase the unit speaks, its English beside it: the phrase.
+    static const QRegularExpression kSpokenPair(QStringLiteral("^.*\\S\\s+\\((.*[\\x{2E80}-\\x{9FFF}].*)\\)$"));
+    if (const QRegularExpressionMatch pair = kSpokenPair.match(bare); pair.hasMatch())
+        return pair.captured(1);
     return shown;
 }
 
@@ -60,14 +72,14 @@ std::optional<Pager> pager(Memory host, int number)
     }
     const int digit7Tone = record[pagerrec::kDigit7Tone];
     words.address += text::hexDigit(digit7Tone >> 4);
-    words.polarity = QString::fromUtf8(codes::kPolarities[pagerrec::isNormalPolarity(kind) ? 1 : 0]);
+    words.polarity = shownName(codes::kPolarities[pagerrec::isNormalPolarity(kind) ? 1 : 0]);
     if (const auto letter = codes::letterForCode(pagerrec::modelCode(kind))) {
-        words.model = QString::fromUtf8(codes::kPagerModels[letter->model]);
-        words.rate = QString::fromUtf8(codes::kPagerRates[letter->rate]);
+        words.model = shownName(codes::kPagerModels[letter->model]);
+        words.rate = shownName(codes::kPagerRates[letter->rate]);
     }
     const int tone = digit7Tone & 0x0F;
     if (tone < int(codes::kTones.size()))
-        words.tone = QString::fromUtf8(codes::kTones[tone]);
+        words.tone = shownName(codes::kTones[tone]);
     return words;
 }
 
@@ -134,14 +146,14 @@ std::optional<QString> callInitiator(Memory host)
     const int code = host[host::kCallInitiator];
     if (code > kNoWord)
         return std::nullopt;
-    return code < kNoWord ? quoted(codes::kCallInitiators[code]) : QString();
+    return code < kNoWord ? quotedSpoken(codes::kCallInitiators[code]) : QString();
 }
 
 QString keyPhraseOfCode(int code)
 {
     if (code < 0 || code >= int(codes::kKeyPhrases.size()))
         return {};
-    return quoted(codes::kKeyPhrases[code]);
+    return quotedSpoken(codes::kKeyPhrases[code]);
 }
 
 std::optional<QString> keyPhrase(Memory host, int key)
@@ -160,7 +172,11 @@ std::optional<QString> handheldPrompt(Memory host, HandheldCall call)
         return std::nullopt;
     if (code == kNoText)
         return QString();
-    return quoted(codes::kPlaces[code]) + QString::fromUtf8(codes::kPlaceSentenceRest);
+    const codes::CodeName &place = codes::kPlaces[code];
+    const codes::CodeName &rest = codes::kPlaceSentenceRest;
+    // In English the place's meaning beside the whole spoken sentence: the
+    // English of the sentence's rest would not fit the box's line.
+    return spokenPair(quoted(englishName(place)), quoted(chineseName(place)) + chineseName(rest));
 }
 
 QString rxFrequency(Memory receiver)

@@ -61,7 +61,8 @@ std::optional<QString> displayInterval(Memory host);
 
 // The words of a setting in their source language (as data keeps them)
 // when the display translates them: "“数字机”" for the English display's
-// words; any other text as it stands.
+// words, the Chinese of a phrase the unit speaks shown beside its English
+// ("“厅”" for "“Hall” (“厅”)"); any other text as it stands.
 QString sourceWords(const QString &shown);
 
 // The quoted key phrase of a code 0..15, empty for any other code.

@@ -12,7 +12,9 @@
 #include "common/memorymap.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace veluna::display {
 
@@ -32,13 +34,57 @@ words::Memory hostOf(const MemoryImages &images)
 
 // --- pagers -------------------------------------------------------------
 
+// The cells a text takes in the box's fixed-pitch font.
+int cellsOf(QStringView text)
+{
+    int cells = 0;
+    for (const QChar c : text)
+        cells += c.unicode() >= 0x2E80 ? 2 : 1;
+    return cells;
+}
+
+// The cell each column of a heading starts on; its names are apart by two
+// blanks or more.
+std::vector<int> columnStarts(const QString &heading)
+{
+    std::vector<int> starts;
+    for (int at = 0; at < heading.size();) {
+        starts.push_back(cellsOf(QStringView(heading).left(at)));
+        const int gap = heading.indexOf(QStringLiteral("  "), at);
+        if (gap < 0)
+            break;
+        at = gap;
+        while (at < heading.size() && heading[at] == u' ')
+            ++at;
+    }
+    return starts;
+}
+
+// An English line: its names are longer than the Chinese ones, so each
+// value from the polarity on starts on its heading's column (or a blank
+// past the value before it).
+QString englishPagerLine(QString line, const words::Pager &words)
+{
+    const std::vector<int> starts = columnStarts(translated(kPagerHeading));
+    const QString values[] = {words.polarity, words.model, words.rate, words.tone};
+    for (std::size_t i = 0; i < std::size(values) && i + 2 < starts.size(); ++i) {
+        if (values[i].isEmpty())
+            continue;
+        line += text::blanks(std::max(starts[i + 2] - cellsOf(line), 1));
+        line += values[i];
+    }
+    return line + text::kLineEnd;
+}
+
 QString pagerLine(int pager, const words::Pager &words)
 {
     QString line = QString::number(pager).rightJustified(3) + text::blanks(5);
     for (int i = 0; i < 6; ++i)
         line += words.address[i] + QLatin1Char(' ');
-    line += words.address[6] + text::blanks(5);
-    line += words.polarity + text::blanks(5);
+    line += words.address[6];
+    if (interfaceLanguage() == Language::English)
+        return englishPagerLine(line, words);
+    line += text::blanks(5) + words.polarity + text::blanks(5);
     if (!words.model.isEmpty())
         line += words.model + text::blanks(4) + words.rate + text::blanks(3);
     if (!words.tone.isEmpty())

@@ -44,6 +44,13 @@ bool isName(const QString &field, const char *name)
     return name && field.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0;
 }
 
+// A heading in either language, the English one with case and blanks forgiven.
+bool isHeading(const QString &field, const CommentedText &heading)
+{
+    const auto folded = [](QString text) { return text.remove(QLatin1Char(' ')).toCaseFolded(); };
+    return isName(field, heading.source) || folded(field) == folded(englishOf(heading.source, heading.comment));
+}
+
 } // namespace
 
 QString BadRow::described() const
@@ -56,14 +63,14 @@ QStringList ListColumns::headings(int count) const
     QStringList names;
     const std::size_t shown = count < 0 ? columns.size() : std::size_t(count);
     for (std::size_t i = 0; i < shown; ++i)
-        names.append(QString::fromUtf8(columns[i].heading));
+        names.append(translated(columns[i].heading));
     return names;
 }
 
 std::optional<int> ListColumns::named(const QString &field) const
 {
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (isName(field, columns[i].heading)
+        if (isHeading(field, columns[i].heading)
             || std::ranges::any_of(columns[i].otherNames, [&](const char *name) { return isName(field, name); }))
             return int(i);
     return std::nullopt;

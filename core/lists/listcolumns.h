@@ -5,6 +5,8 @@
 // in their own order.
 #include "csvrows.h"
 
+#include "core/texts/language.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -26,8 +28,11 @@ struct BadRow {
 };
 
 struct ListColumn {
-    const char *heading; // as the read window shows it; bad rows name the column by it
-    std::array<const char *, 3> otherNames{}; // what a header may call it instead
+    // Its Chinese heading and the catalogue's comment: an export writes it,
+    // and bad rows name the column by it, in the interface's language; a
+    // header may give it in either language.
+    CommentedText heading;
+    std::array<const char *, 3> otherNames{}; // what a header may call it besides
 };
 
 struct ListColumns {

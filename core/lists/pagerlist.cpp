@@ -6,6 +6,7 @@
 
 #include "common/codetables.h"
 #include "common/numbertext.h"
+#include "core/texts/codenames.h"
 #include "core/texts/language.h"
 #include "core/texts/punctuation.h"
 
@@ -20,12 +21,12 @@ namespace veluna::sitelist {
 namespace {
 
 constexpr std::array<ListColumn, kColumnCount> kColumnNames = {{
-    {"传呼号", {"number"}},
-    {"地址码", {"address"}},
-    {"机型", {"model"}},
-    {"极性", {"polarity"}},
-    {"速率", {"rate"}},
-    {"音调", {"tone"}},
+    {QT_TRANSLATE_NOOP3("veluna", "传呼号", "list heading"), {"number"}},
+    {QT_TRANSLATE_NOOP3("veluna", "地址码", "list heading"), {"address"}},
+    {QT_TRANSLATE_NOOP3("veluna", "机型", "list heading"), {"model"}},
+    {QT_TRANSLATE_NOOP3("veluna", "极性", "list heading"), {"polarity"}},
+    {QT_TRANSLATE_NOOP3("veluna", "速率", "list heading"), {"rate"}},
+    {QT_TRANSLATE_NOOP3("veluna", "音调", "list heading"), {"tone"}},
 }};
 const ListColumns kColumns{.columns = kColumnNames, .required = kRequiredColumns, .withoutHeader = kColumnCount};
 
@@ -33,7 +34,7 @@ const ListColumns kColumns{.columns = kColumnNames, .required = kRequiredColumns
 // entry the write group shows when the main window opens.
 struct ListTextColumn {
     Column column;
-    std::span<const char *const> texts;
+    std::span<const codes::CodeName> texts;
     int pager::WriteFields::*field;
     bool number = false; // its texts are numbers: a whole one however written
 };
@@ -52,9 +53,7 @@ QString utf8(const char *text)
 // "机型应为数字标准、数字新型、中文字符或英文！"
 QString listRefusal(const ListTextColumn &list)
 {
-    QStringList texts;
-    for (const char *text : list.texts)
-        texts.append(utf8(text));
+    QStringList texts = shownNames(list.texts);
     const QString last = texts.takeLast();
     return QCoreApplication::translate("veluna", "%1应为%2或%3！").arg(heading(list.column), texts.join(translated(kListSeparator)), last);
 }
@@ -76,13 +75,13 @@ CheckedRow<ListedPager> checkRow(const QStringList &cells, int line)
     std::optional<std::pair<QString, Column>> listRefused;
     for (const ListTextColumn &list : kLists) {
         const std::optional<QString> cell = list.number ? wholeCell(cells[int(list.column)]) : cells[int(list.column)];
-        const auto found = std::ranges::find_if(list.texts, [&](const char *text) { return cell == utf8(text); });
-        if (!cell || cell->isEmpty() || found == list.texts.end()) {
+        const int entry = cell ? entryNamed(list.texts, *cell) : -1;
+        if (!cell || cell->isEmpty() || entry < 0) {
             fields.*list.field = pager::kListDefaults.*list.field;
             if ((!cell || !cell->isEmpty()) && !listRefused)
                 listRefused = {listRefusal(list), list.column};
         } else {
-            fields.*list.field = int(found - list.texts.begin());
+            fields.*list.field = entry;
         }
     }
     // With the number taken and every list chosen, the group refuses only
@@ -116,7 +115,7 @@ QString repeatedPagerText(int number, int line, const QList<int> &same)
 
 QString heading(Column column)
 {
-    return utf8(kColumnNames[std::size_t(column)].heading);
+    return translated(kColumnNames[std::size_t(column)].heading);
 }
 
 const ListKindOf<ListedPager> &pagerKind()

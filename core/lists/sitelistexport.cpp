@@ -7,12 +7,15 @@
 #include "xlsxwrite.h"
 
 #include "common/codetables.h"
+#include "core/texts/codenames.h"
+#include "core/texts/language.h"
 #include "common/memorymap.h"
 #include "core/images/imagefile.h"
 #include "core/commands/pagerrecord.h"
 #include "core/images/typeddisplay.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <array>
 
 namespace veluna::sitelist {
@@ -33,14 +36,20 @@ QString hex(int value, int digits)
 // A code that no list names, as it is written in its cell.
 QString byCode(int code, int digits)
 {
-    return QStringLiteral("代码0x") + hex(code, digits);
+    return QCoreApplication::translate("veluna", "代码0x%1").arg(hex(code, digits));
 }
 
-template <typename Table> std::optional<QString> listed(const Table &table, int code)
+// A code's name in the interface's language.
+std::optional<QString> listed(CodeNames table, int code)
 {
     if (code < 0 || std::size_t(code) >= table.size())
         return std::nullopt;
-    return QString::fromUtf8(table[std::size_t(code)]);
+    return shownName(table[std::size_t(code)]);
+}
+
+QString noPager()
+{
+    return translated(texts::kNoPager);
 }
 
 // One row of cells of one record, and what in it no list names.
@@ -75,7 +84,7 @@ Row pagerRow(const Image &host, int number)
 
 QString pagerOfTable(std::uint8_t slot)
 {
-    return tablerec::isNoPager(slot) ? QString::fromUtf8(texts::kNoPager) : QString::number(slot);
+    return tablerec::isNoPager(slot) ? noPager() : QString::number(slot);
 }
 
 Row tableRow(const Image &host, int index)
@@ -137,11 +146,13 @@ Exported exportPagers(const Image &host)
     return sheet.done();
 }
 
-// The table list's headings: the typed display's in its source words, in
-// any language (the file's format).
+// The table list's headings: the typed display's, in the interface's
+// language. Its names stand two blanks apart or more; a single blank joins
+// the words of an English name ("Pager 1").
 static QStringList tableHeadings()
 {
-    return QString::fromUtf8(display::kTableHeading).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QRegularExpression kApart(QStringLiteral("\\s{2,}|(?<![A-Za-z])\\s|\\s(?![A-Za-z0-9])"));
+    return translated(display::kTableHeading).split(kApart, Qt::SkipEmptyParts);
 }
 
 Exported exportTableCallers(const Image &host)
@@ -160,7 +171,7 @@ Exported exportTableRecords(std::span<const TableRecord> records)
     for (const TableRecord &record : records) {
         Row row{.cells = {QString::number(record.table), record.callerCode ? callerCodeText(*record.callerCode) : QString()}};
         for (const std::optional<int> &pager : record.pagers)
-            row.cells.append(pager ? QString::number(*pager) : QString::fromUtf8(texts::kNoPager));
+            row.cells.append(pager ? QString::number(*pager) : noPager());
         sheet.add(row);
     }
     return sheet.done();

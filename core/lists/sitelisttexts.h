@@ -39,9 +39,9 @@ QString widthWithoutHeader(int fields, int fewest, int most, const QStringList &
 // Quoting that goes wrong: a quote never closed, or one out of place.
 QString badQuote(bool unclosed);
 
-// A table list: an empty pager slot as the export writes it (the file's
-// own word, the same in every language).
-inline constexpr char kNoPager[] = "无";
+// A table list: an empty pager slot as the export writes it, in the
+// interface's language; a list reads it in either.
+inline constexpr CommentedText kNoPager = QT_TRANSLATE_NOOP3("veluna", "无", "an empty pager slot of a table list");
 QString noTableCallers();
 QString tooManyTableCallers(int callers);
 // "文件中有 3 行有误，没有绑定任何餐桌呼叫器：" and one line a bad row.

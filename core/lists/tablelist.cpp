@@ -15,12 +15,12 @@ namespace {
 using tablecaller::kPagerSlots;
 
 constexpr std::array<ListColumn, kTableColumnCount> kColumnNames = {{
-    {"餐桌号", {"table"}},
+    {QT_TRANSLATE_NOOP3("veluna", "餐桌号", "list heading"), {"table"}},
     // The export writes the typed display's headings: 对应传呼号1, Pellora特征码.
-    {"传呼号1", {"对应传呼号1", "pager1", "pager 1"}},
-    {"传呼号2", {"对应传呼号2", "pager2", "pager 2"}},
-    {"传呼号3", {"对应传呼号3", "pager3", "pager 3"}},
-    {"特征码", {"Pellora特征码", "code", "caller code"}},
+    {QT_TRANSLATE_NOOP3("veluna", "传呼号1", "list heading"), {"对应传呼号1", "pager1"}},
+    {QT_TRANSLATE_NOOP3("veluna", "传呼号2", "list heading"), {"对应传呼号2", "pager2"}},
+    {QT_TRANSLATE_NOOP3("veluna", "传呼号3", "list heading"), {"对应传呼号3", "pager3"}},
+    {QT_TRANSLATE_NOOP3("veluna", "特征码", "list heading"), {"Pellora特征码", "code", "caller code"}},
 }};
 constexpr int kRequiredColumns = 1;          // the table number
 constexpr int kColumnsWithoutHeader = 4;     // all but the caller code
@@ -44,7 +44,8 @@ int columnOfField(int field)
 
 bool isEmptySlot(const QString &cell)
 {
-    return cell.isEmpty() || cell == QString::fromUtf8(texts::kNoPager);
+    return cell.isEmpty() || cell == QString::fromUtf8(texts::kNoPager.source)
+           || cell.trimmed().compare(englishOf(texts::kNoPager.source, texts::kNoPager.comment), Qt::CaseInsensitive) == 0;
 }
 
 // A number with a fraction in a field: refused with the field's own words,

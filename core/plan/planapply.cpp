@@ -67,8 +67,10 @@ void runApply(SerialLink &link, const SitePlan &plan, const QStringList &warning
     report.before = planDiff(plan, report.first.image, options.prune);
     report.writes = planWrites(report.before, options.walk);
     const std::vector<sitelist::ListedTable> &toWalk = report.before.toWalk;
-    qInfo().noquote() << "plan apply:" << report.writes.steps.size() << "writes," << toWalk.size() << "rows to walk"
-                      << (options.walk ? "" : "(left: no walk)");
+    qInfo().noquote() << (options.walk ? QCoreApplication::translate("veluna", "执行方案：%1次写入，%2行要逐个绑定")
+                                       : QCoreApplication::translate("veluna", "执行方案：%1次写入，%2行要逐个绑定（不绑定，留下）"))
+                              .arg(report.writes.steps.size())
+                              .arg(toWalk.size());
     report.stage = ApplyReport::Stage::Ran;
     if (report.writes.steps.empty() && toWalk.empty()) {
         report.left.clear();
@@ -138,7 +140,7 @@ ApplyReport applyPlan(SerialLink &link, const SitePlan &plan, const QStringList 
     try {
         runApply(link, plan, warnings, path, options, side, report);
     } catch (const std::exception &fault) {
-        qWarning() << "plan apply ended by a fault:" << fault.what();
+        qWarning().noquote() << QCoreApplication::translate("veluna", "执行方案因故障中止：%1").arg(QString::fromLocal8Bit(fault.what()));
     }
     side.conclude(report);
     return report;

@@ -293,7 +293,7 @@ RestorePlan planWrites(const PlanDiff &diff, bool walk)
     // The restore of the meant image, cut down to what differs from the
     // host: the host is the meant image but for those entries.
     const RestorePlan whole = hostRestorePlan(meant);
-    RestorePlan writes{.logWord = "plan apply"};
+    RestorePlan writes{.logWord = QT_TRANSLATE_NOOP3("veluna", "执行方案", "names a run in the log")};
     const compare::Comparison differs = actedOn(diff);
     writes.steps = onlyChanged(whole, differs).plan.steps;
     for (const int number : diff.prunedPagers)

@@ -17,8 +17,8 @@ using namespace sitelist;
 
 constexpr int kItemColumn = 0, kValueColumn = 1;
 constexpr std::array<ListColumn, 2> kItemColumnNames = {{
-    {kItemHeading, {"item"}},
-    {kValueHeading, {"value"}},
+    {{kItemHeading}, {"item"}},
+    {{kValueHeading}, {"value"}},
 }};
 const ListColumns kItemColumns{.columns = kItemColumnNames, .required = 1, .withoutHeader = 2};
 

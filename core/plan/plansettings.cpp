@@ -3,6 +3,7 @@
 #include "core/commands/settingrequest.h"
 #include "core/images/comparetexts.h"
 #include "core/images/imagewords.h"
+#include "core/texts/codenames.h"
 #include "core/texts/language.h"
 
 #include "common/codetables.h"
@@ -72,7 +73,7 @@ QString loose(QString text)
     for (const QChar quote : kQuotes)
         text.remove(quote);
     text.remove(QChar(' '));
-    const QString rest = QString::fromUtf8(codes::kPlaceSentenceRest);
+    const QString rest = chineseName(codes::kPlaceSentenceRest);
     if (text.endsWith(rest) && text.size() > rest.size())
         text.chop(rest.size());
     return text.toCaseFolded();
@@ -81,8 +82,8 @@ QString loose(QString text)
 // The cell holds the display's words, in the file's words or the interface's.
 bool means(const QString &cell, const QString &words)
 {
-    const QString taken = loose(cell);
-    return taken == loose(words) || taken == loose(words::sourceWords(words.trimmed()));
+    const QStringList taken = {loose(cell), loose(words::sourceWords(cell.trimmed()))};
+    return taken.contains(loose(words)) || taken.contains(loose(words::sourceWords(words.trimmed())));
 }
 
 bool meansText(const QString &cell, const char *source)

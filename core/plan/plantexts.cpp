@@ -101,6 +101,36 @@ QString diffHeading(const QString &site, const compare::Comparison &comparison)
     return QCoreApplication::translate("veluna", "站点方案%1与主机有 %2 处不同：").arg(named).arg(comparison.count());
 }
 
+QStringList diffText(const QString &site, const plan::PlanDiff &diff, const QStringList &warnings)
+{
+    QStringList text{diffHeading(site, diff.comparison)};
+    const auto section = [&text](const QString &heading, const QStringList &lines) {
+        if (lines.isEmpty())
+            return;
+        if (!heading.isEmpty())
+            text.append(heading);
+        for (const QString &line : lines)
+            text.append(QStringLiteral("  ") + line);
+    };
+    section(QString(), differenceLines(diff.comparison));
+    section(QCoreApplication::translate("veluna", "需要在餐桌上按呼叫器的服务键绑定："), rowLines(diff.toWalk));
+    section(QCoreApplication::translate("veluna", "请注意："), warnings);
+    return text;
+}
+
+QString exported(const plan::PlanExport &plan, const QString &path)
+{
+    return QCoreApplication::translate("veluna", "站点方案（传呼机 %1 个，餐桌呼叫器 %2 个）已导出到文件：%3")
+        .arg(plan.pagers)
+        .arg(plan.bindings)
+        .arg(filetexts::fileLine(path));
+}
+
+QString exportFailed(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("veluna", "站点方案无法写入%1：%2").arg(filetexts::fileLine(path), reason);
+}
+
 QStringList writtenLines(const plan::ApplyReport &report)
 {
     QStringList lines;

@@ -4,6 +4,7 @@
 // an apply ended.
 #include "planapply.h"
 #include "plandiff.h"
+#include "planexport.h"
 #include "planread.h"
 
 #include <QString>
@@ -35,6 +36,14 @@ QStringList rowLines(const std::vector<sitelist::ListedTable> &rows);
 
 // "站点方案“巴黎餐厅”与主机相同" or "……与主机有 3 处不同" (a heading line).
 QString diffHeading(const QString &site, const compare::Comparison &comparison);
+
+// What applying would change, as `plan diff` prints it: the heading, each
+// difference, the rows to walk, the cross-checks.
+QStringList diffText(const QString &site, const plan::PlanDiff &diff, const QStringList &warnings);
+
+// "站点方案（传呼机 40 个，餐桌呼叫器 12 个）已导出到文件：…", and why not.
+QString exported(const plan::PlanExport &plan, const QString &path);
+QString exportFailed(const QString &path, const QString &reason);
 
 // Each write the host took, and each refused or unanswered with why.
 QStringList writtenLines(const plan::ApplyReport &report);

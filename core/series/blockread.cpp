@@ -2,6 +2,9 @@
 
 #include "line/seriallink.h"
 
+#include "core/texts/language.h"
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <exception>
 
@@ -25,7 +28,7 @@ BlockReadEnding readEachBlock(SerialLink &link, const MemoryRead &read, MemoryIm
         const ExchangeResult exchanged =
             link.exchange(read.command, reads::requestPayload(read, block), rules, onTheWait);
         if (!exchanged.sent) {
-            qWarning().noquote() << "read ended:" << exchanged.reason;
+            qWarning().noquote() << QCoreApplication::translate("veluna", "读取中止：%1").arg(exchanged.reason);
             return BlockReadEnding::Failed;
         }
         if (!exchanged.replyok())
@@ -50,9 +53,9 @@ BlockReadEnding readBlocks(SerialLink &link, const MemoryRead &read, MemoryImage
         images.rampos = 0;
         return readEachBlock(link, read, images, hooks);
     } catch (const std::exception &failure) {
-        qWarning() << "read ended:" << failure.what();
+        qWarning().noquote() << QCoreApplication::translate("veluna", "读取中止：%1").arg(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        qWarning() << "read ended by an unknown fault";
+        qWarning().noquote() << QCoreApplication::translate("veluna", "读取因未知故障中止");
     }
     return BlockReadEnding::Failed;
 }

@@ -9,13 +9,14 @@
 #include "core/lists/sitelisttexts.h"
 #include "core/texts/language.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace veluna {
 
 RestorePlan pagerWrites(const sitelist::PagerList &list)
 {
-    RestorePlan plan{.logWord = "import"};
+    RestorePlan plan{.logWord = QT_TRANSLATE_NOOP3("veluna", "导入", "names a run in the log")};
     for (const sitelist::ListedPager &pager : list.pagers) {
         RestoreStep step = pagerWriteStep(pager.number, pager.fields);
         // The list's check built each request already: sent as built.
@@ -45,7 +46,7 @@ ImportReport importPagers(SerialLink &link, const QString &path, SeriesSideOf<Im
         report.plan = pagerWrites(report.list);
         const QString title = translated(sitelist::texts::kImportTitle);
         const Question question{Question::Kind::Confirm, title, sitelist::texts::confirmation(report.list)};
-        qInfo().noquote() << "importing" << report.list.pagers.size() << "pagers from" << path;
+        qInfo().noquote() << QCoreApplication::translate("veluna", "从%2导入%1个传呼机").arg(report.list.pagers.size()).arg(path);
         WritesRun run = runWrites(link, report.plan, question, side);
         report.stage = run.stage;
         report.tally = std::move(run.tally);

@@ -2,6 +2,9 @@
 
 #include "line/seriallink.h"
 
+#include "core/texts/language.h"
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 
@@ -71,7 +74,8 @@ ReadBack readHostBack(SerialLink &link, SeriesSide &side, const QString &title)
         read.ending = report.ending;
     if (read.complete())
         read.image = deviceImage(own, ImageKind::Host);
-    qInfo().noquote() << "host read back:" << (read.complete() ? "complete" : endingText(reads::kHost, read.ending));
+    qInfo().noquote() << QCoreApplication::translate("veluna", "回读主机：%1")
+                              .arg(read.complete() ? QCoreApplication::translate("veluna", "完整") : endingText(reads::kHost, read.ending));
     return read;
 }
 
@@ -106,7 +110,7 @@ CheckReport checkOf(const ReadBack &read, const MeantImage &meant, std::span<con
         return check;
     check.stage = CheckReport::Stage::Compared;
     check.differences = mattering(compareWithMeant(meant(read.image), read), written);
-    qInfo().noquote() << "check after writing:" << check.differences.count() << "differences that matter";
+    qInfo().noquote() << QCoreApplication::translate("veluna", "写入后核对：%1处要紧的差异").arg(check.differences.count());
     return check;
 }
 

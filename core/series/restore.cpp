@@ -8,6 +8,7 @@
 #include "core/images/imagetexts.h"
 #include "core/texts/language.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 
@@ -15,19 +16,19 @@ namespace veluna {
 
 namespace {
 
-const char *wordOf(RestoreVerdict verdict)
+QString wordOf(RestoreVerdict verdict)
 {
     switch (verdict) {
     case RestoreVerdict::Written:
-        return "written";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "已写入", "a step in the log"));
     case RestoreVerdict::Refused:
-        return "refused by the host";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "主机拒绝", "a step in the log"));
     case RestoreVerdict::Failed:
-        return "failed";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "失败", "a step in the log"));
     case RestoreVerdict::NotRun:
-        return "not run";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "未执行", "a step in the log"));
     }
-    return "";
+    return {};
 }
 
 // The road's side of each step: nothing asked or shown but the wait's
@@ -48,7 +49,7 @@ RestoreTally runSteps(SerialLink &link, const RestorePlan &plan, SeriesSide &sid
             side.progress(n, restoretexts::progress(plan, n));
             if (side.stopAsked()) {
                 tally.cancelled = true;
-                qInfo().noquote() << plan.logWord << "cancelled before" << n + 1 << "of" << total;
+                qInfo().noquote() << QCoreApplication::translate("veluna", "%1在第%2步（共%3步）之前取消").arg(translated(plan.logWord)).arg(n + 1).arg(total);
             }
         }
         if (tally.cancelled) {
@@ -65,13 +66,17 @@ RestoreTally runSteps(SerialLink &link, const RestorePlan &plan, SeriesSide &sid
         const QString text = portGone ? translated(step.rules->failure.text) : result.text;
         tally.entries.push_back({std::size_t(n), verdict, text});
         auto log = verdict == RestoreVerdict::Written ? qInfo() : qWarning();
-        log.noquote() << plan.logWord << n + 1 << "of" << total << restoretexts::nameOf(step) << "command"
-                      << step.rules->command << "payload"
-                      << (result.payload.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(result.payload.toHex(' ')))
-                      << "->" << wordOf(verdict) << text;
+        log.noquote() << QCoreApplication::translate("veluna", "%1第%2步（共%3步）%4 命令%5 数据%6 -> %7 %8")
+                             .arg(translated(plan.logWord))
+                             .arg(n + 1)
+                             .arg(total)
+                             .arg(restoretexts::nameOf(step))
+                             .arg(step.rules->command)
+                             .arg(result.payload.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(result.payload.toHex(' ')),
+                                  wordOf(verdict), text);
     }
     for (const KeyPressBinding &binding : plan.keyPressNeeded)
-        qInfo().noquote() << "restore needs a key press at the caller of" << binding.record;
+        qInfo().noquote() << QCoreApplication::translate("veluna", "恢复需要在%1的呼叫器上按键").arg(binding.record);
     return tally;
 }
 
@@ -164,9 +169,11 @@ void restoreSteps(SerialLink &link, const QByteArray &image, RestoreReport &repo
             return;
         }
         ChangedPlan changed = onlyChanged(report.plan, compareWithMeant(image, first.read));
-        qInfo().noquote() << "restore of what differs:" << changed.plan.steps.size() << "of" << report.plan.steps.size()
-                          << "commands," << changed.plan.keyPressNeeded.size() << "of" << report.plan.keyPressNeeded.size()
-                          << "table callers";
+        qInfo().noquote() << QCoreApplication::translate("veluna", "只恢复不同的项目：%1/%2个命令，%3/%4个餐桌呼叫器")
+                                  .arg(changed.plan.steps.size())
+                                  .arg(report.plan.steps.size())
+                                  .arg(changed.plan.keyPressNeeded.size())
+                                  .arg(report.plan.keyPressNeeded.size());
         report.plan = std::move(changed.plan);
         first.leftAlone = std::move(changed.leftAlone);
         first.keyPressesLeftAlone = std::move(changed.keyPressesLeftAlone);

@@ -8,6 +8,8 @@
 #include "core/commands/road.h"
 #include "core/images/memoryimages.h"
 
+#include "core/texts/language.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -38,7 +40,7 @@ struct KeyPressBinding {
 struct RestorePlan {
     std::vector<RestoreStep> steps;
     std::vector<KeyPressBinding> keyPressNeeded;
-    const char *logWord = "restore"; // names the run in the log
+    CommentedText logWord = QT_TRANSLATE_NOOP3("veluna", "恢复", "names a run in the log");
 };
 
 enum class RestoreVerdict {

@@ -8,6 +8,7 @@
 
 #include "common/codetables.h"
 #include "common/memorymap.h"
+#include "core/texts/codenames.h"
 #include "core/texts/punctuation.h"
 #include "core/commands/handheldrequest.h"
 #include "core/commands/voicepromptrequest.h"
@@ -39,10 +40,10 @@ QString typed(double value)
     return locale.toString(value, 'g', 15);
 }
 
-// The text of a code in its list, or the code itself when the list lacks it.
-template <typename Table> QString entryText(const Table &table, int code)
+// The shown name of a code in its list, or the code itself when the list lacks it.
+QString entryText(CodeNames table, int code)
 {
-    return code >= 0 && std::size_t(code) < table.size() ? QString::fromUtf8(table[std::size_t(code)]) : QString::number(code);
+    return code >= 0 && std::size_t(code) < table.size() ? shownName(table[std::size_t(code)]) : QString::number(code);
 }
 
 bool erased(const Image &host, int position)
@@ -107,7 +108,8 @@ voiceprompt::PromptFields promptFields(const Image &host)
 {
     const auto clearable = [&host](int position, const auto &table) {
         const int code = host[position];
-        return code == codes::kNotSet ? voiceprompt::ClearableList{} : voiceprompt::ClearableList{entryText(table, code), code};
+        return code == codes::kNotSet ? voiceprompt::ClearableList{}
+                                      : voiceprompt::ClearableList{entryText(table, code), code};
     };
     const auto key = [&host](int position) {
         const int code = host[position];

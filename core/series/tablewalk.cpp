@@ -7,6 +7,7 @@
 #include "core/lists/sitelisttexts.h"
 #include "core/texts/language.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSet>
 #include <algorithm>
@@ -93,21 +94,21 @@ Came deletionCame(const CommandResult &result)
     return answered ? Came::Done : Came::Failed;
 }
 
-const char *wordOf(WalkRowState state)
+QString wordOf(WalkRowState state)
 {
     switch (state) {
     case WalkRowState::Waiting:
-        return "waiting";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "等待", "a walk row in the log"));
     case WalkRowState::Bound:
-        return "bound";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "已绑定", "a walk row in the log"));
     case WalkRowState::Skipped:
-        return "skipped";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "已跳过", "a walk row in the log"));
     case WalkRowState::NoReply:
-        return "no reply";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "无回复", "a walk row in the log"));
     case WalkRowState::Failed:
-        return "failed";
+        return translated(QT_TRANSLATE_NOOP3("veluna", "失败", "a walk row in the log"));
     }
-    return "";
+    return {};
 }
 
 class Walk {
@@ -131,7 +132,7 @@ public:
             const WalkWord word = side_.stopAsked() ? WalkWord::Stop : side_.awaitWord(report_, row);
             if (word == WalkWord::Stop || side_.stopAsked()) {
                 report_.end = WalkEnd::Stopped;
-                qInfo().noquote() << "walk stopped at row" << row + 1 << "of" << rows.size();
+                qInfo().noquote() << QCoreApplication::translate("veluna", "绑定在第%1行（共%2行）停止").arg(row + 1).arg(rows.size());
                 break;
             }
             if (word == WalkWord::Skip || word == WalkWord::Next) {
@@ -180,8 +181,9 @@ private:
                 link_, {.rules = tablecaller::kDelete, .build = [&number] { return tablecaller::deleteRequest(number); }},
                 deletion_);
             const Came came = deletionCame(deleted);
-            qInfo().noquote() << "walk deletes table" << table << "->" << (came == Came::Done ? "cleared" : "failed")
-                              << deleted.text;
+            qInfo().noquote() << (came == Came::Done ? QCoreApplication::translate("veluna", "绑定先删除餐桌%1：已删除 %2") : QCoreApplication::translate("veluna", "绑定先删除餐桌%1：失败 %2"))
+                                     .arg(table)
+                                     .arg(deleted.text);
             if (came != Came::Done) {
                 fail(row, tablecaller::kDelete, deleted);
                 return came;
@@ -234,9 +236,12 @@ private:
     {
         const WalkRow &walked = report_.rows[row];
         // Each side shows the row itself: the log keeps its bytes.
-        qInfo().noquote() << "walk row" << row + 1 << "of" << report_.rows.size() << "table" << walked.listed.table
-                       << "payload" << QString::fromLatin1(walked.listed.payload.toHex(' ')) << "->" << wordOf(walked.state)
-                       << (walked.code ? sitelist::callerCodeText(*walked.code) : walked.text);
+        qInfo().noquote() << QCoreApplication::translate("veluna", "绑定第%1行（共%2行）餐桌%3 数据%4 -> %5 %6")
+                               .arg(row + 1)
+                               .arg(report_.rows.size())
+                               .arg(walked.listed.table)
+                               .arg(QString::fromLatin1(walked.listed.payload.toHex(' ')), wordOf(walked.state),
+                                    walked.code ? sitelist::callerCodeText(*walked.code) : walked.text);
     }
 
     SerialLink &link_;
@@ -275,8 +280,10 @@ WalkReport walkTableList(SerialLink &link, sitelist::TableList list, const QStri
                 bool replace = options.replace;
                 if (side.askToWalk(question, replace)) {
                     report.replace = replace;
-                    qInfo().noquote() << "walking" << report.rows.size() << "table callers from" << path
-                                      << (replace ? "deleting each table's bindings first" : "");
+                    qInfo().noquote() << (replace ? QCoreApplication::translate("veluna", "从%2逐个绑定%1个餐桌呼叫器，每张餐桌先删除其绑定")
+                                                : QCoreApplication::translate("veluna", "从%2逐个绑定%1个餐桌呼叫器"))
+                                           .arg(report.rows.size())
+                                           .arg(path);
                     side.begin(int(report.rows.size()), question.title);
                     std::vector<std::size_t> order(report.rows.size());
                     std::iota(order.begin(), order.end(), std::size_t(0));
@@ -285,9 +292,9 @@ WalkReport walkTableList(SerialLink &link, sitelist::TableList list, const QStri
             }
         }
     } catch (const std::exception &fault) {
-        qWarning() << "walk ended by a fault:" << fault.what();
+        qWarning().noquote() << QCoreApplication::translate("veluna", "绑定因故障中止：%1").arg(QString::fromLocal8Bit(fault.what()));
     } catch (...) {
-        qWarning() << "walk ended by an unknown fault";
+        qWarning().noquote() << QCoreApplication::translate("veluna", "绑定因未知故障中止");
     }
     side.conclude(report);
     return report;

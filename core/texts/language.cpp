@@ -47,6 +47,12 @@ std::span<const Catalogue> cataloguesOf(Language language)
     return language == Language::English ? std::span<const Catalogue>(kEnglish) : std::span<const Catalogue>(kChinese);
 }
 
+Language &installedLanguage()
+{
+    static Language language = Language::Chinese;
+    return language;
+}
+
 std::vector<std::unique_ptr<QTranslator>> &installedTranslators()
 {
     static std::vector<std::unique_ptr<QTranslator>> installed;
@@ -98,6 +104,7 @@ Language startLanguage(std::span<const std::string_view> arguments)
 
 void installLanguage(Language language)
 {
+    installedLanguage() = language;
     if (!QCoreApplication::instance())
         return; // no application, no translators (a test of pure code)
     initCatalogues();
@@ -123,6 +130,30 @@ void installLanguage(Language language)
         qWarning().noquote() << QCoreApplication::translate("veluna", "找不到翻译文件%1，它所译的文字照原文显示")
                                     .arg(missing.join(QStringLiteral("、")));
     }
+}
+
+Language interfaceLanguage()
+{
+    return installedLanguage();
+}
+
+QString englishOf(const char *source, const char *comment)
+{
+    static const std::unique_ptr<QTranslator> english = [] {
+        initCatalogues();
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QLatin1String(kEnglish[0].name), folderOf(kEnglish[0])))
+            qWarning().noquote() << QCoreApplication::translate("veluna", "找不到翻译文件%1，它所译的文字照原文显示")
+                                        .arg(folderOf(kEnglish[0]) + QStringLiteral("/veluna_en.qm"));
+        return translator;
+    }();
+    const QString text = english->translate(kTextContext, source, comment);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+QString textIn(Language language, const char *source)
+{
+    return language == Language::English ? englishOf(source) : QString::fromUtf8(source);
 }
 
 QString translated(const char *source)

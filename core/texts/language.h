@@ -47,8 +47,18 @@ Language startLanguage(std::span<const std::string_view> arguments);
 // the program goes on and says so once in its log.
 void installLanguage(Language language);
 
+// The language installed last (Chinese before any).
+Language interfaceLanguage();
+
 // A text of a core text table in the interface's language.
 QString translated(const char *source);
+
+// A text's English from the English catalogue, whatever the interface's
+// language; the source itself where the catalogue has none.
+QString englishOf(const char *source, const char *comment = nullptr);
+// A text in `language` before any translator is installed (before the
+// application exists: the command line, a missing desktop session).
+QString textIn(Language language, const char *source);
 
 // A source text that has two English texts, with the comment that tells
 // this one apart: `inline constexpr CommentedText kX = QT_TRANSLATE_NOOP3(

@@ -142,19 +142,19 @@ const Refused kRefused[] = {
     {{"table", "bind", "1", "1", "2", "3", "4"}, "veluna-cli:"},
     {{"table", "delete", "x"}, "餐桌号码只能为数字！"},
     {{"table", "delete", "65536"}, "餐桌号码必须为1-65535的数字！"},
-    {{"receiver", "frequency", "316"}, "F"},
+    {{"receiver", "frequency", "316"}, "频率："},
     {{"receiver", "frequency", "315.0", "--receiver", "81"}, "接收器号码必须为1-80的数字！"},
     {{"receiver", "number", "0"}, "接收器号码必须为01-80的数字！"},
     {{"transmitter", "set", "433.92"}, "频率值必须为12.5K的倍数！"},
     {{"transmitter", "set", "500.0125"}, "频率值应在100到500之间！"},
     {{"transmitter", "set", "abc"}, "频率值里不能输入非法数值!"},
     {{"transmitter", "set", " "}, "频率值里不能输入非法数值!"},
-    {{"unit-type", "模拟"}, "TYPE"},
+    {{"unit-type", "模拟"}, "类型："},
     {{"display", "闪烁", "--interval", "31"}, "间隔时间必须在2-30秒之间！"},
     {{"display", "闪烁", "--interval", "x"}, "显示的间隔时间必须为数字！"},
     {{"urgedish", "set", "10"}, "催菜器号码必须为1-9的数字！"},
     {{"prompts", "voice", "--key2", "加水", "--no-key2"}, "--no-key2"},
-    {{"prompts", "handheld", "kitchen"}, "WAY"},
+    {{"prompts", "handheld", "kitchen"}, "方式："},
     {{}, "veluna-cli:"},
     {{"pager"}, "veluna-cli:"},
     {{"teleport"}, "veluna-cli:"},
@@ -597,7 +597,7 @@ TEST(CliCommands, HelpAskedForGoesToStandardOutputAndTheUsageAfterAMistakeToStan
     const CliRun mistake = cli.run({"pager", "set", "3"});
     EXPECT_EQ(mistake.status, 2);
     EXPECT_EQ(mistake.out, "");
-    EXPECT_EQ(mistake.err, "veluna-cli: 缺少ADDRESS\n加--help可看用法。\n");
+    EXPECT_EQ(mistake.err, "veluna-cli: 缺少地址码\n加--help可看用法。\n");
     const CliRun version = cli.run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "veluna-cli " VELUNA_VERSION "\n");
@@ -623,8 +623,8 @@ TEST(CliCommands, TheCommandLinesOwnWordsAreInTheInterfacesLanguage)
 {
     CliOnScriptedLine cli;
     const CliRun chinese = cli.run({"pager", "set", "--help"});
-    for (const char *words : {"用法：veluna-cli pager set [选项] N ADDRESS\n", "\n参数：\n", "\n选项：\n",
-                              "  N 文本 必填                 传呼号，1至40\n",
+    for (const char *words : {"用法：veluna-cli pager set [选项] 传呼号 地址码\n", "\n参数：\n", "\n选项：\n",
+                              "  传呼号 文本 必填            传呼号，1至40\n",
                               "  -h,--help                   显示此帮助并退出\n", "  --model 文本:{数字标准,"})
         EXPECT_NE(chinese.out.find(words), std::string::npos) << words << "\n" << chinese.out;
     const CliRun english = cli.run({"--lang", "en", "pager", "set", "--help"});
@@ -645,11 +645,11 @@ TEST(CliCommands, TheCommandLinesOwnWordsAreInTheInterfacesLanguage)
     const Row rows[] = {
         {{}, "需要一个子命令", "A subcommand is required"},
         {{"pager"}, "需要一个子命令", "A subcommand is required"},
-        {{"show"}, "缺少FILE", "FILE is required"},
+        {{"show"}, "缺少文件", "FILE is required"},
         {{"pager", "set", "3", "1", "--model", "X"}, "--model：X不在{数字标准,数字新型,中文字符,英文}之中",
-         "--model: X not in {数字标准,数字新型,中文字符,英文}"},
+         "--model: X not in {Digital,Digital new,Chinese,English}"},
         {{"--port"}, "--port：缺少1个值（文本）", "--port: 1 required TEXT missing"},
-        {{"table", "bind", "1", "2", "3", "4", "5"}, "PAGER：最多3个，却给了4个", "PAGER: At Most 3 required but received 4"},
+        {{"table", "bind", "1", "2", "3", "4", "5"}, "传呼号：最多3个，却给了4个", "PAGER: At Most 3 required but received 4"},
         {{"pager", "delete", "1", "2"}, "多余的参数：2", "The following argument was not expected: 2"},
         {{"ports", "a", "b"}, "多余的参数：b a", "The following arguments were not expected: b a"},
         {{"show", "f", "--csv", "--json"}, "--csv不能与--json同用", "--csv excludes --json"},

@@ -160,7 +160,7 @@ TEST(CliDiff, InputThatCannotBeComparedSendsNothing)
          "打开文件失败！\n" + shown(odd) + "\n文件大小为 300 字节，主机内容应为 2048 字节，分机内容应为 256 字节\n"},
         {{"diff", missing, host}, "打开文件失败！\n" + shown(missing) + "\n"},
         {{"diff", "host", "host"}, "veluna-cli: diff: 两份内容中只能有一份是主机\n"},
-        {{"diff", host}, "veluna-cli: 缺少B"},
+        {{"diff", host}, "veluna-cli: 缺少新内容"},
     };
     for (const Refused &c : cases) {
         SCOPED_TRACE(joined(c.arguments));

@@ -16,11 +16,12 @@ struct ProgramRun {
 
 enum class Session { None, Offscreen, Unreachable };
 
-QProcessEnvironment environmentOf(Session session)
+QProcessEnvironment environmentOf(Session session, const char *locale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
         environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LC_ALL"), QLatin1String(locale));
     if (session == Session::Offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (session == Session::Unreachable) // an X display that no server serves
@@ -28,10 +29,10 @@ QProcessEnvironment environmentOf(Session session)
     return environment;
 }
 
-ProgramRun run(const char *program, const QStringList &arguments, Session session)
+ProgramRun run(const char *program, const QStringList &arguments, Session session, const char *locale)
 {
     QProcess process;
-    process.setProcessEnvironment(environmentOf(session));
+    process.setProcessEnvironment(environmentOf(session, locale));
     process.start(QLatin1String(program), arguments);
     ProgramRun result;
     if (!process.waitForFinished(kGuardMs)) {
@@ -54,6 +55,7 @@ struct Case {
     int status;
     const char *outStart; // standard output starts with it; empty: prints nothing there
     const char *errHas;   // standard error contains it; empty: prints nothing there
+    const char *locale = "en_US.UTF-8";
 };
 
 constexpr const char *kVersion = "veluna " VELUNA_VERSION "\n";
@@ -80,12 +82,23 @@ TEST(Programs, AnswerTheirCommandLineWithOrWithoutADesktop)
          "veluna: --lang takes zh or en, not \"fr\""},
         {"a language without its name", VELUNA_PROGRAM, {"--lang"}, Session::Offscreen, 2, "",
          "veluna: --lang takes zh or en, not \"\""},
+        {"help under a Chinese locale", VELUNA_PROGRAM, {"--help"}, Session::None, 0, "用法：veluna", "", "zh_CN.UTF-8"},
+        {"help under the C locale", VELUNA_PROGRAM, {"--help"}, Session::None, 0, "用法：veluna", "", "C"},
+        {"Chinese help asked for", VELUNA_PROGRAM, {"--lang", "zh", "--help"}, Session::None, 0, "用法：veluna", ""},
+        {"English help asked for", VELUNA_PROGRAM, {"--lang=en", "--help"}, Session::None, 0, "Usage: veluna", "",
+         "zh_CN.UTF-8"},
+        {"no display in Chinese", VELUNA_PROGRAM, {}, Session::None, 1, "",
+         "veluna: 需要桌面会话（DISPLAY和WAYLAND_DISPLAY都未设置）", "zh_CN.UTF-8"},
+        {"a display no server serves, in Chinese", VELUNA_PROGRAM, {"--lang", "zh"}, Session::Unreachable, 1, "",
+         "veluna: 需要桌面会话；无法连接窗口系统"},
+        {"a language it does not know, in Chinese", VELUNA_PROGRAM, {"--lang", "fr"}, Session::Offscreen, 2, "",
+         "veluna: --lang只接受zh或en，不接受“fr”", "zh_CN.UTF-8"},
         {"simulator version", VELUNA_HOSTSIM_PROGRAM, {"--version"}, Session::None, 0, kHostsimVersion, ""},
         {"simulator help", VELUNA_HOSTSIM_PROGRAM, {"--help"}, Session::None, 0, "Usage: ", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgramRun result = run(c.program, c.arguments, c.session);
+        const ProgramRun result = run(c.program, c.arguments, c.session, c.locale);
         EXPECT_EQ(result.status, c.status) << result.err.toStdString();
         if (*c.outStart)
             EXPECT_TRUE(result.out.startsWith(QString::fromUtf8(c.outStart))) << result.out.toStdString();
@@ -105,7 +118,7 @@ TEST(Programs, VelunaStartsItsWindowOffscreen)
     for (const QStringList &arguments : {QStringList(), QStringList({"--lang", "en"}), QStringList({"--lang=zh"})}) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
         QProcess process;
-        process.setProcessEnvironment(environmentOf(Session::Offscreen));
+        process.setProcessEnvironment(environmentOf(Session::Offscreen, "C"));
         process.start(QStringLiteral(VELUNA_PROGRAM), arguments);
         ASSERT_TRUE(process.waitForStarted(kGuardMs));
         EXPECT_FALSE(process.waitForFinished(1500));

@@ -2,6 +2,7 @@
 // the window, apart from its neighbours, and every caption whole, in either
 // language.
 #include "captionswhole.h"
+#include "chineseshown.h"
 #include "mainwindowshown.h"
 
 #include "support/recordingboxes.h"
@@ -64,6 +65,12 @@ TEST_P(MainWindowInLanguage, EveryControlStandsInsideItsParentApartFromItsNeighb
 TEST_P(MainWindowInLanguage, EveryCaptionIsWhole)
 {
     expectCaptionsWhole(main.get());
+}
+
+TEST_P(MainWindowInLanguage, SpeaksTheInterfacesLanguage)
+{
+    const QStringList chinese = chineseShown(main.get());
+    EXPECT_EQ(chinese.isEmpty(), GetParam() == Language::English) << chinese.join(QStringLiteral(" | ")).toStdString();
 }
 
 // A typed network port, opened: the status and the text in the list whole.

@@ -2,6 +2,7 @@
 // main window, whole on the screen, clear of the port controls, every
 // control inside the window and apart from the others.
 #include "captionswhole.h"
+#include "chineseshown.h"
 #include "mainwindowshown.h"
 
 #include "support/openedwindows.h"
@@ -82,6 +83,20 @@ TEST_P(PromptWindowsOnScreen, OpenWholeOnTheScreenClearOfThePortControls)
         expectCaptionsWhole(window);
         keepShot(grabScreen(),
                  QStringLiteral("prompt-window-%1-%2").arg(window->objectName(), languageName(GetParam())));
+        window->close();
+    }
+}
+
+// In English every word is English but the phrases the unit speaks, shown
+// beside their meaning.
+TEST_P(PromptWindowsOnScreen, SpeakTheInterfacesLanguage)
+{
+    for (QPushButton *button : {main->Command21, main->Command22}) {
+        QWidget *window = open(button);
+        ASSERT_NE(window, nullptr);
+        const QStringList chinese = chineseShown(window);
+        EXPECT_EQ(chinese.isEmpty(), GetParam() == Language::English)
+            << window->objectName().toStdString() << ": " << chinese.join(QStringLiteral(" | ")).toStdString();
         window->close();
     }
 }

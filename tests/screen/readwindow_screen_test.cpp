@@ -2,6 +2,7 @@
 // without sideways scrolling, columns under their headings, the listing's
 // heading in sight while the listing grows, captions within their controls.
 #include "captionswhole.h"
+#include "chineseshown.h"
 #include "mainwindowshown.h"
 
 #include "support/readwindowsize.h"
@@ -218,6 +219,20 @@ TEST_P(ReadWindowOnScreen, OpensBesideTheMainWindowClearOfThePortControls)
     display(0);
     EXPECT_TRUE(room.contains(window->frameGeometry())) << "expanded, still on the screen";
     keepShot(grabScreen(), shot(QStringLiteral("read-window-beside-main")));
+}
+
+// Every item of a full host shown: in English no Chinese but the phrases
+// the unit speaks beside their meaning; the host's data are numbers.
+TEST_P(ReadWindowOnScreen, SpeaksTheInterfacesLanguageOverEveryItem)
+{
+    for (int item = 0; item < window->Combo1->count(); ++item) {
+        display(item);
+        const QStringList chinese = chineseShown(window);
+        if (GetParam() == Language::English)
+            EXPECT_TRUE(chinese.isEmpty()) << "item " << item << ": " << chinese.join(QStringLiteral(" | ")).toStdString();
+        else
+            EXPECT_FALSE(chinese.isEmpty()) << "item " << item;
+    }
 }
 
 TEST_P(ReadWindowOnScreen, EveryLineFitsWithoutSidewaysScrolling)

@@ -1,7 +1,7 @@
 // The typed display in the English interface: its headings keep the columns
 // of the Chinese ones, a fixed-pitch font taking a Chinese character as two
 // cells; every line still fits the box; the values are the host's list
-// words in either language.
+// names in the interface's language, each on its heading's column.
 #include "fixtures/memoryfixtures.h"
 
 #include "core/images/memoryimages.h"
@@ -72,8 +72,14 @@ TEST_F(EnglishDisplay, EveryLineFitsTheBoxAndTheValuesAreTheHostsListWords)
     for (const QString &line : lines)
         EXPECT_LE(cellsOf(line), display::kWidestLineCells) << line.toStdString();
     const QString pagers = display::typedDisplay(int(display::Item::Pagers), images).text;
-    EXPECT_TRUE(pagers.contains(QStringLiteral("音调")) && pagers.contains(QStringLiteral("数字")))
-        << "models and tones are the lists' own words: " << pagers.toStdString();
+    EXPECT_TRUE(pagers.contains(QStringLiteral("Tone 1")) && pagers.contains(QStringLiteral("Digital new")))
+        << "models and tones by their English names: " << pagers.toStdString();
+    EXPECT_FALSE(pagers.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{9FFF}]")))) << pagers.toStdString();
+    const QString pagerHeading = translated(display::kPagerHeading);
+    const QString firstPager = pagers.split(QStringLiteral("\r\n")).at(2);
+    for (const char *column : {"Polarity", "Model"})
+        EXPECT_EQ(firstPager[pagerHeading.indexOf(QLatin1String(column)) - 1], u' ')
+            << "a value starts on its column: " << firstPager.toStdString();
     const QString tx = display::typedDisplay(int(display::Item::TxFrequency), images).text;
     EXPECT_TRUE(tx.startsWith(QStringLiteral("Transmitter frequency: "))) << tx.toStdString();
     EXPECT_EQ(display::shownItemNames().front(), "Pagers");

@@ -84,12 +84,12 @@ TEST(VoicePromptRequest, EveryEntryIsItsIndex)
 {
     for (std::size_t entry = 0; entry < codes::kKeyPhrases.size(); ++entry) {
         PromptFields fields = defaults();
-        fields.key1 = {QString::fromUtf8(codes::kKeyPhrases[entry]), int(entry)};
+        fields.key1 = {QString::fromUtf8(codes::kKeyPhrases[entry].chinese), int(entry)};
         EXPECT_EQ(quint8(voiceprompt::promptRequest(fields).payload.at(2)), entry);
     }
     for (std::size_t entry = 0; entry < codes::kCallInitiators.size(); ++entry) {
         PromptFields fields = defaults();
-        fields.initiator = {QString::fromUtf8(codes::kCallInitiators[entry]), int(entry)};
+        fields.initiator = {QString::fromUtf8(codes::kCallInitiators[entry].chinese), int(entry)};
         EXPECT_EQ(quint8(voiceprompt::promptRequest(fields).payload.at(1)), entry);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/desktopsession.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -40,11 +41,28 @@ TEST(CommandLine, AsksForHelpVersionOrTheWindow)
     EXPECT_EQ(startRequest({}), StartRequest::OpenWindow); // argc 0
 }
 
-TEST(CommandLine, HelpNamesBothOptionsAndVersionNamesTheProgram)
+// The help and the words before a window in the language asked: English
+// all through in English, Chinese in Chinese.
+TEST(CommandLine, HelpAndItsMessagesAreInTheLanguageAsked)
 {
-    const std::string help = helpText();
-    for (const char *option : {"--help", "--version", "VELUNA_COM<n>"})
-        EXPECT_NE(help.find(option), std::string::npos) << option;
+    const struct {
+        Language language;
+        const char *usage;
+        bool chinese;
+    } cases[] = {{Language::Chinese, "用法：veluna [--lang zh|en]", true},
+                 {Language::English, "Usage: veluna [--lang zh|en]", false}};
+    const QRegularExpression chinese(QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    for (const auto &c : cases) {
+        const QString help = QString::fromStdString(helpText(c.language));
+        SCOPED_TRACE(help.toStdString());
+        EXPECT_TRUE(help.startsWith(QString::fromUtf8(c.usage)));
+        for (const char *option : {"--help", "--version", "--lang zh|en", "VELUNA_COM<n>", "veluna(1)"})
+            EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+        for (const std::string &text : {helpText(c.language), noDesktopSessionText(c.language),
+                                        unknownLanguageText(c.language, "fr")})
+            EXPECT_EQ(QString::fromStdString(text).contains(chinese), c.chinese) << text;
+    }
+    EXPECT_EQ(unknownLanguageText(Language::English, "fr"), "veluna: --lang takes zh or en, not \"fr\"\n");
     EXPECT_EQ(versionText(), "veluna " VELUNA_VERSION "\n");
 }
 

@@ -79,10 +79,10 @@ TEST_F(EnglishWindow, APortThatCannotBeOpenedShowsTheEnglishBoxAndTheOpenButtonT
 }
 
 // A command's reply row and a field's refusal reach the box in English;
-// the list entries are the host's words and the bytes those of Chinese.
+// the list entries are the codes' English names and the bytes those of Chinese.
 TEST_F(EnglishWindow, APagerWriteSendsTheSameBytesAndItsBoxesAreEnglish)
 {
-    EXPECT_EQ(window->Combo1[0]->itemText(1), "数字新型");
+    EXPECT_EQ(window->Combo1[0]->itemText(1), "Digital new");
     fillPager3Example(*window);
     replyWith(1, {});
     window->Command1->click();

@@ -7,6 +7,7 @@
 #include "windows/widgets/widgets.h"
 
 #include "common/codetables.h"
+#include "core/texts/codenames.h"
 #include "core/commands/pagerrequest.h"
 #include "windows/widgets/listcombo.h"
 #include "windows/widgets/twips.h"
@@ -149,7 +150,7 @@ QLayout *Form1::buildPortRow()
 QLayout *Form1::buildSettingRows()
 {
     Label8 = makeLabel(QStringLiteral("Label8"), tr("接收器频率   （MHZ）"), this);
-    Combo2 = makeList(QStringLiteral("Combo2"), textsOf(codes::kRxFreqTexts), this, Label8);
+    Combo2 = makeList(QStringLiteral("Combo2"), shownNames(codes::kRxFreqTexts), this, Label8);
     Command13 = makeButton(QStringLiteral("Command13"), tr("写入"), this, kShortButtonTwips);
     Label12 = makeLabel(QStringLiteral("Label12"), tr("发射机频率  （MHZ）"), this);
     Label12->setStyleSheet(QStringLiteral("color: #0000FF;"));
@@ -164,7 +165,7 @@ QLayout *Form1::buildSettingRows()
     repeater->addWidget(Command17);
 
     Frame9 = makeGroup(QStringLiteral("Frame9"), tr("信息机类型"), kWritingCaption, this);
-    Combo3 = makeList(QStringLiteral("Combo3"), textsOf(codes::kUnitTypes), Frame9, nullptr);
+    Combo3 = makeList(QStringLiteral("Combo3"), shownNames(codes::kUnitTypes), Frame9, nullptr);
     Combo3->setAccessibleName(tr("信息机类型"));
     Combo3->setToolTip(tr("按回车键(Enter)发送显示屏设置：数字为闪烁显示，语音为滚动显示"));
     Command20 = makeButton(QStringLiteral("Command20"), tr("写入"), Frame9, kShortButtonTwips);
@@ -205,8 +206,8 @@ QGroupBox *Form1::buildPagerGroup()
 {
     Frame1 = makeGroup(QStringLiteral("Frame1"), tr("设置传呼机"), kWritingCaption, this);
     const QStringList captions = {tr("传呼号"), tr("地址码"), tr("机型"), tr("极性"), tr("速率"), tr("音调")};
-    const std::array<QStringList, 4> lists = {textsOf(codes::kPagerModels), textsOf(codes::kPolarities),
-                                              textsOf(codes::kPagerRates), textsOf(codes::kTones)};
+    const std::array<QStringList, 4> lists = {shownNames(codes::kPagerModels), shownNames(codes::kPolarities),
+                                              shownNames(codes::kPagerRates), shownNames(codes::kTones)};
     auto *grid = new QGridLayout(Frame1);
     for (int i = 0; i < 6; ++i) {
         Label1[i] = makeLabel(indexed("Label1", i), captions[i], Frame1);

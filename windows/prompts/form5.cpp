@@ -6,6 +6,7 @@
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/widgets.h"
 #include "common/codetables.h"
+#include "core/texts/codenames.h"
 #include "windows/widgets/listcombo.h"
 
 #include <QCheckBox>
@@ -51,12 +52,12 @@ void form5::buildWindow()
 {
     using prompts::placeControl;
     using prompts::placeLabel;
-    const QStringList phrases = textsOf(codes::kKeyPhrases);
+    const QStringList phrases = shownNames(codes::kKeyPhrases);
 
     Label1 = makeLabel(QStringLiteral("Label1"), tr("数字号码"), this);
-    Combo1 = makeList(QStringLiteral("Combo1"), textsOf(codes::kLanguages), this, Label1);
+    Combo1 = makeList(QStringLiteral("Combo1"), shownNames(codes::kLanguages), this, Label1);
     Label2 = makeLabel(QStringLiteral("Label2"), tr("呼叫发起人"), this);
-    Combo2 = makeList(QStringLiteral("Combo2"), textsOf(codes::kCallInitiators), this, Label2);
+    Combo2 = makeList(QStringLiteral("Combo2"), shownNames(codes::kCallInitiators), this, Label2);
     Label4 = makeLabel(QStringLiteral("Label4"), tr("按键提示语"), this);
     Label3 = makeLabel(QStringLiteral("Label3"), tr("1键："), this);
     Combo3 = makeList(QStringLiteral("Combo3"), phrases, this, Label3);
@@ -82,6 +83,7 @@ void form5::buildWindow()
     placeControl(Combo5, 3360, 1920, 1215, 300);
     placeControl(Check2, 4800, 1883, 255, 375);
     placeControl(Command1, 480, 1800, 735, 375);
+    prompts::spreadApart(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -6,6 +6,7 @@
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/widgets.h"
 #include "common/codetables.h"
+#include "core/texts/codenames.h"
 #include "windows/widgets/listcombo.h"
 #include "windows/widgets/twips.h"
 
@@ -41,6 +42,7 @@ Form6::Form6(CommandRoad &road, QWidget *parent)
     Combo2 = byPager.list;
     Label1 = byPager.sentence;
     Command2 = byPager.button;
+    prompts::widenToControls({Frame1, Frame2});
     prompts::takeDrawnSize(this, kWidthTwips, kHeightTwips);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -56,12 +58,13 @@ Form6::PlaceGroup Form6::buildGroup(const char *frame, const char *caption, int 
     made.frame = new QGroupBox(tr(caption), this);
     made.frame->setObjectName(QLatin1String(frame));
     made.frame->setGeometry(twipsRect(480, top, 4695, 975, logicalDpiOf(this)));
-    made.sentence = makeLabel(QLatin1String(label), QString::fromUtf8(codes::kPlaceSentenceRest), made.frame);
-    made.list = makeList(QLatin1String(list), textsOf(codes::kPlaces), made.frame, made.sentence);
+    made.sentence = makeLabel(QLatin1String(label), shownName(codes::kPlaceSentenceRest), made.frame);
+    made.list = makeList(QLatin1String(list), shownNames(codes::kPlaces), made.frame, made.sentence);
     made.button = makeButton(QLatin1String(button), tr("写入"), made.frame);
     prompts::placeControl(made.list, 360, 420, 1095, 300);
     prompts::placeLabel(made.sentence, 1680, 480);
     prompts::placeControl(made.button, 3600, 383, 735, 375);
+    prompts::spreadApart(made.frame);
     return made;
 }
 

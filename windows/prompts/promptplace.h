@@ -2,6 +2,7 @@
 // Size and place of the prompt windows: each opens at its drawn place taken
 // as an offset from the main window's.
 #include <QPoint>
+#include <initializer_list>
 #include <Qt>
 
 class QLabel;
@@ -18,6 +19,14 @@ inline constexpr Qt::WindowFlags kPromptWindowFlags = Qt::Window | Qt::Customize
 void placeControl(QWidget *control, int left, int top, int width, int height);
 // A label at its drawn place, as large as its text.
 void placeLabel(QLabel *label, int left, int top);
+// The controls placed in `parent` moved right, column by drawn column,
+// where a longer text (the English interface's) made a control reach into
+// the next one on its row, or past the parent's left edge. Drawn columns
+// that stand apart stay where they are drawn.
+void spreadApart(QWidget *parent);
+// `frames` as wide as the widest of them, each wide enough for its
+// controls.
+void widenToControls(std::initializer_list<QWidget *> frames);
 
 // Gives `window` a fixed inner size: its drawn outer size without title bar
 // and border, grown where a control reaches further.

@@ -143,10 +143,10 @@ void BindingWindow::exportRecord()
     folder_ = QFileInfo(path).absolutePath();
     const sitelist::Exported exported = exportedWalk(report_);
     if (const auto reason = sitelist::writeExported(path, exported)) {
-        qWarning().noquote() << "cannot export the walk to" << path << ":" << *reason;
+        qWarning().noquote() << QCoreApplication::translate("veluna", "无法把绑定结果导出到%1：%2").arg(path, *reason);
         return road_.boxes().error(sitelist::texts::exportFailed(path, *reason));
     }
-    qInfo().noquote() << "exported the walk's" << exported.records << "rows to" << path;
+    qInfo().noquote() << QCoreApplication::translate("veluna", "已把绑定结果的%1行导出到%2").arg(exported.records).arg(path);
     road_.boxes().plain(sitelist::texts::exported(translated(sitelist::texts::kTableCallersWord), exported.records, path),
                         translated(kOkTitle));
 }

@@ -10,6 +10,7 @@
 
 #include "windows/widgets/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace veluna {
@@ -51,7 +52,7 @@ void CompareImageJob::run()
     const imagefile::Opened opened = host && receiver ? imagefile::read(path)
                                                       : imagefile::read(path, host ? ImageKind::Host : ImageKind::Receiver);
     if (!opened.kind) {
-        qWarning().noquote() << "cannot compare" << path << ":" << opened.reason;
+        qWarning().noquote() << QCoreApplication::translate("veluna", "无法对比%1：%2").arg(path, opened.reason);
         return boxes.error(filetexts::openFailed(path, opened.reason));
     }
     const ImageKind kind = *opened.kind;
@@ -59,8 +60,7 @@ void CompareImageJob::run()
     const QString openedFrom = parts_.files.openedFile(kind);
     const QString held = fromFile(images, kind) && !openedFrom.isEmpty() ? filetexts::fileLine(openedFrom)
                                                                          : compare::readImageName(kind);
-    qInfo().noquote() << "compared" << path << "with the" << imageWord(kind) << "image:" << comparison.count()
-                      << "differences";
+    qInfo().noquote() << QCoreApplication::translate("veluna", "已把%1与%2内容对比：%3处差异").arg(path, imageWord(kind)).arg(comparison.count());
     parts_.view.showText(display::Heading::None, compare::comparisonText(comparison, filetexts::fileLine(path), held));
 }
 

@@ -11,6 +11,7 @@
 
 #include "windows/widgets/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -45,14 +46,14 @@ void ExportListJob::run()
         return;
     parts_.files.chose(path);
     if (const auto reason = sitelist::writeExported(path, exported)) {
-        qWarning().noquote() << "cannot export to" << path << ":" << *reason;
+        qWarning().noquote() << QCoreApplication::translate("veluna", "无法导出到%1：%2").arg(path, *reason);
         return boxes.error(texts::exportFailed(path, *reason));
     }
-    qInfo().noquote() << "exported" << exported.records << chosen->name << "to" << path;
+    qInfo().noquote() << QCoreApplication::translate("veluna", "已把%1个%2导出到%3").arg(exported.records).arg(translated(chosen->word), path);
     QString text = texts::exported(translated(chosen->word), exported.records, path);
     if (!exported.unnamed.isEmpty()) {
         for (const QString &value : exported.unnamed)
-            qWarning().noquote() << "  written by its code:" << value;
+            qWarning().noquote() << QCoreApplication::translate("veluna", "  按代码写出：%1").arg(value);
         text += QStringLiteral("\n\n") + texts::unnamed(exported);
     }
     boxes.plain(text, translated(kOkTitle));

@@ -3,11 +3,14 @@
 #include "core/lists/listkind.h"
 #include "core/lists/sitelisttexts.h"
 #include "core/texts/language.h"
+#include "windows/widgets/screenpaint.h"
+#include "windows/widgets/twips.h"
 
 #include <QCoreApplication>
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <array>
 
 namespace veluna {
@@ -29,6 +32,11 @@ constexpr std::array<SiteListFilter, 2> kSiteListFilters = {{
     {QT_TRANSLATE_NOOP("veluna", "表格文件 (*.xlsx)"), "xlsx"},
     {QT_TRANSLATE_NOOP("veluna", "CSV 文件 (*.csv *.txt)"), "csv"},
 }};
+
+QString planFilters()
+{
+    return QCoreApplication::translate("veluna", "站点方案 (*.xlsx);;所有文件 (*)");
+}
 
 QStringList siteListFilters()
 {
@@ -119,6 +127,44 @@ QString QtFileDialogs::openSiteList(QWidget *over, const QString &folder)
         return {};
     siteListFilter_ = dialog.selectedNameFilter();
     return dialog.selectedFiles().front();
+}
+
+// A plan is a workbook: a name typed without its suffix takes it.
+QString QtFileDialogs::savePlan(QWidget *over, const QString &proposed)
+{
+    QFileDialog dialog(over, QCoreApplication::translate("veluna", "导出站点方案"));
+    dialog.setObjectName(QStringLiteral("planExport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(planFilters().split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+QString QtFileDialogs::openPlan(QWidget *over, const QString &folder)
+{
+    return QFileDialog::getOpenFileName(over, QCoreApplication::translate("veluna", "打开站点方案"), folder, planFilters());
+}
+
+std::optional<QString> FileDialogs::askText(QWidget *over, const QString &title, const QString &label,
+                                            const QString &proposed)
+{
+    // A field as wide as the series' progress dialog: the dialog's title
+    // whole in the title bar, a long name in sight.
+    constexpr int kFieldWidthTwips = 4800;
+    QInputDialog dialog(over);
+    dialog.setObjectName(QStringLiteral("textAsked"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(proposed);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(twipsToPixels(kFieldWidthTwips, logicalDpiOf(over)));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 } // namespace veluna

@@ -2,6 +2,7 @@
 // Where the read window asks the operator for a file: one interface, so
 // that tests can answer in place of a dialog.
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +20,13 @@ public:
     // the path's suffix says).
     virtual QString saveSiteList(QWidget *over, const QString &proposed) { return saveFile(over, proposed); }
     virtual QString openSiteList(QWidget *over, const QString &folder) { return openFile(over, folder); }
+    // The same for a site plan (a workbook).
+    virtual QString savePlan(QWidget *over, const QString &proposed) { return saveFile(over, proposed); }
+    virtual QString openPlan(QWidget *over, const QString &folder) { return openFile(over, folder); }
+    // A short text asked in a small input dialog (a site's name), starting
+    // from `proposed`; none when the operator cancels.
+    virtual std::optional<QString> askText(QWidget *over, const QString &title, const QString &label,
+                                           const QString &proposed);
 };
 
 // The system's file dialogs. The site lists' dialogs offer 表格文件
@@ -30,6 +38,8 @@ public:
     QString openFile(QWidget *over, const QString &folder) override;
     QString saveSiteList(QWidget *over, const QString &proposed) override;
     QString openSiteList(QWidget *over, const QString &folder) override;
+    QString savePlan(QWidget *over, const QString &proposed) override;
+    QString openPlan(QWidget *over, const QString &folder) override;
 
 private:
     QString siteListFilter_;

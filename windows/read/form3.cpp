@@ -8,6 +8,7 @@
 #include "imagefilejobs.h"
 #include "importjob.h"
 #include "printjob.h"
+#include "planjobs.h"
 #include "restorejob.h"
 #include "core/images/hexlisting.h"
 #include "core/series/memoryreads.h"
@@ -201,6 +202,8 @@ void form3::buildFileRow()
     Command10 = fileRow_->add<ExportListJob>();
     Command8 = fileRow_->add<RestoreJob>();
     Command12 = fileRow_->add<PrintSheetJob>();
+    Command13 = fileRow_->add<SitePlanJob>();
+    Command14 = fileRow_->add<ExportPlanJob>();
     fileRow_->place(kWidthTwips - kFrameWidthTwips);
 }
 

@@ -64,6 +64,8 @@ public:
     QPushButton *Command10;    // "导出…": the chosen list of the host image to a file (exportjob.h)
     QPushButton *Command8;     // "恢复到主机": the host image written back (restorejob.h)
     QPushButton *Command12;    // "打印…": the host image as a site sheet, printed or as PDF (printjob.h)
+    QPushButton *Command13;    // "站点方案…": a site plan shown beside the host image and applied (planjobs.h)
+    QPushButton *Command14;    // "导出方案…": the host image written as a site plan (planjobs.h)
 
     // Code of the key phrase getvoicevalue appends.
     std::uint8_t voicecode = 0;

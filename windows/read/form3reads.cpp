@@ -9,6 +9,7 @@
 #include "windows/widgets/commandroad.h"
 #include "windows/widgets/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QProgressBar>
@@ -58,10 +59,10 @@ void form3::readMemory(const MemoryRead &read)
         takeSize(false);
         ProgressBar1->setValue(0);
     } catch (const std::exception &failure) {
-        qWarning() << "read ended:" << failure.what();
+        qWarning().noquote() << QCoreApplication::translate("veluna", "读取中止：%1").arg(QString::fromLocal8Bit(failure.what()));
         failRead(read);
     } catch (...) {
-        qWarning() << "read ended by an unknown fault";
+        qWarning().noquote() << QCoreApplication::translate("veluna", "读取因未知故障中止");
         failRead(read);
     }
 }

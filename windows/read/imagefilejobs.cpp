@@ -10,15 +10,17 @@
 
 #include "windows/widgets/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 
 namespace veluna {
 
-const char *imageWord(ImageKind kind)
+QString imageWord(ImageKind kind)
 {
-    return kind == ImageKind::Host ? "host" : "receiver";
+    return kind == ImageKind::Host ? translated(QT_TRANSLATE_NOOP3("veluna", "主机", "an image in the log"))
+                                   : translated(QT_TRANSLATE_NOOP3("veluna", "接收器", "an image in the log"));
 }
 
 RowJob::Button SaveImageJob::button() const
@@ -41,10 +43,10 @@ void SaveImageJob::run()
         return;
     parts_.files.chose(path);
     if (const auto reason = imagefile::write(path, deviceImage(parts_.images, kind))) {
-        qWarning().noquote() << "cannot save" << path << ":" << *reason;
+        qWarning().noquote() << QCoreApplication::translate("veluna", "无法保存%1：%2").arg(path, *reason);
         return boxes.error(imagetexts::saveFailed(kind, path, *reason));
     }
-    qInfo().noquote() << "saved the" << imageWord(kind) << "image to" << path;
+    qInfo().noquote() << QCoreApplication::translate("veluna", "已把%1内容保存到%2").arg(imageWord(kind), path);
     boxes.plain(imagetexts::saved(kind, path), translated(kOkTitle));
 }
 
@@ -64,12 +66,12 @@ void OpenImageJob::run()
     parts_.files.chose(path);
     const imagefile::Opened opened = imagefile::read(path);
     if (!opened.kind) {
-        qWarning().noquote() << "cannot open" << path << ":" << opened.reason;
+        qWarning().noquote() << QCoreApplication::translate("veluna", "无法打开%1：%2").arg(path, opened.reason);
         return boxes.error(filetexts::openFailed(path, opened.reason));
     }
     takeFromFile(parts_.images, *opened.kind, opened.bytes);
     parts_.files.opened(*opened.kind, path);
-    qInfo().noquote() << "opened" << path << "as the" << imageWord(*opened.kind) << "image";
+    qInfo().noquote() << QCoreApplication::translate("veluna", "已打开%1，作为%2内容").arg(path, imageWord(*opened.kind));
     parts_.view.clearText();
     boxes.plain(imagetexts::openedFromFile(*opened.kind), translated(kOkTitle));
     parts_.view.showStatus();

@@ -19,7 +19,7 @@ public:
     void run() override;
 };
 
-// "host" or "receiver", as the log names an image.
-const char *imageWord(ImageKind kind);
+// 主机 or 接收器, as the log names an image, in the interface's language.
+QString imageWord(ImageKind kind);
 
 } // namespace veluna

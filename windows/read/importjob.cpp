@@ -70,7 +70,7 @@ void ImportListJob::showImported(const ImportReport &report)
 {
     switch (report.stage) {
     case WritesStage::Refused:
-        return showRefusedList(parts_, report.path, report.list, {"cannot import", "not imported:"});
+        return showRefusedList(parts_, report.path, report.list, {QT_TRANSLATE_NOOP("veluna", "无法导入%1：%2"), QT_TRANSLATE_NOOP("veluna", "没有导入：%1有 %2 行有误")});
     case WritesStage::PortClosed:
     case WritesStage::Cancelled:
         return;

@@ -15,7 +15,7 @@ constexpr int kBadRowsInBox = 10;
 
 void showFileProblem(RowJobParts &parts, const QString &path, const QString &problem, RefusalWords words)
 {
-    qWarning().noquote() << words.cannot << path << ":" << problem;
+    qWarning().noquote() << translated(words.cannot).arg(path, problem);
     parts.boxes().error(sitelist::texts::fileProblem(path, problem));
 }
 
@@ -23,7 +23,7 @@ void showFileProblem(RowJobParts &parts, const QString &path, const QString &pro
 void showBadRows(RowJobParts &parts, const QString &path, RefusalWords words, const QString &heading,
                  QStringList lines, int count)
 {
-    qWarning().noquote() << words.notDone << path << "has" << count << "bad rows";
+    qWarning().noquote() << translated(words.notDone).arg(path).arg(count);
     const int named = int(lines.size());
     if (count > named)
         lines.append(sitelist::texts::moreBadRows(count - named));

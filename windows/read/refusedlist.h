@@ -10,7 +10,9 @@
 
 namespace veluna {
 
-// How the log words a list refused: "cannot import", "not imported:".
+// How the log words a list refused, translatable sources: the file that
+// cannot be taken ("无法导入%1：%2": its path, why), the list with bad rows
+// ("没有导入：%1有 %2 行有误": its path, their count).
 struct RefusalWords {
     const char *cannot;
     const char *notDone;

@@ -18,7 +18,7 @@ void walkTableList(RowJobParts &parts, const QString &path)
     const WalkReport report = walkTables(parts.road.link(), path, {}, window.side());
     switch (report.end) {
     case WalkEnd::Refused:
-        return showRefusedList(parts, report.path, report.list, {"cannot walk", "not walked:"});
+        return showRefusedList(parts, report.path, report.list, {QT_TRANSLATE_NOOP("veluna", "无法逐个绑定%1：%2"), QT_TRANSLATE_NOOP("veluna", "没有逐个绑定：%1有 %2 行有误")});
     case WalkEnd::PortClosed:
     case WalkEnd::Cancelled:
         return;

@@ -22,15 +22,6 @@ inline const QColor kDeletingCaption(0xC0, 0x00, 0x00);
 // "Text1(0)": the objectName of a member of a control array.
 QString indexed(const char *name, int index);
 
-// The UTF-8 texts of a code table as list items.
-template <typename Table> QStringList textsOf(const Table &table)
-{
-    QStringList texts;
-    for (const char *text : table)
-        texts.append(QString::fromUtf8(text));
-    return texts;
-}
-
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent);
 QLineEdit *makeField(const QString &name, QWidget *parent, QLabel *buddy);
 // `designedTwips`: at least this wide where the caption allows no less.
