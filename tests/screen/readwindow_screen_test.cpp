@@ -381,7 +381,9 @@ TEST_P(ReadWindowOnScreen, GrowsWhenMaximisedWithTheGridBeside)
     QTableView *view = window->grid->view;
     EXPECT_GT(view->model()->rowCount(), 0);
     const Ink painted = inkOf(grabScreen(onScreen(view->viewport())));
-    EXPECT_GT(painted.box.width(), view->viewport()->width() / 4) << "the grid's rows are painted";
+    const int rowHeight = view->rowHeight(0);
+    EXPECT_GE(painted.box.height(), devicePixels(rowHeight) * 2) << "the grid's rows are painted";
+    EXPECT_GT(painted.box.width(), devicePixels(view->columnWidth(0))) << "across its columns";
     view->sortByColumn(0, Qt::DescendingOrder);
     QTest::qWait(50);
     const int first = view->model()->index(0, 0).data().toInt();

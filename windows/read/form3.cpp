@@ -252,11 +252,15 @@ QSize form3::sizeOf(bool expanded) const
 // before the command goes on.
 void form3::takeSize(bool expanded)
 {
-    // The operator's maximised window stays so; else the designed size,
-    // from which the operator may grow it.
+    // At one of its designed sizes the window takes the other; a window the
+    // operator sized (or maximised) keeps its size, grown where the new
+    // size needs more, so that the file row stays in sight.
     const QSize designed = sizeOf(expanded);
-    if (!isMaximized() && !isFullScreen())
+    const bool asDesigned = size() == sizeOf(true) || size() == sizeOf(false);
+    if (!isVisible() || (asDesigned && !isMaximized() && !isFullScreen()))
         resizeExposed(this, designed);
+    else if (!isMaximized() && !isFullScreen())
+        resizeExposed(this, size().expandedTo(designed));
     setMinimumSize(designed);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     placeForSize();
