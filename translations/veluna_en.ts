@@ -3037,11 +3037,11 @@ start it from the desktop. veluna --help and --version work anywhere.
     </message>
     <message>
         <source>现场的传呼机列表：CSV（UTF-8、UTF-16或GB18030，以逗号、分号或制表符分隔，最多1 MB）或.xlsx</source>
-        <translation type="unfinished"></translation>
+        <translation>the site&apos;s pager list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
     </message>
     <message>
         <source>餐桌呼叫器列表：CSV（UTF-8、UTF-16或GB18030，逗号、分号或制表符分隔，最大1 MB）或.xlsx</source>
-        <translation type="unfinished"></translation>
+        <translation>the site&apos;s table list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
     </message>
 </context>
 <context>
