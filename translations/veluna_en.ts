@@ -562,10 +562,6 @@
         <translation>write the pagers of a CSV file or workbook (Pager,Address,Model,Polarity,Rate,Tone), as the read window&apos;s Import… does; asks first</translation>
     </message>
     <message>
-        <source>现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx</source>
-        <translation>the site&apos;s pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
-    </message>
-    <message>
         <source>不询问直接写入</source>
         <translation>write without asking</translation>
     </message>
@@ -1870,10 +1866,6 @@ Nothing was written.</translation>
         <translation>bind the table callers of a table list (Table,Pager 1,Pager 2,Pager 3) one by one, as the read window&apos;s Import… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
     </message>
     <message>
-        <source>餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx</source>
-        <translation>the site&apos;s table list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
-    </message>
-    <message>
         <source>每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）</source>
         <translation>delete each table&apos;s bindings in the host (command 7) before its first binding</translation>
     </message>
@@ -3042,6 +3034,14 @@ start it from the desktop. veluna --help and --version work anywhere.
     <message>
         <source>工作表“%1”第 %2 行%3列的文字超过 %4 个字符，没有读取</source>
         <translation>Row %2, column %3 of the worksheet “%1” holds a text longer than %4 characters; it was not read</translation>
+    </message>
+    <message>
+        <source>现场的传呼机列表：CSV（UTF-8、UTF-16或GB18030，以逗号、分号或制表符分隔，最多1 MB）或.xlsx</source>
+        <translation>the site&apos;s pager list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器列表：CSV（UTF-8、UTF-16或GB18030，逗号、分号或制表符分隔，最大1 MB）或.xlsx</source>
+        <translation>the site&apos;s table list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
     </message>
 </context>
 <context>

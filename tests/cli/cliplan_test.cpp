@@ -156,6 +156,21 @@ TEST_F(PlanOnTheHost, AnEditedPlanWritesExactlyItsEditsAndWalksItsNewTable)
     EXPECT_EQ(shown.status, 0) << "the site as built: every binding with its code";
 }
 
+// A row whose code the plan names, bound by another caller: the host is
+// not as planned, as the next diff would say.
+TEST_F(PlanOnTheHost, ARowBoundByAnotherCallerIsNotAsPlanned)
+{
+    HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0", "--caller-code", "0C0000"});
+    PlanSheets sheets = sheetsOf(siteHost());
+    sheetOf(sheets, "餐桌").rows.push_back({"14", "0B FF 00", "3", "无", "无"});
+    putFile(plan, planWorkbook(sheets));
+
+    const Ran applied = cli({"plan", "apply", plan, "--yes", "--no-pause", "--json"});
+    EXPECT_EQ(applied.status, 1) << applied.err.toStdString();
+    EXPECT_EQ(linesOf(jsonOf(applied), "left").size(), 1) << applied.out.toStdString();
+    EXPECT_EQ(cli({"plan", "diff", plan}).status, 1);
+}
+
 TEST_F(PlanOnTheHost, NoWalkLeavesTheNewTableAndSaysSo)
 {
     HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0"});
