@@ -74,7 +74,7 @@ void addImportCommand(CLI::App &pagerGroup, std::function<void(PortAction)> chos
     auto given = std::make_shared<ImportArguments>();
     CLI::App *import = pagerGroup.add_subcommand(
         "import", said(QT_TRANSLATE_NOOP("veluna", "把CSV文件或工作簿中的传呼机（传呼号,地址码,机型,极性,速率,音调）写入主机，与读取窗口的“导入…”相同；先询问")));
-    import->add_option(arguments::named(arguments::kFile), given->file, said(QT_TRANSLATE_NOOP("veluna", "现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx")))->required();
+    import->add_option(arguments::named(arguments::kFile), given->file, said(QT_TRANSLATE_NOOP("veluna", "现场的传呼机列表：CSV（UTF-8、UTF-16或GB18030，以逗号、分号或制表符分隔，最多1 MB）或.xlsx")))->required();
     import->add_flag("-y,--yes", given->yes, said(QT_TRANSLATE_NOOP("veluna", "不询问直接写入")));
     import->add_flag("--check", given->options.check,
                      QCoreApplication::translate("veluna", "写入后读取主机，与文件中的传呼机核对；有差异时列出差异，状态为1").toStdString());

@@ -156,7 +156,7 @@ void addTableImportCommand(CLI::App &tableGroup, std::function<void(PortAction)>
                                     "在餐桌上按呼叫器的服务键；先询问")
             .toStdString());
     import->add_option(arguments::named(arguments::kFile), given->file,
-                       helpText(QT_TRANSLATE_NOOP("veluna", "餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx")))
+                       helpText(QT_TRANSLATE_NOOP("veluna", "餐桌呼叫器列表：CSV（UTF-8、UTF-16或GB18030，逗号、分号或制表符分隔，最大1 MB）或.xlsx")))
         ->required();
     import->add_flag("--replace", given->replace, helpText(QT_TRANSLATE_NOOP("veluna", "每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）")));
     import->add_flag("-y,--yes", given->yes, helpText(QT_TRANSLATE_NOOP("veluna", "不询问，直接开始")));

@@ -562,10 +562,6 @@
         <translation>write the pagers of a CSV file or workbook (Pager,Address,Model,Polarity,Rate,Tone), as the read window&apos;s Import… does; asks first</translation>
     </message>
     <message>
-        <source>现场的传呼机列表：CSV（UTF-8或GB18030，以逗号或制表符分隔，最多1 MB）或.xlsx</source>
-        <translation>the site&apos;s pager list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
-    </message>
-    <message>
         <source>不询问直接写入</source>
         <translation>write without asking</translation>
     </message>
@@ -1870,10 +1866,6 @@ Nothing was written.</translation>
         <translation>bind the table callers of a table list (Table,Pager 1,Pager 2,Pager 3) one by one, as the read window&apos;s Import… does: Enter for each row, then the caller&apos;s service key at the table; asks first</translation>
     </message>
     <message>
-        <source>餐桌呼叫器列表：CSV（UTF-8或GB18030，逗号或制表符分隔，最大1 MB）或.xlsx</source>
-        <translation>the site&apos;s table list: CSV (UTF-8 or GB18030, comma or tab, at most 1 MB) or .xlsx</translation>
-    </message>
-    <message>
         <source>每个餐桌号第一次绑定之前，先删除它在主机中已有的绑定（命令7）</source>
         <translation>delete each table&apos;s bindings in the host (command 7) before its first binding</translation>
     </message>
@@ -2625,7 +2617,7 @@ start it from the desktop. veluna --help and --version work anywhere.
     </message>
     <message>
         <source>另有 %1 个问题</source>
-        <translation>and %1 more problems</translation>
+        <translation>more problems: %1</translation>
     </message>
     <message>
         <source>“%1”不是%2的值</source>
@@ -2653,7 +2645,7 @@ start it from the desktop. veluna --help and --version work anywhere.
     </message>
     <message>
         <source>站点方案%1有 %2 个问题，什么也没有发送：</source>
-        <translation>The site plan %1 has %2 problems; nothing was sent:</translation>
+        <translation>Problems in the site plan %1: %2; nothing was sent:</translation>
     </message>
     <message>
         <source>餐桌第 %1 行：%2</source>
@@ -2962,6 +2954,14 @@ start it from the desktop. veluna --help and --version work anywhere.
         <translation>the pagers sheet does not hold pager %1, which tables rows %2 name</translation>
     </message>
     <message>
+        <source>主机中没有以下 %1 行的绑定：</source>
+        <translation>The host holds no binding of these %1 rows:</translation>
+    </message>
+    <message>
+        <source>第 %1 行（餐桌号 %2，传呼号 %3）：%4</source>
+        <translation>Line %1 (table %2, pagers %3): %4</translation>
+    </message>
+    <message>
         <source>无法把绑定结果导出到%1：%2</source>
         <translation>cannot export the walk to %1: %2</translation>
     </message>
@@ -3032,12 +3032,28 @@ start it from the desktop. veluna --help and --version work anywhere.
         <translation>not walked: %1 has %2 bad rows</translation>
     </message>
     <message>
+        <source>工作表“%1”第 %2 行%3列的文字超过 %4 个字符，没有读取</source>
+        <translation>Row %2, column %3 of the worksheet “%1” holds a text longer than %4 characters; it was not read</translation>
+    </message>
+    <message>
+        <source>现场的传呼机列表：CSV（UTF-8、UTF-16或GB18030，以逗号、分号或制表符分隔，最多1 MB）或.xlsx</source>
+        <translation>the site&apos;s pager list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
+    </message>
+    <message>
+        <source>餐桌呼叫器列表：CSV（UTF-8、UTF-16或GB18030，逗号、分号或制表符分隔，最大1 MB）或.xlsx</source>
+        <translation>the site&apos;s table list: CSV (UTF-8, UTF-16 or GB18030, comma, semicolon or tab, at most 1 MB) or .xlsx</translation>
+    </message>
+    <message>
         <source>读取核对：已停止，没有核对。</source>
         <translation>Check: stopped, nothing checked.</translation>
     </message>
     <message>
         <source>已取消，没有发送</source>
         <translation>Cancelled, nothing sent</translation>
+    </message>
+    <message>
+        <source>读取在第%1块（共%2块）之前停止</source>
+        <translation>read stopped before block %1 of %2</translation>
     </message>
     <message>
         <source>读取已停止，没有读完，读到的内容没有保留。</source>
@@ -3070,10 +3086,6 @@ start it from the desktop. veluna --help and --version work anywhere.
     <message>
         <source>（进程 %1，%2）</source>
         <translation> (process %1, %2)</translation>
-    </message>
-    <message>
-        <source>读取在第%1块（共%2块）之前停止</source>
-        <translation>read stopped before block %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -3155,6 +3167,10 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>重试未响应</source>
         <translation>Retry unanswered</translation>
+    </message>
+    <message>
+        <source>（主机中没有）</source>
+        <translation> (not in the host)</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3610,14 @@ Press Enter to try again, or Skip for the next table.</translation>
     <message>
         <source>打印主机内容的站点表，或保存为PDF文件</source>
         <translation>Print the host image as a site sheet, or save it as a PDF file</translation>
+    </message>
+    <message>
+        <source>读取核对</source>
+        <translation>Read and check</translation>
+    </message>
+    <message>
+        <source>窗口中的主机内容</source>
+        <translation>the host image in the window</translation>
     </message>
 </context>
 <context>

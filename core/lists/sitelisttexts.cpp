@@ -288,6 +288,12 @@ QString workbookProblem(const WorkbookProblem &problem)
             .arg(where)
             .arg(kLongestText)
             .arg(problem.line);
+    case WorkbookFault::CellTooLong:
+        return QCoreApplication::translate("veluna", "工作表“%1”第 %2 行%3列的文字超过 %4 个字符，没有读取")
+            .arg(where)
+            .arg(problem.line)
+            .arg(problem.column)
+            .arg(kLongestText);
     }
     return {};
 }

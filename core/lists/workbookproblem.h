@@ -18,13 +18,15 @@ enum class WorkbookFault {
     TooManyRows,    // more rows with values than kMostRows
     TooManyColumns, // a value past column kMostColumns
     TooManyCells,   // more cells than kMostCells
-    TextTooLong,    // a cell's text or a shared string past kLongestText
+    TextTooLong,    // a shared string, or a part's text, past kLongestText
+    CellTooLong,    // a sheet's cell whose text is past kLongestText
 };
 
 struct WorkbookProblem {
     WorkbookFault fault;
     QString where; // the part, or for the sheet's bounds the sheet's name
     int line = 0;  // the line of the part, or the sheet's row
+    QString column; // for a cell: its column's letters
 };
 
 } // namespace veluna::sitelist

@@ -309,8 +309,12 @@ private:
             const int given = columnOfReference(attribute(reader, QLatin1String("r")));
             column = given >= 0 ? given : column + 1;
             SheetCell cell;
-            if (PartProblem problem = readCell(reader, cell))
+            if (PartProblem problem = readCell(reader, cell)) {
+                // A cell too long is named where the sheet shows it.
+                if (problem->fault == WorkbookFault::TextTooLong)
+                    return WorkbookProblem{WorkbookFault::CellTooLong, sheet_.name, line, columnLetters(std::max(column, 0))};
                 return problem;
+            }
             const ShownCell shown = shownCell(cell, strings_);
             if (shown.brokenReference)
                 return haveStrings_ ? wrong(reader, sheet_.part) : WorkbookProblem{WorkbookFault::MissingPart, sharedStringsPart()};

@@ -37,11 +37,18 @@ private:
     SerialLink &link_;
 };
 
+// Bound as planned: the host took the row, by the caller the plan names
+// where it names one (another caller pressed leaves the plan unmet).
+bool boundAsPlanned(const WalkRow &row)
+{
+    return row.state == WalkRowState::Bound && (!row.listed.callerCode || row.code == row.listed.callerCode);
+}
+
 std::vector<sitelist::ListedTable> unbound(const WalkReport &walk)
 {
     std::vector<sitelist::ListedTable> rows;
     for (const WalkRow &row : walk.rows)
-        if (row.state != WalkRowState::Bound)
+        if (!boundAsPlanned(row))
             rows.push_back(row.listed);
     return rows;
 }

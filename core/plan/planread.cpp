@@ -24,19 +24,19 @@ QString columnHeading(const ListColumns &columns, int column)
     return translated(columns.columns[std::size_t(column)].heading);
 }
 
-void addSheetProblem(ReadPlan &read, Sheet sheet, const QString &text)
+void addSheetProblem(ReadPlan &read, Sheet sheet, const QString &text, const QString &sheetName = {})
 {
-    read.problems.push_back({sheet, 0, {}, text});
+    read.problems.push_back({sheet, sheetName, 0, {}, text});
     ++read.problemCount;
 }
 
 // What a sheet's list came to: its problem, or its bad rows with their columns.
-void addOutcome(ReadPlan &read, Sheet sheet, const ListColumns &columns, const ListOutcome &list)
+void addOutcome(ReadPlan &read, Sheet sheet, const QString &sheetName, const ListColumns &columns, const ListOutcome &list)
 {
     if (!list.fileProblem.isEmpty())
-        return addSheetProblem(read, sheet, list.fileProblem);
+        return addSheetProblem(read, sheet, list.fileProblem, sheetName);
     for (const BadRow &row : list.badRows)
-        read.problems.push_back({sheet, row.line, columnHeading(columns, row.column), row.text});
+        read.problems.push_back({sheet, sheetName, row.line, columnHeading(columns, row.column), row.text});
     read.problemCount += list.badRowCount;
 }
 
@@ -54,7 +54,7 @@ List readSheet(ReadPlan &read, Sheet sheet, const SheetRows &rows, const ListKin
     if (holdsNoRows(rows, *kind.columns))
         return {};
     List list = readKind(rows.rows, kind, into);
-    addOutcome(read, sheet, *kind.columns, list);
+    addOutcome(read, sheet, rows.rows.sheet, *kind.columns, list);
     return list;
 }
 
@@ -81,7 +81,7 @@ void readSite(ReadPlan &read, const SheetRows &rows)
 QString PlanProblem::described() const
 {
     // The sheet by its name in the workbook, the same in every language.
-    QString where = QString::fromUtf8(sheetNames(sheet).chinese);
+    QString where = sheetName.isEmpty() ? QString::fromUtf8(sheetNames(sheet).chinese) : sheetName;
     if (line > 0)
         where = QCoreApplication::translate("veluna", "%1，第 %2 行").arg(where).arg(line);
     if (!column.isEmpty())

@@ -15,6 +15,7 @@ namespace veluna::plan {
 
 struct PlanProblem {
     Sheet sheet = Sheet::Site;
+    QString sheetName; // as the workbook names it ("" when it has none)
     int line = 0;    // 0: the sheet as a whole
     QString column;  // the column's heading, where the problem has one
     QString text;

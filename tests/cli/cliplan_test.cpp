@@ -156,6 +156,21 @@ TEST_F(PlanOnTheHost, AnEditedPlanWritesExactlyItsEditsAndWalksItsNewTable)
     EXPECT_EQ(shown.status, 0) << "the site as built: every binding with its code";
 }
 
+// A row whose code the plan names, bound by another caller: the host is
+// not as planned, as the next diff would say.
+TEST_F(PlanOnTheHost, ARowBoundByAnotherCallerIsNotAsPlanned)
+{
+    HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0", "--caller-code", "0C0000"});
+    PlanSheets sheets = sheetsOf(siteHost());
+    sheetOf(sheets, "餐桌").rows.push_back({"14", "0B FF 00", "3", "无", "无"});
+    putFile(plan, planWorkbook(sheets));
+
+    const Ran applied = cli({"plan", "apply", plan, "--yes", "--no-pause", "--json"});
+    EXPECT_EQ(applied.status, 1) << applied.err.toStdString();
+    EXPECT_EQ(linesOf(jsonOf(applied), "left").size(), 1) << applied.out.toStdString();
+    EXPECT_EQ(cli({"plan", "diff", plan}).status, 1);
+}
+
 TEST_F(PlanOnTheHost, NoWalkLeavesTheNewTableAndSaysSo)
 {
     HostProgram simulator(link, program.file("host.log"), {"--load", image, "--key-delay", "0"});
@@ -202,10 +217,11 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
     putFile(plan, planWorkbook(sheetsOf(siteHost())));
     struct Case {
         QStringList arguments;
-        const char *says;
+        std::string says;
     } cases[] = {
         {{"plan", "apply", bad, "--yes", "--json"}, "有 1 个问题"},
         {{"plan", "diff", bad, "--json"}, "有 1 个问题"},
+        {{"--lang", "en", "plan", "diff", bad, "--json"}, "Problems in the site plan " + bad.toStdString() + ": 1;"},
         {{"plan", "apply", plan, "--json"}, "没有可回答的终端"},
         {{"plan", "apply", plan, "--json", "--no-such-flag"}, "--no-such-flag"}, // usage, the JSON still there
     };
@@ -214,7 +230,7 @@ TEST_F(PlanOnTheHost, ABadPlanOrNoTerminalIsRefusedBeforeThePort)
         EXPECT_EQ(ran.status, 2) << refusal.arguments.join(' ').toStdString();
         const QJsonObject json = jsonOf(ran);
         EXPECT_EQ(json.value("status").toInt(), 2);
-        EXPECT_TRUE(json.value("message").toString().contains(QString::fromUtf8(refusal.says)))
+        EXPECT_TRUE(json.value("message").toString().contains(QString::fromStdString(refusal.says)))
             << json.value("message").toString().toStdString();
     }
     EXPECT_TRUE(simulator.heard().isEmpty());

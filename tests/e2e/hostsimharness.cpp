@@ -139,6 +139,11 @@ void HostSimHarness::leaveUnpressed(const QSet<int> &bindings)
     impl_->unit.leaveUnpressed({.bindings = bindings, .tables = {}});
 }
 
+void HostSimHarness::dropPagerWrites(const QSet<int> &writes)
+{
+    impl_->unit.dropPagerWrites(writes);
+}
+
 QList<LogEntry> HostSimHarness::log() const
 {
     std::lock_guard lock(impl_->logMutex);

@@ -87,6 +87,9 @@ public:
     // (from 1, in the order the host hears them from now on): the host
     // waits, replies nothing and binds nothing (the program's --unpressed).
     void leaveUnpressed(const QSet<int> &bindings);
+    // The pager writes numbered `writes` (from 1, in the order heard from
+    // now on) are answered as done and not kept (--drop-pager-write).
+    void dropPagerWrites(const QSet<int> &writes);
 
     // --- what happened on the line ----------------------------------------
     // Every entry so far, oldest first: requests heard (Received), replies

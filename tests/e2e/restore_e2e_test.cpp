@@ -13,6 +13,7 @@
 #include "core/images/memoryimages.h"
 
 #include <QFile>
+#include <QSet>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +59,36 @@ TEST_F(RestoreOverPty, AFullHostIsKeptAndPutBack)
     EXPECT_EQ(host.requests().size(), 46);
     EXPECT_EQ(withoutTableCallers(host.hostMemory()), withoutTableCallers(original));
     EXPECT_EQ(host.hostMemory().at(memmap::host::kTableCount), char(memmap::kErased)) << "no table caller was bound";
+}
+
+// 读取核对 from the restore's summary: a pager write the host answered and
+// did not keep is named; without the drop the check passes.
+TEST_F(RestoreOverPty, TheReadBackAfterTheRestoreNamesADroppedWrite)
+{
+    const struct {
+        const char *what;
+        QSet<int> dropped;
+        BoxKind kind;
+        const char *starts;
+    } cases[] = {
+        {"a dropped write", {3}, BoxKind::Error, "写入后读取主机核对：1 处与要写入的不同："},
+        {"every write kept", {}, BoxKind::Plain, "写入后读取主机核对：主机中的内容与要写入的相同。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        host.loadHostMemory(readMemoryFixture(kErasedHost));
+        takeFromFile(images, ImageKind::Host, readMemoryFixture(kFullHost));
+        host.dropPagerWrites(c.dropped);
+        host.clearLog();
+        messageBoxes().offerAnswers = {true};
+        const QList<ShownBox> restore = boxesOf(readWindow->Command8);
+        ASSERT_EQ(restore.size(), 3);
+        EXPECT_EQ(restore[2].kind, c.kind);
+        EXPECT_EQ(restore[2].title, "读取核对");
+        EXPECT_TRUE(restore[2].text.startsWith(QString::fromUtf8(c.starts))) << restore[2].text.toStdString();
+        EXPECT_EQ(readWindow->Text1->toPlainText(), restore[2].text);
+        EXPECT_EQ(host.requests().size(), 46 + 16);
+    }
 }
 
 } // namespace

@@ -49,6 +49,26 @@ TEST_F(ImportOverPty, FortyPagersFromAGb18030FileAreOnTheHost)
     EXPECT_EQ(fileContents(file.path), "\xEF\xBB\xBF" + fortyPagersText().toUtf8());
 }
 
+// 读取核对 from the import's summary: the host read back names the one
+// pager the host answered for and did not keep, in the text field and a box.
+TEST_F(ImportOverPty, TheReadBackAfterTheImportNamesADroppedWrite)
+{
+    putFile(file.path, fortyPagers());
+    host.dropPagerWrites({5});
+    messageBoxes().offerAnswers = {true};
+    const QList<ShownBox> imported = boxesOf(readWindow->Command9);
+    ASSERT_EQ(imported.size(), 3);
+    EXPECT_EQ(imported[1], ShownBox({BoxKind::Plain, "导入传呼机", "导入传呼机已结束。\n已写入：40 条"}))
+        << "the host said yes to every write";
+    EXPECT_EQ(messageBoxes().offers, QStringList{"读取核对"});
+    EXPECT_EQ(imported[2].kind, BoxKind::Error);
+    EXPECT_EQ(imported[2].title, "读取核对");
+    EXPECT_TRUE(imported[2].text.startsWith("写入后读取主机核对：1 处与要写入的不同：")) << imported[2].text.toStdString();
+    EXPECT_TRUE(imported[2].text.contains("传呼号 5")) << imported[2].text.toStdString();
+    EXPECT_EQ(readWindow->Text1->toPlainText(), imported[2].text) << "the same in the text field";
+    EXPECT_EQ(host.requests().size(), 40 + 16) << "the writes, then the host's 16 blocks";
+}
+
 TEST_F(ImportOverPty, AFileWithOneBadRowSendsNothing)
 {
     QByteArray bytes = fortyPagers();

@@ -196,6 +196,38 @@ TEST_F(BoxesOnScreen, APortThatCannotOpenNamesItsCauseUnderTheSentence)
     EXPECT_TRUE(whole) << "the cause's line whole in the box";
 }
 
+// A summary offering 读取核对: both buttons whole in the box, in either
+// language; the offer pressed is the answer.
+TEST_P(RestoreChoiceInLanguage, ASummaryOffersTheCheckBesideItsOk)
+{
+    const QString offer = GetParam() == Language::English ? QStringLiteral("Read and check") : QStringLiteral("读取核对");
+    bool whole = false;
+    bool answer = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        watch.stop();
+        QTest::qWait(200);
+        auto *offered = box->findChild<QPushButton *>(QStringLiteral("offer"));
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        whole = offered && ok && offered->isVisible() && ok->isVisible()
+                && box->rect().contains(QRect(offered->mapTo(box, QPoint()), offered->size()))
+                && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()))
+                && offered->width() >= offered->sizeHint().width();
+        keepShot(grabScreen(box->frameGeometry()), QStringLiteral("summary-offer-%1")
+                                                       .arg(GetParam() == Language::English ? "en" : "zh"));
+        if (offered)
+            offered->click();
+    });
+    watch.start(20);
+    answer = boxes.summaryOffering(QStringLiteral("导入传呼机已结束。\n已写入：40 条"),
+                                   translated(sitelist::texts::kImportTitle), false, offer);
+    EXPECT_TRUE(whole) << "both buttons whole in the box";
+    EXPECT_TRUE(answer) << "the offer pressed";
+}
+
 // A box with a short text and a long title, as an import's summary may be:
 // as wide as its title, so the title bar shows it whole.
 TEST_P(RestoreChoiceInLanguage, AShortBoxIsAsWideAsItsTitle)

@@ -217,7 +217,10 @@ TEST_P(ReadWindowOnScreen, OpensBesideTheMainWindowClearOfThePortControls)
         EXPECT_FALSE(read.intersects(main->frameGeometry())) << "beside, not over, the main window";
     }
     display(0);
-    EXPECT_TRUE(room.contains(window->frameGeometry())) << "expanded, still on the screen";
+    const QRect expanded = window->frameGeometry();
+    EXPECT_TRUE(room.contains(expanded)) << "expanded, still on the screen: " << expanded.x() << "," << expanded.y() << " "
+                                         << expanded.width() << "x" << expanded.height() << " on " << room.width() << "x"
+                                         << room.height();
     keepShot(grabScreen(), shot(QStringLiteral("read-window-beside-main")));
 }
 
@@ -381,7 +384,9 @@ TEST_P(ReadWindowOnScreen, GrowsWhenMaximisedWithTheGridBeside)
     QTableView *view = window->grid->view;
     EXPECT_GT(view->model()->rowCount(), 0);
     const Ink painted = inkOf(grabScreen(onScreen(view->viewport())));
-    EXPECT_GT(painted.box.width(), view->viewport()->width() / 4) << "the grid's rows are painted";
+    const int rowHeight = view->rowHeight(0);
+    EXPECT_GE(painted.box.height(), devicePixels(rowHeight) * 2) << "the grid's rows are painted";
+    EXPECT_GT(painted.box.width(), devicePixels(view->columnWidth(0))) << "across its columns";
     view->sortByColumn(0, Qt::DescendingOrder);
     QTest::qWait(50);
     const int first = view->model()->index(0, 0).data().toInt();

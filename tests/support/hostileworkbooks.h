@@ -139,11 +139,13 @@ inline std::vector<HostileWorkbook> hostileWorkbooks(const QByteArray &goodWorkb
          QStringLiteral("工作簿的“xl/sharedStrings.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
         {"a shared string one character past a cell's bound", sharedStringFlood(32767, 1),
          QStringLiteral("工作簿的“xl/sharedStrings.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
-        {"an inline string of 40,000 characters",
-         zipOf(workbookParts("<row r=\"1\"><c t=\"inlineStr\"><is><t>" + QByteArray(40000, '7') + "</t></is></c></row>")),
-         QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
+        // A cell too long is named by its sheet, row and column.
+        {"an inline string of 40,000 characters in B3",
+         zipOf(workbookParts("<row r=\"1\"><c><v>1</v></c></row><row r=\"3\"><c r=\"B3\" t=\"inlineStr\"><is><t>"
+                             + QByteArray(40000, '7') + "</t></is></c></row>")),
+         QStringLiteral("工作表“Sheet1”第 3 行B列的文字超过 32767 个字符，没有读取")},
         {"a number of 40,000 digits", zipOf(workbookParts("<row r=\"1\"><c><v>" + QByteArray(40000, '7') + "</v></c></row>")),
-         QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分有超过 32767 个字符的文字（第 1 行），没有读取")},
+         QStringLiteral("工作表“Sheet1”第 1 行A列的文字超过 32767 个字符，没有读取")},
         {"60,000 elements nested inside an inline string's text", nestedElements(Nesting::InlineText, 60000),
          QStringLiteral("工作簿的“xl/worksheets/sheet1.xml”部分有误（第 1 行）")},
         {"60,000 elements nested inside a shared string's text", nestedElements(Nesting::SharedText, 60000),

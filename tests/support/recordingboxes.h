@@ -27,6 +27,8 @@ public:
     QList<bool> confirmAnswers; // taken in order; OK when the list runs out
     QList<QString> choices;     // the check box of each confirmation that had one
     QList<bool> choiceAnswers;  // a check box as left on OK, in order; as it starts when the list runs out
+    QList<QString> offers;      // the second button of each summary that had one
+    QList<bool> offerAnswers;   // that button pressed, in order; OK when the list runs out
     std::function<void(const ShownBox &)> onShow;
 
     void error(const QString &text, const QString &title) override { record({BoxKind::Error, title, text}); }
@@ -46,8 +48,15 @@ public:
     {
         return answerChoosing({BoxKind::Question, title, text, choice}, chosen);
     }
+    bool summaryOffering(const QString &text, const QString &title, bool failed, const QString &offer) override
+    {
+        offers.append(offer);
+        record({failed ? BoxKind::Error : BoxKind::Plain, title, text});
+        return offerAnswers.isEmpty() ? false : offerAnswers.takeFirst();
+    }
     void clear()
     {
+        offers.clear();
         shown.clear();
         owners.clear();
         details.clear();

@@ -67,6 +67,17 @@ TEST(SitePlan, EnglishSheetsAndHeadingsAreReadToo)
     EXPECT_EQ(read.plan.settings[1].bytes.front().second, memmap::host::kVoiceUnit);
 }
 
+// A problem names the sheet as the workbook names it.
+TEST(SitePlan, AProblemNamesTheSheetAsTheWorkbookDoes)
+{
+    PlanSheets sheets = smallPlan();
+    sheets[3].name = QStringLiteral("settings");
+    sheets[3].rows[0][1] = QStringLiteral("600MHz");
+    const ReadPlan read = readOf(sheets);
+    ASSERT_EQ(read.problems.size(), 1u) << plan::problemLines(read).join('\n').toStdString();
+    EXPECT_TRUE(read.problems.front().described().startsWith("settings，第 2 行")) << read.problems.front().described().toStdString();
+}
+
 // One fault in one sheet: the whole plan refused, the fault named where it is.
 struct BadPlan {
     const char *name;

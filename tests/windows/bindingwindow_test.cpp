@@ -208,6 +208,34 @@ TEST_F(BindingTables, RetryAtTheEndWalksAgainTheRowsThatHadNoReply)
     EXPECT_EQ(device.at(host::kTableCount), 3);
 }
 
+// 读取核对 names a listed row the host holds nothing for, as well as the
+// bound ones it checks; the row is marked in the list.
+TEST_F(BindingTables, TheCheckNamesAListedRowTheHostDoesNotHold)
+{
+    using enum WalkWord;
+    silentBindings = {2};
+    const std::vector<WalkWord> words = {Go, Go, Skip, Go};
+    std::size_t given = 0;
+    BindingWalker walker(*window);
+    walker.onWord = [&](BindingWindow &shown, int) {
+        QPushButton *pressed[] = {shown.bindButton, shown.skipButton, shown.stopButton};
+        pressed[int(words.at(given++))]->click();
+    };
+    QString checked;
+    QStringList states;
+    walker.onEnd = [&](BindingWindow &shown) {
+        shown.checkButton->click();
+        checked = boxes.shown.last().text;
+        states = statesShown(shown);
+        shown.closeButton->click();
+    };
+    walk(kThreeTables, walker);
+    EXPECT_EQ(boxes.shown.last().kind, BoxKind::Error);
+    EXPECT_EQ(checked, "读取核对：2 个已绑定的呼叫器都在主机中，餐桌号和传呼号一致。\n"
+                       "主机中没有以下 1 行的绑定：\n第 3 行（餐桌号 13，传呼号 4）：跳过");
+    EXPECT_EQ(states.at(1), "跳过（主机中没有）");
+}
+
 TEST_F(BindingTables, TheReplaceChoiceDeletesEachTablesBindingsFirst)
 {
     boxes.choiceAnswers = {true};

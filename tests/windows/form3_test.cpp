@@ -154,6 +154,11 @@ TEST_F(Form3Window, GrowsWithItsFrame)
     EXPECT_LE(window->grid->geometry().right(), window->width());
     EXPECT_EQ(window->grid->view->model()->rowCount(), 40) << "the pagers shown as the text shows them";
 
+    // A read keeps the operator's size: the file row stays in sight.
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(window->size(), designed + QSize(600, 300));
+    EXPECT_TRUE(window->rect().contains(window->Command8->geometry()));
+
     window->resize(designed + QSize(100, 0));
     QApplication::processEvents();
     EXPECT_FALSE(window->grid->isVisible()) << "no room for the grid: the text field wider";

@@ -9,6 +9,7 @@
 #include "core/lists/sitelisttexts.h"
 #include "core/series/readseries.h"
 #include "core/series/walkcheck.h"
+#include "core/series/walkunheld.h"
 #include "core/series/walktexts.h"
 #include "core/texts/boxtexts.h"
 #include "core/texts/language.h"
@@ -66,7 +67,7 @@ void BindingWindow::setEndControls(bool enabled)
         control->setEnabled(enabled);
     if (enabled) {
         retryButton->setEnabled(!unansweredRows(report_).empty());
-        checkButton->setEnabled(report_.count(WalkRowState::Bound) > 0);
+        checkButton->setEnabled(report_.walked() && !report_.rows.empty());
     }
 }
 
@@ -159,25 +160,34 @@ void BindingWindow::checkOnHost()
     setEndControls(true);
     if (!read.complete())
         return;
-    const WalkCheck check = checkWalk(report_, deviceImage(images_, ImageKind::Host));
-    const QString text = walktexts::checkResult(report_, check);
+    const QByteArray host = deviceImage(images_, ImageKind::Host);
+    const WalkCheck check = checkWalk(report_, host);
+    QString text = walktexts::checkResult(report_, check);
     takeLateBindings(report_, check); // the record, its export included, takes the host's codes
-    markMismatches(check);
+    const std::vector<std::size_t> notHeld = rowsNotHeld(report_, host);
+    markMismatches(check, notHeld);
+    if (!notHeld.empty())
+        text += QLatin1Char('\n') + rowsNotHeldText(report_, notHeld);
     instruction->setText(walktexts::summary(report_) + QStringLiteral("\n\n") + text);
     const QString title = tr("读取核对");
-    check.passed() ? road_.boxes().plain(text, title) : road_.boxes().error(text, title);
+    check.passed() && notHeld.empty() ? road_.boxes().plain(text, title) : road_.boxes().error(text, title);
 }
 
-// The rows the host does not hold as they were bound, marked in the list.
-void BindingWindow::markMismatches(const WalkCheck &check)
+// The rows the host does not hold as they were bound, and the unbound ones
+// it holds nothing for, marked in the list.
+void BindingWindow::markMismatches(const WalkCheck &check, const std::vector<std::size_t> &notHeld)
 {
     for (std::size_t index = 0; index < report_.rows.size(); ++index)
         showRow(report_.rows[index], index);
-    for (const WalkMismatch &mismatch : check.mismatches) {
-        QTableWidgetItem *state = rowList->item(int(mismatch.row), kStateColumn);
-        state->setText(state->text() + tr("（与主机不一致）"));
+    const auto mark = [this](std::size_t row, const QString &why) {
+        QTableWidgetItem *state = rowList->item(int(row), kStateColumn);
+        state->setText(state->text() + why);
         state->setForeground(QColor(176, 0, 0));
-    }
+    };
+    for (const WalkMismatch &mismatch : check.mismatches)
+        mark(mismatch.row, tr("（与主机不一致）"));
+    for (const std::size_t row : notHeld)
+        mark(row, tr("（主机中没有）"));
 }
 
 } // namespace veluna

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QEventLoop;
 class QLabel;
@@ -93,7 +94,7 @@ private:
     void retryUnanswered();
     void exportRecord();
     void checkOnHost();
-    void markMismatches(const WalkCheck &check);
+    void markMismatches(const WalkCheck &check, const std::vector<std::size_t> &notHeld);
 
     CommandRoad &road_;
     MemoryImages &images_;

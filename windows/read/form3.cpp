@@ -21,6 +21,7 @@
 #include "windows/widgets/fonts.h"
 #include "windows/widgets/screenpaint.h"
 #include "windows/widgets/widgets.h"
+#include "windows/widgets/windowplacement.h"
 #include "windows/widgets/wrappingbutton.h"
 #include "windows/widgets/listcombo.h"
 #include "windows/widgets/recordgrid.h"
@@ -252,14 +253,20 @@ QSize form3::sizeOf(bool expanded) const
 // before the command goes on.
 void form3::takeSize(bool expanded)
 {
-    // The operator's maximised window stays so; else the designed size,
-    // from which the operator may grow it.
+    // At one of its designed sizes the window takes the other; a window the
+    // operator sized (or maximised) keeps its size, grown where the new
+    // size needs more, so that the file row stays in sight.
     const QSize designed = sizeOf(expanded);
-    if (!isMaximized() && !isFullScreen())
+    const bool asDesigned = size() == sizeOf(true) || size() == sizeOf(false);
+    if (!isVisible() || (asDesigned && !isMaximized() && !isFullScreen()))
         resizeExposed(this, designed);
+    else if (!isMaximized() && !isFullScreen())
+        resizeExposed(this, size().expandedTo(designed));
     setMinimumSize(designed);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     placeForSize();
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        keepOnScreen(this); // grown past the screen's edge, it moves back on
 }
 
 void form3::placeForSize()

@@ -1,11 +1,14 @@
 #include "importjob.h"
 
+#include "checkafterwriting.h"
 #include "dialogseries.h"
 #include "filedialogs.h"
 #include "refusedlist.h"
 #include "tablewalkjob.h"
 #include "core/lists/listkind.h"
 #include "core/series/listimport.h"
+#include "core/series/planscope.h"
+#include "core/texts/filetexts.h"
 #include "core/series/restoretexts.h"
 #include "core/series/walktexts.h"
 #include "core/texts/language.h"
@@ -79,10 +82,13 @@ void ImportListJob::showImported(const ImportReport &report)
     }
     const QString title = translated(texts::kImportTitle);
     const QString summary = restoretexts::summary(report.plan, report.tally, title);
-    if (report.tally.allWritten())
-        parts_.boxes().plain(summary, title);
-    else
-        parts_.boxes().error(summary, title);
+    const CheckOffer offer{
+        .checkable = !report.tally.cancelled,
+        .meant = [&list = report.list](QByteArrayView host) { return withListedPagers(host, list); },
+        .written = writtenBy(report.plan),
+        .meantName = filetexts::fileLine(report.path),
+    };
+    showSummaryOfferingCheck(parts_, summary, title, !report.tally.allWritten(), offer);
 }
 
 } // namespace veluna

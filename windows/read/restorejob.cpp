@@ -1,10 +1,13 @@
 #include "restorejob.h"
 
+#include "checkafterwriting.h"
 #include "dialogseries.h"
 #include "core/images/memoryimages.h"
 #include "core/series/planscope.h"
 #include "core/series/readbacktexts.h"
 #include "core/series/restore.h"
+#include "core/series/restorecommands.h"
+#include "core/texts/filetexts.h"
 #include "core/series/restoretexts.h"
 #include "core/texts/language.h"
 
@@ -54,10 +57,17 @@ void RestoreJob::showRestored(const RestoreReport &report)
     if (!plan.keyPressNeeded.empty())
         summary += QLatin1Char('\n') + restoretexts::keyPressNeeded(plan)
                    + readWindowText(QT_TRANSLATE_NOOP("veluna::form3", "，见窗口中的列表。"));
-    if (report.succeeded())
-        boxes.plain(summary, title);
-    else
-        boxes.error(summary, title);
+    const QString opened = parts_.files.openedFile(ImageKind::Host);
+    const QByteArray image = deviceImage(parts_.images, ImageKind::Host);
+    const CheckOffer offer{
+        .checkable = !report.tally.cancelled,
+        .meant = [image](QByteArrayView) { return image; },
+        // What the whole restore writes, whatever a restore of what differs left alone.
+        .written = writtenBy(hostRestorePlan(parts_.images.mainram)),
+        .meantName = opened.isEmpty() ? readWindowText(QT_TRANSLATE_NOOP("veluna::form3", "窗口中的主机内容"))
+                                      : filetexts::fileLine(opened),
+    };
+    showSummaryOfferingCheck(parts_, summary, title, !report.succeeded(), offer);
 }
 
 } // namespace veluna

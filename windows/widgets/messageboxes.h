@@ -43,6 +43,16 @@ public:
         return confirmChoosing(text, title, choice, chosen);
     }
 
+    // A summary (an error or plain) with a second button `offer` beside OK;
+    // true only when the operator pressed it. Boxes without it show the
+    // summary alone.
+    virtual bool summaryOffering(const QString &text, const QString &title, bool failed, const QString &offer)
+    {
+        (void)offer;
+        failed ? error(text, title) : plain(text, title);
+        return false;
+    }
+
     // The window whose command shows the boxes; they are centred over it.
     QWidget *owner() const { return owner_; }
     void setOwner(QWidget *window) { owner_ = window; }

@@ -74,6 +74,7 @@ void widenForTitle(QMessageBox &box, const QString &title)
 struct Answer {
     int pressed = 0;
     bool checked = false; // the check box, as the operator left it
+    bool offered = false; // the offer's button was pressed
 };
 
 // What a box holds beside its text and title.
@@ -81,6 +82,7 @@ struct Extras {
     QString detail;  // a line of its own under the text
     QString choice;  // a check box under the text
     bool checked = false;
+    QString offer;   // a button beside OK
 };
 
 // Shows the box.
@@ -102,8 +104,11 @@ Answer showBox(QWidget *owner, QMessageBox::Icon icon, const QString &text, cons
         check->setChecked(extras.checked);
         box.setCheckBox(check); // the box's from here on
     }
+    QPushButton *offer = extras.offer.isEmpty() ? nullptr : box.addButton(extras.offer, QMessageBox::AcceptRole);
+    if (offer)
+        offer->setObjectName(QStringLiteral("offer"));
     const int pressed = box.exec();
-    return {pressed, box.checkBox() && box.checkBox()->isChecked()};
+    return {pressed, box.checkBox() && box.checkBox()->isChecked(), offer && box.clickedButton() == offer};
 }
 
 } // namespace
@@ -116,6 +121,13 @@ void QtMessageBoxes::error(const QString &text, const QString &title)
 void QtMessageBoxes::errorExplained(const QString &text, const QString &detail, const QString &title)
 {
     showBox(owner(), QMessageBox::Critical, text, title, QMessageBox::Ok, {.detail = detail});
+}
+
+bool QtMessageBoxes::summaryOffering(const QString &text, const QString &title, bool failed, const QString &offer)
+{
+    return showBox(owner(), failed ? QMessageBox::Critical : QMessageBox::NoIcon, text, title, QMessageBox::Ok,
+                   {.offer = offer})
+        .offered;
 }
 
 void QtMessageBoxes::plain(const QString &text, const QString &title)

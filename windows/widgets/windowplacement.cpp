@@ -54,6 +54,19 @@ void moveBeside(QWidget *window, const QWidget *main, QSize largest, int keepCle
     window->move(placeBeside(main->frameGeometry(), outer, room, keepClearY));
 }
 
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect outer = window->frameGeometry();
+    const int left = within(room.left(), room.right() + 1 - outer.width(), outer.left());
+    const int top = within(room.top(), room.bottom() + 1 - outer.height(), outer.top());
+    if (left != outer.left() || top != outer.top())
+        window->move(window->pos() + QPoint(left - outer.left(), top - outer.top()));
+}
+
 QPoint placeAsDrawn(QPoint drawnTwips, double dpi, QPoint mainTopLeft, QSize outer, QRect room, int clearOfY)
 {
     const QPoint offset = drawnTwips - kMainWindowDrawnTwips;

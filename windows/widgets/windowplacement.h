@@ -24,6 +24,10 @@ QPoint placeBeside(QRect main, QSize frame, QRect room, int keepClearY);
 // it on the screen; `keepClearY` on the screen, in the same pixels.
 void moveBeside(QWidget *window, const QWidget *main, QSize largest, int keepClearY);
 
+// Moves `window`, grown on the screen, as little as keeps its outer
+// rectangle wholly on its screen's room (its top left on it where larger).
+void keepOnScreen(QWidget *window);
+
 // The main window's outer top left as drawn, in twips: the windows were laid
 // out on a 1024 x 768 screen with the main window there.
 inline constexpr QPoint kMainWindowDrawnTwips{3455, 0};
