@@ -2661,7 +2661,7 @@ start it from the desktop. veluna --help and --version work anywhere.
     </message>
     <message>
         <source>站点方案%1与主机有 %2 处不同：</source>
-        <translation>The site plan%1 differs from the host in %2 places:</translation>
+        <translation>Differences between the site plan%1 and the host (%2):</translation>
     </message>
     <message>
         <source>未写入（已停止）</source>
