@@ -2436,18 +2436,6 @@ start it from the desktop. veluna --help and --version work anywhere.
 </translation>
     </message>
     <message>
-        <source>Pellora特征码</source>
-        <translation>Pellora code</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Setting</translation>
-    </message>
-    <message>
-        <source>内容</source>
-        <translation>Value</translation>
-    </message>
-    <message>
         <source>按键%1</source>
         <translation>Key %1</translation>
     </message>
@@ -3086,6 +3074,71 @@ start it from the desktop. veluna --help and --version work anywhere.
     <message>
         <source>（进程 %1，%2）</source>
         <translation> (process %1, %2)</translation>
+    </message>
+    <message>
+        <source>传呼号</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>地址码</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>极性</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>速率</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>餐桌号</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Pellora特征码</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Pellora code</translation>
+    </message>
+    <message>
+        <source>对应传呼号1</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Pager 1</translation>
+    </message>
+    <message>
+        <source>对应传呼号2</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Pager 2</translation>
+    </message>
+    <message>
+        <source>对应传呼号3</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Pager 3</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <comment>a grid&apos;s heading</comment>
+        <translation>Value</translation>
     </message>
 </context>
 <context>

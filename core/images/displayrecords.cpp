@@ -19,24 +19,34 @@ QString shown(const char *text)
     return QCoreApplication::translate("veluna", text);
 }
 
-constexpr const char *kPagerColumns[] = {
-    QT_TRANSLATE_NOOP("veluna", "传呼号"), QT_TRANSLATE_NOOP("veluna", "地址码"), QT_TRANSLATE_NOOP("veluna", "机型"),
-    QT_TRANSLATE_NOOP("veluna", "极性"),   QT_TRANSLATE_NOOP("veluna", "速率"),   QT_TRANSLATE_NOOP("veluna", "音调"),
+// A grid's headings: the typed display's words, their English written as
+// headings (the same words elsewhere are fields inside a sentence).
+struct Heading {
+    const char *source;
+    const char *comment;
 };
-constexpr const char *kBindingColumns[] = {
-    QT_TRANSLATE_NOOP("veluna", "餐桌号"),      QT_TRANSLATE_NOOP("veluna", "Pellora特征码"),
-    QT_TRANSLATE_NOOP("veluna", "对应传呼号1"), QT_TRANSLATE_NOOP("veluna", "对应传呼号2"),
-    QT_TRANSLATE_NOOP("veluna", "对应传呼号3"),
+constexpr Heading kPagerColumns[] = {
+    QT_TRANSLATE_NOOP3("veluna", "传呼号", "a grid's heading"), QT_TRANSLATE_NOOP3("veluna", "地址码", "a grid's heading"),
+    QT_TRANSLATE_NOOP3("veluna", "机型", "a grid's heading"),   QT_TRANSLATE_NOOP3("veluna", "极性", "a grid's heading"),
+    QT_TRANSLATE_NOOP3("veluna", "速率", "a grid's heading"),   QT_TRANSLATE_NOOP3("veluna", "音调", "a grid's heading"),
 };
-constexpr const char *kSettingColumns[] = {QT_TRANSLATE_NOOP("veluna", "设置"), QT_TRANSLATE_NOOP("veluna", "内容")};
+constexpr Heading kBindingColumns[] = {
+    QT_TRANSLATE_NOOP3("veluna", "餐桌号", "a grid's heading"),
+    QT_TRANSLATE_NOOP3("veluna", "Pellora特征码", "a grid's heading"),
+    QT_TRANSLATE_NOOP3("veluna", "对应传呼号1", "a grid's heading"),
+    QT_TRANSLATE_NOOP3("veluna", "对应传呼号2", "a grid's heading"),
+    QT_TRANSLATE_NOOP3("veluna", "对应传呼号3", "a grid's heading"),
+};
+constexpr Heading kSettingColumns[] = {QT_TRANSLATE_NOOP3("veluna", "设置", "a grid's heading"),
+                                       QT_TRANSLATE_NOOP3("veluna", "内容", "a grid's heading")};
 // A setting the host was never given.
 constexpr char kNotSet[] = QT_TRANSLATE_NOOP("veluna", "没有设置");
 
-template <std::size_t N> QStringList columnsOf(const char *const (&names)[N])
+template <std::size_t N> QStringList columnsOf(const Heading (&headings)[N])
 {
     QStringList columns;
-    for (const char *name : names)
-        columns.append(shown(name));
+    for (const Heading &heading : headings)
+        columns.append(QCoreApplication::translate("veluna", heading.source, heading.comment));
     return columns;
 }
 

@@ -86,7 +86,11 @@ void FileRow::placeLine(std::size_t first, std::size_t end, int line, double dpi
     // and the room left is shared out among the buttons.
     const bool designedFits = widths + gaps * kLeastGapPixels <= room;
     const int share = designedFits ? 0 : std::max(0, room - captions - gaps * kLeastGapPixels) / count;
-    const int gap = designedFits && gaps > 0 ? std::max(kLeastGapPixels, (room - widths) / gaps) : kLeastGapPixels;
+    int gap = designedFits && gaps > 0 ? std::max(kLeastGapPixels, (room - widths) / gaps) : kLeastGapPixels;
+    if (line == 0)
+        firstGap_ = gap;
+    else
+        gap = std::min(gap, std::max(kLeastGapPixels, firstGap_)); // under the line above, not spread across
     const QRect designed = twipsRect(kRowLeft, kRowTop + line * kLineTwips, 0, kRowHeight, dpi);
     int left = designed.left();
     for (QPushButton *button : buttons) {

@@ -44,6 +44,7 @@ private:
     std::vector<QPushButton *> buttons_;
     int lines_ = 1;
     int lowered_ = 0;
+    int firstGap_ = 0; // between the first line's buttons; a further line keeps to it
 };
 
 } // namespace veluna
