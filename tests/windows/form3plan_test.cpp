@@ -37,9 +37,11 @@ class PlanDialogs : public ScriptedDialogs {
 public:
     std::optional<QString> name;
     QStringList asked; // each input dialog's title and label
-    std::optional<QString> askText(QWidget *, const QString &title, const QString &label, const QString &) override
+    QStringList proposedNames; // each input dialog's text as it opened
+    std::optional<QString> askText(QWidget *, const QString &title, const QString &label, const QString &text) override
     {
         asked.append(title + "|" + label);
+        proposedNames.append(text);
         return name;
     }
 };
@@ -222,6 +224,20 @@ TEST_F(SitePlans, TheExportIsThePlanOfTheWindowsHostUnderTheNameAsked)
     EXPECT_EQ(read.plan.name, "巴黎餐厅");
     EXPECT_TRUE(plan::planDiff(read.plan, device.host, true).same());
     EXPECT_TRUE(heard.isEmpty());
+}
+
+// The name a plan gives is the site's from then on: 导出方案… proposes it
+// (and 打印… heads its sheet with it); a name given there is kept as well.
+TEST_F(SitePlans, ThePlansNameIsTheSitesFromThenOn)
+{
+    readHost();
+    boxes.confirmAnswers = {false};
+    openPlan(editedPlan());
+    planDialogs.name = QStringLiteral("巴黎餐厅二号");
+    planDialogs.answer = path("site.xlsx");
+    click(window->Command14);
+    click(window->Command14);
+    EXPECT_EQ(planDialogs.proposedNames, QStringList({"巴黎餐厅", "巴黎餐厅二号"}));
 }
 
 TEST_F(SitePlans, AnExportWithoutAHostImageOrANameWritesNothing)

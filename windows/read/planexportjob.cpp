@@ -45,7 +45,7 @@ void ExportPlanJob::run()
         return showBox(boxes, nothingRead());
     const QString title = readWindowText(kExportTitle);
     const auto site = parts_.dialogs->askText(&parts_.window, title,
-                                              readWindowText(QT_TRANSLATE_NOOP("veluna::form3", "站点的名称：")), QString());
+                                              readWindowText(QT_TRANSLATE_NOOP("veluna::form3", "站点的名称：")), parts_.siteName);
     if (!site)
         return;
     const QString path = parts_.dialogs->savePlan(&parts_.window, proposedFile(parts_.files.folder(), *site));
@@ -57,6 +57,7 @@ void ExportPlanJob::run()
         qWarning().noquote() << "cannot write the plan to" << path << ":" << *reason;
         return boxes.error(plantexts::exportFailed(path, *reason));
     }
+    parts_.siteName = site->trimmed();
     qInfo().noquote() << "plan of" << exported.pagers << "pagers and" << exported.bindings << "bindings written to" << path;
     QStringList lines{plantexts::exported(exported, path)};
     lines += exported.unnamed;

@@ -23,7 +23,7 @@ void PrintSheetJob::run()
     BoxesOver over(boxes, &parts_.window);
     if (!parts_.images.mainread)
         return boxes.error(translated(imagetexts::kNoHostImage));
-    if (SiteSheet(parts_.images).printWithDialog(&parts_.window))
+    if (SiteSheet(parts_.images, parts_.siteName).printWithDialog(&parts_.window))
         qInfo().noquote() << "site sheet printed";
 }
 

@@ -57,6 +57,7 @@ struct RowJobParts {
     FileDialogs *dialogs;
     NoticeWindow *serviceKeyNotice = nullptr; // over the main window while a table's binding waits
     ChosenFiles files;
+    QString siteName; // the site's name, from the plan opened or written last
 
     MessageBoxes &boxes() const;
 };

@@ -171,6 +171,7 @@ void SitePlanJob::run()
         parts_.view.showText(display::Heading::None, fieldText(refusal.split(QLatin1Char('\n'))));
         return boxes.error(boxed(refusal));
     }
+    parts_.siteName = read.plan.name;
     if (!parts_.images.mainread && !readHostIntoWindow(parts_))
         return;
     const plan::PlanDiff diff = plan::planDiff(read.plan, deviceImage(parts_.images, ImageKind::Host), kApply.prune);
