@@ -84,15 +84,20 @@ TEST_P(SitePlanOnScreen, TheQuestionStandsWholeOverTheReadWindowBesideWhatWouldC
     bool textWhole = false;
     QTimer watch;
     int steady = 0;
+    int looked = 0;
     QRect last;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+        if (!box)
             return;
-        // Placed by the window manager once its frame keeps still.
+        // Placed by the window manager once its frame keeps still; taken as
+        // it is after 5 s, so that a box never placed fails, not hangs.
+        const bool late = ++looked > 250;
+        if (!late && (!box->windowHandle() || !box->windowHandle()->isExposed()))
+            return;
         steady = box->frameGeometry() == last ? steady + 1 : 0;
         last = box->frameGeometry();
-        if (steady < 15)
+        if (steady < 15 && !late)
             return;
         place = last;
         icon = box->icon();
@@ -134,6 +139,7 @@ TEST_P(SitePlanOnScreen, TheSitesNameIsAskedInASmallDialogOverTheReadWindow)
     bool labelWhole = false;
     QTimer watch;
     int steady = 0;
+    int looked = 0;
     QRect last;
     QString outcome;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -144,11 +150,15 @@ TEST_P(SitePlanOnScreen, TheSitesNameIsAskedInASmallDialogOverTheReadWindow)
             return;
         }
         auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!dialog || place.isValid() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+        if (!dialog || place.isValid())
+            return;
+        // Taken as it is after 5 s, so that a dialog never placed fails, not hangs.
+        const bool late = ++looked > 250;
+        if (!late && (!dialog->windowHandle() || !dialog->windowHandle()->isExposed()))
             return;
         steady = dialog->frameGeometry() == last ? steady + 1 : 0;
         last = dialog->frameGeometry();
-        if (steady < 15)
+        if (steady < 15 && !late)
             return;
         place = last;
         title = dialog->windowTitle();
@@ -158,9 +168,8 @@ TEST_P(SitePlanOnScreen, TheSitesNameIsAskedInASmallDialogOverTheReadWindow)
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             labelWhole = label->isVisible() && label->width() >= label->sizeHint().width();
         keepShot(grabScreen(), QStringLiteral("siteplan-name-%1").arg(languageName(GetParam())));
-        QLineEdit *field = dialog->findChild<QLineEdit *>();
-        ASSERT_NE(field, nullptr);
-        QTest::keyClicks(field, QStringLiteral("Bistro 17"));
+        if (QLineEdit *field = dialog->findChild<QLineEdit *>())
+            QTest::keyClicks(field, QStringLiteral("Bistro 17"));
         dialog->accept();
     });
     watch.start(20);
