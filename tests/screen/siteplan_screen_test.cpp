@@ -144,9 +144,12 @@ TEST_P(SitePlanOnScreen, TheSitesNameIsAskedInASmallDialogOverTheReadWindow)
     QString outcome;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         // The export's outcome, once the name was given.
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && place.isValid()) {
-            outcome = box->text();
-            box->button(QMessageBox::Ok)->click();
+        if (place.isValid()) {
+            for (QWidget *shown : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(shown); box && box->isVisible()) {
+                    outcome = box->text();
+                    box->accept();
+                }
             return;
         }
         auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
